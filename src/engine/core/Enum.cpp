@@ -1,0 +1,26 @@
+#include "engine/core/Enum.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+
+EnumTable::EnumTable(std::string_view typeName, std::string_view declaration) : typeName_(typeName) {
+    int next = 0;
+    for (const std::string_view entry : Split(declaration, ',')) {
+        const std::size_t equals = entry.find('=');
+        const std::string_view name = Trim(entry.substr(0, equals));
+        if (name.empty()) continue;
+        if (equals != std::string_view::npos) next = ParseInt(entry.substr(equals + 1)).value();
+        members_.push_back({name, next++});
+    }
+}
+
+const EnumTable::Member* EnumTable::Find(int value) const {
+    const auto found = std::ranges::find(members_, value, &Member::value);
+    return found == members_.end() ? nullptr : &*found;
+}
+
+const EnumTable::Member* EnumTable::Find(std::string_view name) const {
+    const auto found = std::ranges::find(members_, name, &Member::name);
+    return found == members_.end() ? nullptr : &*found;
+}

@@ -1,0 +1,59 @@
+#include "engine/core/Random.h"
+
+#include <random>
+
+std::uint64_t RandomGenerator::Next() {
+    // A Weyl sequence through a 64-bit mixer: every seed, 0 too, gives a good stream.
+    std::uint64_t value = state_ += 0x9e3779b97f4a7c15ULL;
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebULL;
+    return value ^ (value >> 31);
+}
+
+int RandomGenerator::Range(int min, int max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::uint64_t>(std::int64_t{max} - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
+}
+
+float RandomGenerator::Range(float min, float max) { return min + (max - min) * Value(); }
+
+float RandomGenerator::Value() {
+    constexpr int kFloatBits = 24;
+    return static_cast<float>(Next() >> (64 - kFloatBits)) / (1 << kFloatBits);
+}
+
+Vec2 RandomGenerator::InsideUnitCircle() {
+    for (;;) {
+        const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
+
+Vec3 RandomGenerator::InsideUnitSphere() {
+    for (;;) {
+        const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
+
+RandomGenerator& Random() {
+    static RandomGenerator generator(Entropy().Next());
+    return generator;
+}
+
+void SeedRandom(int seed) { Random() = RandomGenerator(static_cast<std::uint32_t>(seed)); }
+
+RandomGenerator& Entropy() {
+    static RandomGenerator generator([] {
+        std::random_device device;
+        return std::uint64_t{device()} << 32 | device();
+    }());
+    return generator;
+}
+
+void SeedEntropy(std::uint64_t seed) {
+    RandomGenerator& global = Random(); // first, since its first use draws from the entropy
+    Entropy() = RandomGenerator(seed);
+    global = RandomGenerator(Entropy().Next());
+}

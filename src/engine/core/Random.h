@@ -1,0 +1,44 @@
+#pragma once
+// Random numbers that are the same on every platform, because saved maps are rebuilt from their seed.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class RandomGenerator {
+public:
+    explicit RandomGenerator(std::uint64_t seed) : state_(seed) {}
+
+    std::uint64_t Next();
+    // From min up to but not including max; min when the range is empty.
+    int Range(int min, int max);
+    float Range(float min, float max);
+    // In [0, 1).
+    float Value();
+    Vec2 InsideUnitCircle();
+    Vec3 InsideUnitSphere();
+
+    // Throws for an empty list.
+    template <class T>
+    T Pick(const std::vector<T>& list) {
+        return list.at(Range(0, static_cast<int>(list.size())));
+    }
+    template <class T>
+    void Shuffle(std::vector<T>& list) {
+        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// The process-wide generator: `Random().Range(0, 5)`.
+RandomGenerator& Random();
+void SeedRandom(int seed);
+
+// The one source of everything unpredictable. It starts from the operating system's entropy.
+RandomGenerator& Entropy();
+// Makes all that follows repeatable, the process-wide generator included.
+void SeedEntropy(std::uint64_t seed);

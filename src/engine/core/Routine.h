@@ -1,0 +1,114 @@
+#pragma once
+// A resumable routine: a lazy value that owns its coroutine frame. Making one runs nothing; start it on a component
+// (Component::StartRoutine) or `co_await` it from another routine, which costs no frame either way.
+//
+// A routine that is a method of a Tracked object pins that object, so `this` stays readable across waits.
+// Take parameters by value, and never make a capturing lambda a coroutine.
+
+#include <coroutine>
+#include <functional>
+#include <source_location>
+
+#include "engine/core/Tracked.h"
+
+struct RoutineRun;
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Frame = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        struct ReturnToParent : std::suspend_always {
+            std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
+        };
+
+        promise_type() = default;
+        template <class Self, class... Rest>
+            requires std::is_convertible_v<Self*, const Tracked*>
+        explicit promise_type(Self& self, Rest&...) : owner(static_cast<const Tracked&>(self).Pin()) {}
+
+        Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+        std::suspend_always initial_suspend(std::source_location where = std::source_location::current()) {
+            source = where.function_name();
+            return {};
+        }
+        ReturnToParent final_suspend() noexcept { return {}; }
+        void return_void() {}
+        // Logged; this routine ends and the one awaiting it goes on.
+        void unhandled_exception() const;
+
+        Shared<Tracked> owner;
+        RoutineRun* run = nullptr;
+        Frame parent;
+        const char* source = "";
+    };
+
+    // "No routine": tests false, and awaiting it goes on at once.
+    Routine() = default;
+    Routine(std::nullptr_t) {}
+    Routine(Routine&& other) noexcept : frame_(std::exchange(other.frame_, {})) {}
+    Routine& operator=(Routine other) noexcept {
+        std::swap(frame_, other.frame_);
+        return *this;
+    }
+    ~Routine() {
+        if (frame_) frame_.destroy();
+    }
+
+    explicit operator bool() const { return static_cast<bool>(frame_); }
+
+    bool await_ready() const { return !frame_ || frame_.done(); }
+    std::coroutine_handle<> await_suspend(Frame parent) const;
+    void await_resume() const {}
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(Frame frame) : frame_(frame) {}
+
+    Frame frame_;
+};
+
+// What a routine waits for. Made by the functions below.
+struct [[nodiscard]] Wait {
+    double gameTime = 0;
+    double realTime = 0;
+    std::function<bool()> condition;
+
+    bool await_ready() const { return condition && condition(); }
+    void await_suspend(Routine::Frame frame);
+    void await_resume() const {}
+};
+
+Wait NextFrame();
+// A timed wait resumes on a later frame even for 0 seconds.
+Wait Seconds(float seconds);
+Wait RealSeconds(float seconds);
+// Tested at once (no frame is lost when it already holds) and then once a frame.
+Wait Until(std::function<bool()> condition);
+
+// A started routine, owned by nobody: dropping the handle leaves it running.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::weak_ptr<RoutineRun> run) : run_(std::move(run)) {}
+
+    bool IsRunning() const;
+    explicit operator bool() const { return IsRunning(); }
+    // Unwinds its frames. A routine that stops itself goes on to its next wait and ends there.
+    void Stop() const;
+    // Waits until it has ended or been stopped.
+    Wait operator co_await() const;
+
+private:
+    std::weak_ptr<RoutineRun> run_;
+};
+
+// Owns every started routine and resumes them once a frame, in the order started.
+class RoutineScheduler {
+public:
+    // Runs the routine at once, up to its first wait. `adopt` gets its handle before that.
+    static RoutineHandle Start(Routine routine, const std::function<void(RoutineHandle)>& adopt);
+    static void Step();
+    static void StopAll();
+};
