@@ -67,12 +67,12 @@ std::coroutine_handle<> Routine::promise_type::ReturnToParent::await_suspend(Fra
 
 void Routine::promise_type::unhandled_exception() const { LogCurrentException(source); }
 
-std::coroutine_handle<> Routine::await_suspend(Frame parent) const {
-    promise_type& promise = frame_.promise();
+std::coroutine_handle<> Routine::Awaited::await_suspend(Frame parent) const {
+    promise_type& promise = child.frame_.promise();
     promise.parent = parent;
     promise.run = parent.promise().run;
-    promise.run->innermost = frame_;
-    return frame_;
+    promise.run->innermost = child.frame_;
+    return child.frame_;
 }
 
 void Wait::await_suspend(Routine::Frame frame) {
@@ -103,7 +103,7 @@ Wait RoutineHandle::operator co_await() const {
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const std::function<void(RoutineHandle)>& adopt) {
-    if (routine.await_ready()) return {};
+    if (!routine) return {};
     const auto run = MakeShared<RoutineRun>();
     run->innermost = routine.frame_;
     run->innermost.promise().run = run.get();

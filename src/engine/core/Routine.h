@@ -58,9 +58,9 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(frame_); }
 
-    bool await_ready() const { return !frame_ || frame_.done(); }
-    std::coroutine_handle<> await_suspend(Frame parent) const;
-    void await_resume() const {}
+    // Awaiting uses the routine up.
+    struct Awaited;
+    Awaited operator co_await();
 
 private:
     friend class RoutineScheduler;
@@ -68,6 +68,17 @@ private:
 
     Frame frame_;
 };
+
+// Owns the child for the length of the wait, so that a stop unwinds it before its parent.
+struct Routine::Awaited {
+    Routine child;
+
+    bool await_ready() const { return !child; }
+    std::coroutine_handle<> await_suspend(Frame parent) const;
+    void await_resume() const {}
+};
+
+inline Routine::Awaited Routine::operator co_await() { return {std::move(*this)}; }
 
 // What a routine waits for. Made by the functions below.
 struct [[nodiscard]] Wait {
