@@ -1,0 +1,27 @@
+#pragma once
+// What the game may ask of the process it runs in: its data folder, its frame rate and its end.
+
+#include <string>
+
+#include "engine/core/Signal.h"
+
+class Application {
+public:
+    static constexpr int kDefaultFrameRate = 60;
+
+    // The player's own folder, "mirefold" under XDG_DATA_HOME or ~/.local/share. It may not exist yet.
+    static std::string DataFolder();
+    // An empty path goes back to the default.
+    static void SetDataFolder(std::string path);
+
+    // Zero or less leaves only the display's own limit.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+    // Ends the loop after this frame.
+    static void Quit();
+    static bool IsQuitting();
+    // Raised once by Quit, also when the window is closed.
+    static Signal<>& OnQuit();
+    static void Reset();
+};

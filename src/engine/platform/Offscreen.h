@@ -1,0 +1,29 @@
+#pragma once
+// Drawing with no display, for screenshots and measurements. It owns the graphics context, and may be made at any
+// moment of a headless game. Frames have the size of Screen.
+
+#include <memory>
+
+#include "engine/render/Image.h"
+
+class GlSurface;
+class Texture;
+
+class Offscreen {
+public:
+    // Throws std::runtime_error when there is no OpenGL 3.3.
+    Offscreen();
+    ~Offscreen();
+
+    // Draws the scene and waits until it is done. Returns the number of draw calls.
+    int DrawFrame();
+    Image Screenshot();
+    // The milliseconds that one more blended, textured full-screen quad costs.
+    double MeasureLayerMs();
+
+private:
+    const Texture& Target();
+
+    std::unique_ptr<GlSurface> surface_;
+    std::shared_ptr<Texture> target_;
+};

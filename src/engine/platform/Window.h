@@ -1,0 +1,25 @@
+#pragma once
+// The game's real window and the loop that runs in it. It owns the graphics context.
+
+#include <memory>
+#include <string>
+
+class GlSurface;
+
+class Window {
+public:
+    // Throws std::runtime_error with a message for the player when there is no display or no OpenGL 3.3.
+    Window(const std::string& title, const std::string& iconAsset);
+    ~Window();
+
+    // Feeds input, steps the engine and draws, until Application::Quit.
+    void Run();
+
+private:
+    void PumpEvents();
+    void FollowScreenRequests();
+    bool IsVisible() const;
+
+    std::unique_ptr<GlSurface> surface_;
+    bool fullScreen_ = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The door to the graphics card; it owns everything that lives there. Until a Window or an Offscreen has started it,
+// every call does nothing and images come back blank.
+
+#include <functional>
+
+#include "engine/render/Image.h"
+
+class Material;
+class Renderer;
+class Texture;
+
+class Graphics {
+public:
+    using Filter = std::function<bool(const Renderer&)>;
+
+    static bool IsAvailable();
+    // Draws the scene into a target texture, without the screen passes. A filter picks the renderers to show.
+    static void Capture(const Texture& target, const Filter& filter = nullptr);
+    // Fills a target with the source, through the material's shader when there is one.
+    static void Blit(const Texture& source, const Texture& target, const Material* material = nullptr);
+    static Image ReadBack(const Texture& target);
+    // Decodes and uploads a picture now, so that it causes no hitch when it first shows.
+    static void Preload(const Texture& texture);
+    // Compiles a shader asset; a failure is logged.
+    static bool CheckShader(const std::string& assetName);
+
+    // For the platform layer, with its context current. A null target is the window.
+    static void Start();
+    static void Stop();
+    static void DrawFrame(const Texture* target);
+    // One blended, textured quad over the whole target: the unit in which a frame's cost is measured.
+    static void DrawYardstick(const Texture& target);
+    // Waits until everything asked for has been drawn.
+    static void Finish();
+    // Of the last frame.
+    static int DrawCalls();
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Triangles in an object's own space, shared between renderers. The primitives are centred on the origin. Light is
+// computed at the vertices, so they divide large faces: make a mesh at its real size rather than scaling a small one.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Tracked.h"
+#include "engine/render/DrawList.h"
+
+struct Mesh {
+    // Upright in XY, facing -z.
+    static Shared<Mesh> Quad(Vec2 size);
+    // Lying in XZ, facing up.
+    static Shared<Mesh> Plane(Vec2 size);
+    static Shared<Mesh> Box(Vec3 size);
+    // A card's body: a rounded rectangle in XY whose front is at z = 0 and whose back is at z = thickness.
+    static Shared<Mesh> RoundedSlab(Vec2 size, float thickness, float cornerRadius);
+    // Standing along y.
+    static Shared<Mesh> Cylinder(float radius, float height);
+    // Lying in XZ, facing up.
+    static Shared<Mesh> Disc(float radius);
+    static Shared<Mesh> Sphere(float radius);
+    // A profile of (radius, y) points from bottom to top, turned about y: pots, candles, coins.
+    static Shared<Mesh> Lathe(const std::vector<Vec2>& profile);
+
+    std::vector<DrawVertex> vertices;
+    // Clockwise seen from outside. An opaque mesh's other side is not drawn.
+    std::vector<std::uint16_t> indices;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// A picture that can be drawn, shared by all who show it. It holds nothing of the graphics card: the renderer uploads
+// it when it is first drawn, so a headless game decodes no pixels.
+
+#include <string>
+
+#include "engine/core/Tracked.h"
+#include "engine/render/Image.h"
+
+class Texture final : public Tracked {
+public:
+    enum class Kind { File, Pixels, DistanceField, Target };
+
+    // A shipped picture by asset name; one texture per name. A missing or malformed one is logged and gives none.
+    static Shared<Texture> Load(const std::string& assetName);
+    // Owns the image, which Update may change later.
+    static Shared<Texture> FromImage(Image image);
+    // One byte a texel, 128 on the outline and more inside, for DrawList::Glyphs. It starts as all zeros.
+    static Shared<Texture> CreateDistanceField(int width, int height);
+    // Something to draw into with Graphics::Capture and Graphics::Blit.
+    static Shared<Texture> CreateTarget(int width, int height);
+
+    Texture(Kind kind, Vec2Int size) : kind_(kind), size_(size) {}
+
+    Kind GetKind() const { return kind_; }
+    int Width() const { return size_.x; }
+    int Height() const { return size_.y; }
+    Vec2Int Size() const { return size_; }
+
+    // Copies that area from an image of this texture's size. Only for FromImage.
+    void Update(const Image& source, PixelRect area);
+    void Update(const Image& source) { Update(source, source.Bounds()); }
+    // Writes `area.width * area.height` bytes, rows from the bottom. Only for CreateDistanceField.
+    void UpdateDistances(PixelRect area, std::span<const std::uint8_t> distances);
+
+    // A copy of the pixels; a file is decoded for it. Blank for a target: use Graphics::ReadBack.
+    Image ToImage() const;
+
+    // For the renderer.
+    const Image& OwnedImage() const { return image_; }
+    std::span<const std::uint8_t> Distances() const { return distances_; }
+    PixelRect TakeChangedArea() const { return std::exchange(changed_, {}); }
+
+private:
+    Kind kind_;
+    Vec2Int size_;
+    std::string path_;
+    Image image_;
+    std::vector<std::uint8_t> distances_;
+    mutable PixelRect changed_;
+};
