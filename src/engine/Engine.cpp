@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
+    Input::BeginFrame();
     Scene::Update();
     RoutineScheduler::Step();
     Tween::StepAll();
@@ -17,5 +19,6 @@ void Engine::Reset() {
     Scene::Clear();
     RoutineScheduler::StopAll();
     Tween::Clear();
+    Input::Reset();
     Time::Reset();
 }

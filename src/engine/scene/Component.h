@@ -37,6 +37,10 @@ public:
     // Lower values wake, start and update earlier; equal ones in the order created.
     virtual int ExecutionOrder() const { return 0; }
 
+    // At once when added, even to an inactive object or during a build.
+    virtual void OnAttached() {}
+    // Its object has a new parent, or a new place among its siblings.
+    virtual void OnRearranged(bool keptWorldPose) {}
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -47,6 +47,7 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::Attach(const Shared<Component>& component) {
     component->object_ = this;
     components_.push_back(component);
+    component->OnAttached();
     Scene::Admit(component);
 }
 
@@ -90,6 +91,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPose) 
         SetRotation(rotation);
         SetLocalScale(parent_ ? Unscale(scale, parent_->WorldScale()) : scale);
     }
+    for (const auto& component : components_) component->OnRearranged(keepWorldPose);
     RefreshActive();
 }
 
@@ -115,6 +117,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto self = SharedFrom(this);
     auto& siblings = Siblings();
     if (RemoveFirst(siblings, self)) siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), self);
+    for (const auto& component : components_) component->OnRearranged(false);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(Count(Siblings())); }

@@ -1,0 +1,44 @@
+#pragma once
+// The root of a tree of interface elements, drawn over the world. Every canvas covers the window and has the same
+// space: the origin at the bottom left, and at least 800 x 450 units, more along one axis when the window is not
+// 16:9. An element's world position is its position in that space.
+//
+// Elements are drawn in tree order, canvases by sort order. A Canvas added to an element inside another lifts that
+// subtree to its own sort order and out of any mask.
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+
+class Canvas final : public Renderer {
+public:
+    static constexpr Vec2 kReferenceSize{800, 450};
+
+    static Ref<Canvas> Create(std::string name, int sortOrder = 0, const Ref<SceneObject>& parent = nullptr);
+    explicit Canvas(int sortOrder = 0) { sortingOrder = sortOrder; }
+
+    // Window pixels to a canvas unit.
+    static float Scale();
+    static Vec2 Size();
+    static Vec2 ScreenToCanvas(Vec2 screenPoint) { return screenPoint / Scale(); }
+    static Vec2 CanvasToScreen(Vec2 canvasPoint) { return canvasPoint * Scale(); }
+    static Vec2 PointerPosition();
+    // Through the main camera. `distance` is measured along the ray from it.
+    static Vec2 WorldToCanvas(Vec3 worldPoint);
+    static Vec3 CanvasToWorld(Vec2 canvasPoint, float distance);
+    // Where any object appears: an interface element's own position, or a world object's through the camera.
+    static Vec2 PositionOf(const Ref<SceneObject>& object);
+
+    // The enabled canvases, the lowest first.
+    static std::vector<Canvas*> Sorted();
+    // Only the engine calls this.
+    static void FitAllToWindow();
+
+    RenderQueue Queue() const override { return RenderQueue::Overlay; }
+    void Draw(DrawList& list) override;
+    void OnAttached() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void FitToWindow() const;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Finds what the pointer is over (an interface element, else the nearest collider) and tells the components of
+// engine/input/PointerHandlers.h, at the start of each frame.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+
+// Something that the pointer can reach right now.
+struct PointerTarget {
+    Ref<SceneObject> object;
+    // A window pixel at which it really is hit.
+    Vec2 point{0};
+    // False for what only answers a hover, and for a disabled control. A collider with no handlers counts as
+    // clickable, because the game finds those by its own ray casts.
+    bool clickable = false;
+};
+
+class PointerEvents {
+public:
+    static Ref<SceneObject> Hovered();
+    static bool IsPointerOverUi();
+    static bool IsOverUi(Vec2 screenPoint);
+    // The interface elements at a window pixel, the topmost first, down to the first modal blocker.
+    static std::vector<Ref<SceneObject>> RaycastUi(Vec2 screenPoint);
+
+    // For automated play: every element with a pointer handler and every collider that is not wholly covered.
+    static std::vector<PointerTarget> Targets();
+
+    // Only the engine calls these.
+    static void Step();
+    static void Reset();
+};
