@@ -1,0 +1,54 @@
+#pragma once
+// A tooltip: a column of lines that follows its target and stays on the screen. It owns its lines and the previews of
+// the cards that they carry.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/SceneObject.h"
+#include "game/cards/DescriberMessage.h"
+
+class CanvasGroup;
+class DescriptionWindowForCard;
+class RectTransform;
+
+class DescriptionWindow final : public Component {
+public:
+    // In window pixels.
+    static constexpr float kScreenPadding = 12;
+
+    // Starts hidden.
+    static Ref<DescriptionWindow> Build(const Ref<SceneObject>& parent);
+
+    // Follow these with SetPos: a window without a target hides itself.
+    void Show(const std::vector<DescriberMessage>& messages);
+    void Show(const DescriberMessage& message) { Show(std::vector{message}); }
+    void Show(const std::string& content) { Show(DescriberMessage(content)); }
+    // The offset is in world units, or for an interface element in fractions of the screen. A window that has no room
+    // on that side of its target takes the other, so that it never covers what it describes.
+    void SetPos(const Ref<SceneObject>& target, Vec3 offset);
+    void Hide();
+    const Ref<SceneObject>& Target() const { return target_; }
+
+    static float GetPerspectiveScale(Vec3 worldPosition);
+    // In canvas units. A window larger than the screen keeps its left and bottom edges on it.
+    Vec2 ClampPositionToScreen(Vec2 position) const;
+
+    int ExecutionOrder() const override;
+    void LateUpdate() override { UpdatePos(); }
+    void OnDisable() override;
+    void OnDestroy() override { ClearCardPreviews(); }
+
+private:
+    void Appear();
+    void ShowCardPreviews(const std::vector<Shared<Card>>& cards);
+    void ClearCardPreviews();
+    void UpdatePos();
+    void PlacePreviews(Rect described);
+
+    Ref<RectTransform> rect_;
+    Ref<CanvasGroup> group_;
+    std::vector<Ref<DescriptionWindowForCard>> cardPreviewWindows_;
+    Ref<SceneObject> target_;
+    Vec3 offset_{0};
+};

@@ -1,0 +1,52 @@
+#pragma once
+// One layer of a full-screen effect. It owns a pass on its object and feeds it its parameters, at full strength while
+// the object stands at local height 0 and not at all from height 1 up. An idle layer costs no pass.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+class Material;
+class ScreenPass;
+
+// A shader property that stays inside its range.
+class VolumeParameter {
+public:
+    constexpr VolumeParameter(const char* property, float value, float min, float max)
+        : property_(property), value_(value), min_(min), max_(max) {}
+
+    const char* Property() const { return property_; }
+    float Value() const { return value_; }
+    void Set(float value) { value_ = std::clamp(value, min_, max_); }
+
+private:
+    const char* property_;
+    float value_;
+    float min_;
+    float max_;
+};
+
+class ScreenVolume : public Component {
+public:
+    // The intensity that reaches the shader now.
+    float Strength() const;
+    bool IsActive() const;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    VolumeParameter intensity;
+
+protected:
+    ScreenVolume(std::string shader, VolumeParameter intensityParameter)
+        : intensity(intensityParameter), shader_(std::move(shader)) {}
+
+    static void Write(Material& material, std::initializer_list<VolumeParameter> parameters);
+    // Everything but the intensity.
+    virtual void WriteParameters(Material& material) const {}
+
+private:
+    std::string shader_;
+    Ref<ScreenPass> pass_;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The layers that the full-screen effects are mixed from, one for each shader.
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "game/effects/camera/ScreenVolume.h"
+
+// The colours slip apart, like a badly registered print.
+class Glitch_Volume final : public ScreenVolume {
+public:
+    Glitch_Volume() : ScreenVolume("Shader/Glitch", {"_OffsetStrength", 0, -0.1f, 0.1f}) {}
+};
+
+// Now and then the picture jerks and tears.
+class ScreenSpasm_Volume final : public ScreenVolume {
+public:
+    ScreenSpasm_Volume() : ScreenVolume("Shader/Hidden/Brimm/ScreenSpasm", {"_Intensity", 0, 0, 1}) {}
+
+    VolumeParameter spawnChance{"_SpawnChance", 0.35f, 0, 1};
+    VolumeParameter interval{"_Interval", 1.8f, 0.2f, 8};
+    VolumeParameter duration{"_Duration", 0.16f, 0.02f, 0.45f};
+    VolumeParameter lineShift{"_LineShift", 0.03f, 0, 0.15f};
+    VolumeParameter rgbSplit{"_RgbSplit", 0.012f, 0, 0.08f};
+    VolumeParameter waveStrength{"_WaveStrength", 0.006f, 0, 0.05f};
+    VolumeParameter verticalJump{"_VerticalJump", 0.004f, 0, 0.04f};
+
+private:
+    void WriteParameters(Material& material) const override {
+        Write(material, {spawnChance, interval, duration, lineShift, rgbSplit, waveStrength, verticalJump});
+    }
+};
+
+// Crawling grain and scan lines.
+class TVSnow_Volume final : public ScreenVolume {
+public:
+    TVSnow_Volume() : ScreenVolume("Shader/Hidden/Brimm/TVSnow", {"_Intensity", 0, 0, 1}) {}
+
+    VolumeParameter noiseTiling{"_NoiseTiling", 320, 16, 1024};
+    VolumeParameter noiseSpeed{"_NoiseSpeed", 35, 0, 200};
+    VolumeParameter scanlineIntensity{"_ScanlineIntensity", 0.18f, 0, 1};
+    VolumeParameter scanlineDensity{"_ScanlineDensity", 360, 10, 1200};
+    VolumeParameter flicker{"_Flicker", 0.08f, 0, 0.5f};
+    VolumeParameter jitter{"_Jitter", 0.001f, 0, 0.02f};
+
+private:
+    void WriteParameters(Material& material) const override {
+        Write(material, {noiseTiling, noiseSpeed, scanlineIntensity, scanlineDensity, flicker, jitter});
+    }
+};
+
+// Repaints the picture in two inks, and lets a stain creep in from the edges.
+class InkWash_Volume final : public ScreenVolume {
+public:
+    InkWash_Volume() : ScreenVolume("Shader/InkWash", {"_Intensity", 0, 0, 1}) {}
+
+    // The share of the picture's own colours that is lost.
+    VolumeParameter drain{"_Drain", 1, 0, 1};
+    VolumeParameter stainReach{"_StainReach", 0, 0, 1};
+    Color shadow = Colors::kBlack;
+    Color light = Colors::kWhite;
+    Color stain = Colors::kBlack;
+
+private:
+    void WriteParameters(Material& material) const override {
+        Write(material, {drain, stainReach});
+        material.SetColor("_Shadow", shadow);
+        material.SetColor("_Light", light);
+        material.SetColor("_Stain", stain);
+    }
+};
