@@ -1,0 +1,99 @@
+#pragma once
+// The state of one card: what the deck holds and the run saves. Instances are shared and compare by identity.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "game/cards/CardsFwd.h"
+#include "game/cards/SkillEntryData.h"
+#include "game/services/IntValueCaculator.h"
+#include "game/services/definitions/CardType.h"
+#include "game/services/definitions/Enums.h"
+
+class Image;
+class JsonRecord;
+
+namespace Game::Cards {
+
+class CardData {
+public:
+    using Stack = IntValueCaculator::IntValueCaculater;
+    static constexpr int kMaxDefence = 999;
+
+    CardData() = default;
+    explicit CardData(const CardConfig& config);
+
+    // A copy with an empty damage stack. It shares the multiplier, range and cost stacks with this one.
+    Shared<CardData> Clone() const;
+    Shared<CardData> ShallowClone() const { return Clone(); }
+
+    // The saved form, which leaves the stacks out.
+    void Fields(JsonRecord& json);
+
+    int Health() const { return health_; }
+    // Clamped to 0..MaxHealth, unless a relic lifts the limit for friendly creatures. Reaching 0 here kills nobody.
+    void SetHealth(int value);
+    int Defence() const { return defence_; }
+    void SetDefence(int value);
+    bool IsCreature() const { return CardClass == ::CardClass::Creature; }
+    bool IsFriendlyCreature() const { return IsCreature() && !IsEnemy; }
+
+    // The base values after their stacks.
+    int SunCost() const;
+    std::string DisplaySunCostText() const;
+    int AttackDamage() const;
+    int AttackMultiplier() const;
+    int AttackRange() const;
+
+    Stack& AttackDamageCalculator() const { return *damageStack_; }
+    Stack& AttackMultiplierCalculator() const { return *multiplierStack_; }
+    Stack& AttackRangeCalculator() const { return *rangeStack_; }
+    Stack& SunCostCalculator() const { return *costStack_; }
+    // Empties every stack but the cost's.
+    void ResetBonus();
+
+    bool HasCustomArt() const { return !CustomArtPngData.empty(); }
+    // Null takes the painting off.
+    void SetCustomArt(const Image* painting);
+    Shared<Sprite> GetCustomArtSprite() const;
+    // This card's painting, the low-sanity picture, the player's painting for the type, or the printed picture.
+    Shared<Sprite> GetDisplayArtSprite() const;
+    // Answers the painting that the player chose for every card of a type, or none. The sketch board sets it.
+    static inline Callback<Shared<Sprite>(::CardType)> defaultArtLookup;
+
+    bool IsEnemy = false;
+    std::string CardName;
+    ::CardType CardType{};
+    ::CardRarity CardRarity{};
+    ::CardClass CardClass{};
+    bool IsXCost = false;
+    int ActualSunCost = 0;
+    int LastPaidSunCost = 0;
+    int ActualDamage = 0;
+    int ActualAttackMultiplier = 1;
+    int MaxHealth = 0;
+    int ActualAttackRange = 0;
+    bool MustAttackEven0Damage = false;
+    bool IsLakeSkilled = false;
+    bool IsFireUpgraded = false;
+    std::vector<GridType> plantableGridTypList;
+    // The skill manager keeps these in step with the live skills.
+    std::vector<SkillEntryData> SkillEntries;
+    // Change it through SetCustomArt.
+    std::vector<std::uint8_t> CustomArtPngData;
+
+private:
+    Shared<Stack> damageStack_ = MakeShared<Stack>();
+    Shared<Stack> multiplierStack_ = MakeShared<Stack>();
+    Shared<Stack> rangeStack_ = MakeShared<Stack>();
+    Shared<Stack> costStack_ = MakeShared<Stack>();
+    int health_ = 0;
+    int defence_ = 0;
+    mutable Shared<Sprite> customArtSpriteCache_;
+};
+
+} // namespace Game::Cards
+
+using CardDataList = std::vector<Shared<CardData>>;
