@@ -27,6 +27,9 @@ public:
     void OnDisable() override;
 
 private:
+    void OnYes();
+    void OnButton();
+
     Ref<ModalWindow> window_;
     Ref<Text> contentText_;
     Ref<Button> confirmButton_;

@@ -3,6 +3,9 @@
 
 #include "engine/scene/Component.h"
 
+class CanvasGroup;
+class UiImage;
+
 class DeathPanel final : public Component {
 public:
     static Ref<DeathPanel> Build();
@@ -14,4 +17,6 @@ private:
     Routine OnGameLose();
 
     Ref<SceneObject> main_;
+    Ref<UiImage> picture_;
+    Ref<CanvasGroup> words_;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/cards/CardsFwd.h"
-#include "game/cards/DescriberMessage.h"
+#include "game/cards/description/DescriberMessage.h"
 
 class PassiveItem;
 

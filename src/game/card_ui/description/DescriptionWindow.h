@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-#include "game/cards/DescriberMessage.h"
+#include "game/cards/description/DescriberMessage.h"
 
 class CanvasGroup;
 class DescriptionWindowForCard;

@@ -5,7 +5,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
-#include "game/cards/DescriberMessage.h"
+#include "game/cards/description/DescriberMessage.h"
 
 class UIInfoDynamic : public Component, public IHoverHandler {
 public:
