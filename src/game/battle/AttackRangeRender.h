@@ -1,0 +1,26 @@
+#pragma once
+// Lights the arrows on the cells that a card would attack: the card under the pointer, or one about to be planted.
+
+#include <vector>
+
+#include "game/cards/CardsFwd.h"
+#include "game/services/BaseMonoManager.h"
+#include "game/services/input/RayDetector.h"
+
+class CardGrid;
+
+class AttackRangeRender final : public BaseMonoManager<AttackRangeRender> {
+public:
+    // Follows the pointer; call it every frame.
+    void ShowCardAttackRange();
+    void ShowCardAttackRange(const Ref<Card>& card, const Ref<CardGrid>& grid);
+    void Clear();
+
+private:
+    void OnCardEnter(const Ref<SceneObject>& object);
+
+    RayDetector cardDetecator_{Layer::Card};
+    std::vector<Ref<CardGrid>> buffer_;
+    Ref<Card> tempCard_;
+    Ref<CardGrid> tempGrid_;
+};
