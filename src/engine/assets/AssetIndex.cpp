@@ -1,0 +1,99 @@
+#include "engine/assets/AssetIndex.h"
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/Files.h"
+#include "engine/core/Strings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using FilesByName = std::map<std::string, std::string, std::less<>>;
+
+struct Index {
+    std::string root;
+    std::map<AssetKind, FilesByName> files;
+    FilesByName textsWithExtension;
+};
+
+AssetKind KindOf(const fs::path& file) {
+    const std::string extension = ToLower(file.extension().string());
+    if (extension == ".json") return AssetKind::Definition;
+    if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") return AssetKind::Picture;
+    if (extension == ".ogg") return AssetKind::Sound;
+    if (extension == ".ttf") return AssetKind::Font;
+    return AssetKind::Text;
+}
+
+Index Scan(const std::string& root) {
+    Index index{.root = root};
+    try {
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            fs::path name = entry.path().lexically_relative(root);
+            const AssetKind kind = KindOf(name);
+            if (kind == AssetKind::Text) index.textsWithExtension[name.generic_string()] = entry.path().string();
+            index.files[kind][name.replace_extension().generic_string()] = entry.path().string();
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw AssetError(fmt::format("Cannot read the asset folder {}: {}", root, error.code().message()));
+    }
+    return index;
+}
+
+std::string ShippedRoot() {
+    char* base = SDL_GetBasePath();
+    const fs::path programFolder = base ? base : ".";
+    SDL_free(base);
+    return (programFolder / "../share/mirefold").lexically_normal().string();
+}
+
+std::optional<Index> current;
+
+Index& Current() {
+    if (!current) current = Scan(ShippedRoot());
+    return *current;
+}
+
+std::optional<std::string> Lookup(const FilesByName& files, std::string_view name) {
+    const auto found = files.find(name);
+    return found == files.end() ? std::nullopt : std::optional(found->second);
+}
+
+} // namespace
+
+void AssetIndex::SetRoot(const std::string& folder) { current = Scan(folder); }
+
+const std::string& AssetIndex::Root() { return Current().root; }
+
+std::optional<std::string> AssetIndex::FindFile(std::string_view name, AssetKind kind) {
+    const auto file = Lookup(Current().files[kind], name);
+    return file || kind != AssetKind::Text ? file : Lookup(Current().textsWithExtension, name);
+}
+
+std::vector<std::string> AssetIndex::List(std::string_view folder, AssetKind kind) {
+    std::string prefix(folder);
+    if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
+
+    const FilesByName& files = Current().files[kind];
+    std::vector<std::string> names;
+    for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
+        names.push_back(file->first);
+    }
+    return names;
+}
+
+std::optional<std::string> AssetIndex::ReadText(std::string_view name, AssetKind kind) {
+    const auto file = FindFile(name, kind);
+    if (!file) return std::nullopt;
+    try {
+        return Files::Read(*file);
+    } catch (const std::system_error& error) {
+        throw AssetError(error.what());
+    }
+}

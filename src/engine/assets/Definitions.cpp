@@ -1,0 +1,69 @@
+#include "engine/assets/Definitions.h"
+
+#include <map>
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/core/ScopeExit.h"
+
+namespace {
+
+std::map<std::string, Shared<Definition>, std::less<>> loaded;
+std::vector<AssetMention> mentions;
+const Definition* beingRead = nullptr;
+
+void Read(Definition& definition, std::string_view source) {
+    const ScopeExit restore([outer = std::exchange(beingRead, &definition)] { beingRead = outer; });
+    try {
+        const Json document = Json::Parse(source);
+        const JsonField root(document, JsonRules::Strict);
+        JsonRecord json(root);
+        definition.Fields(json);
+        json.Finish();
+    } catch (const JsonError& error) {
+        throw AssetError(fmt::format("{}: {}", definition.File(), error.what()));
+    }
+}
+
+} // namespace
+
+Shared<Definition> Definitions::Load(std::string_view assetName, std::type_index type, Shared<Definition> (*make)()) {
+    if (const auto known = loaded.find(assetName); known != loaded.end()) {
+        const Definition& definition = *known->second;
+        if (type != typeid(definition)) throw AssetError(definition.File() + ": used as two kinds of definition");
+        return known->second;
+    }
+    const auto source = AssetIndex::ReadText(assetName, AssetKind::Definition);
+    if (!source) return nullptr;
+
+    auto definition = make();
+    definition->assetName = assetName;
+    definition->name = AssetIndex::BareName(assetName);
+    // Entered before it is read, so that definitions may refer to each other in a circle.
+    loaded[definition->assetName] = definition;
+    ScopeExit forget([&] { loaded.erase(definition->assetName); });
+    Read(*definition, *source);
+    forget.Dismiss();
+    return definition;
+}
+
+std::optional<std::string> Definitions::Locate(std::string_view folder, std::string_view name) {
+    std::string direct = fmt::format("{}/{}", folder, name);
+    if (AssetIndex::Exists(direct, AssetKind::Definition)) return direct;
+    for (std::string& assetName : AssetIndex::List(folder, AssetKind::Definition)) {
+        if (assetName == name || AssetIndex::BareName(assetName) == name) return std::move(assetName);
+    }
+    return std::nullopt;
+}
+
+bool Definitions::IsLoaded(std::string_view assetName) { return loaded.contains(assetName); }
+
+void Definitions::Clear() {
+    loaded.clear();
+    mentions.clear();
+}
+
+void Definitions::Mention(std::string field, std::string name, std::optional<AssetKind> kind) {
+    if (beingRead) mentions.push_back({beingRead->File(), std::move(field), std::move(name), kind});
+}
+
+const std::vector<AssetMention>& Definitions::Mentions() { return mentions; }

@@ -1,0 +1,79 @@
+#include "engine/assets/Json.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Lists.h"
+
+namespace {
+
+using Parsed = nlohmann::ordered_json;
+
+constexpr int kMaxDepth = 64;
+constexpr int kIndent = 2;
+constexpr double kLargestExactInteger = 0x1p53;
+
+Json FromParsed(const Parsed& value) {
+    if (value.is_boolean()) return {.kind = Json::Kind::Bool, .flag = value.get<bool>()};
+    if (value.is_number()) return {.kind = Json::Kind::Number, .number = value.get<double>()};
+    if (value.is_string()) return {.kind = Json::Kind::String, .text = value.get<std::string>()};
+    if (value.is_null()) return {};
+
+    Json json{.kind = value.is_array() ? Json::Kind::Array : Json::Kind::Object};
+    for (auto item = value.begin(); item != value.end(); ++item) {
+        if (value.is_object()) json.keys.push_back(item.key());
+        json.items.push_back(FromParsed(*item));
+    }
+    return json;
+}
+
+Parsed ToParsed(const Json& json) {
+    switch (json.kind) {
+        case Json::Kind::Null: break;
+        case Json::Kind::Bool: return json.flag;
+        case Json::Kind::String: return json.text;
+        case Json::Kind::Number: {
+            const bool whole = json.number == std::trunc(json.number) && std::abs(json.number) < kLargestExactInteger;
+            return whole ? Parsed(static_cast<std::int64_t>(json.number)) : Parsed(json.number);
+        }
+        case Json::Kind::Array: {
+            Parsed array = Parsed::array();
+            for (const Json& item : json.items) array.push_back(ToParsed(item));
+            return array;
+        }
+        case Json::Kind::Object: {
+            Parsed object = Parsed::object();
+            for (std::size_t i = 0; i < json.keys.size(); ++i) object[json.keys[i]] = ToParsed(json.items[i]);
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view source) {
+    const auto limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
+        if (depth > kMaxDepth) throw JsonError("nested too deeply");
+        return true;
+    };
+    try {
+        return FromParsed(Parsed::parse(source, limitDepth));
+    } catch (const Parsed::exception& error) {
+        // The parser's own error code, in brackets, means nothing to the reader.
+        const std::string_view what = error.what();
+        throw JsonError(std::string(what.substr(what.find(' ') + 1)));
+    }
+}
+
+std::string Json::Dump() const { return ToParsed(*this).dump(kIndent, ' ', false, Parsed::error_handler_t::replace); }
+
+const Json* Json::Find(std::string_view key) const {
+    const int index = IndexOf(keys, key);
+    return index < 0 ? nullptr : &items[index];
+}
+
+void Json::AddMember(std::string key, Json value) {
+    keys.push_back(std::move(key));
+    items.push_back(std::move(value));
+}

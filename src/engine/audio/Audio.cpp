@@ -1,0 +1,48 @@
+#include "engine/audio/Audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/audio/AudioVoice.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+ALCdevice* device = nullptr;
+ALCcontext* context = nullptr;
+std::array<float, 2> groupDecibels{};
+
+} // namespace
+
+void Audio::Open() {
+    if (IsOpen()) return;
+    device = alcOpenDevice(nullptr);
+    context = device ? alcCreateContext(device, nullptr) : nullptr;
+    if (!context || !alcMakeContextCurrent(context)) {
+        Log::Warning("There is no sound device; the game runs silent.");
+        return Close();
+    }
+    alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
+}
+
+void Audio::Close() {
+    if (context) {
+        AudioVoice::ReleaseAll();
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(std::exchange(context, nullptr));
+    }
+    if (device) alcCloseDevice(std::exchange(device, nullptr));
+}
+
+bool Audio::IsOpen() { return context != nullptr; }
+
+void Audio::SetDecibels(AudioGroup group, float decibels) { groupDecibels[static_cast<int>(group)] = decibels; }
+
+float Audio::Decibels(AudioGroup group) { return groupDecibels[static_cast<int>(group)]; }
+
+float Audio::Gain(AudioGroup group) {
+    return Decibels(group) <= kSilenceDecibels ? 0 : std::pow(10.f, Decibels(group) / 20);
+}

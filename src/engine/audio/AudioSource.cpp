@@ -1,0 +1,52 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioVoice.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+AudioVoice::Settings SettingsOf(const AudioSource& source) {
+    AudioVoice::Settings settings{.gain = Clamp01(source.volume) * Audio::Gain(source.group),
+                                  .pitch = std::max(source.pitch, Audio::kMinPitch),
+                                  .loop = source.loop,
+                                  .maxDistance = source.maxDistance};
+    if (const auto listener = Camera::Main()) {
+        settings.offset = listener->Object()->InverseTransformPoint(source.Object()->Position());
+    }
+    return settings;
+}
+
+} // namespace
+
+AudioSource::AudioSource() = default;
+
+AudioSource::~AudioSource() = default;
+
+void AudioSource::Play(float fromSeconds) {
+    Stop();
+    if (!clip || clip->Length() <= 0 || !IsActiveAndEnabled()) return;
+    playing_ = true;
+    position_ = fromSeconds;
+    if (Audio::IsOpen()) {
+        voice_ = std::make_unique<AudioVoice>(*clip, fromSeconds, group == AudioGroup::Music, SettingsOf(*this));
+    }
+}
+
+void AudioSource::Stop() {
+    voice_.reset();
+    playing_ = false;
+    position_ = 0;
+}
+
+void AudioSource::LateUpdate() {
+    if (voice_) voice_->Update(SettingsOf(*this));
+    if (!playing_) return;
+    if (!clip) return Stop();
+    position_ += Time::RealDelta() * std::max(pitch, Audio::kMinPitch);
+    if (position_ < clip->Length()) return;
+    // The voice is left to ring out, since the device runs a little behind the clock.
+    playing_ = loop;
+    position_ = loop ? std::fmod(position_, clip->Length()) : 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The relics that a run may draw, which it shares with ConfigLoader.
+
+#include <vector>
+
+#include "engine/assets/Definition.h"
+#include "game/services/definitions/ItemSO.h"
+
+struct ItemPoolSO : Definition {
+    static constexpr const char* kAssetName = "ItemPool/ItemPoolSO";
+
+    // Unseeded and uniform; none from an empty pool.
+    Shared<ItemSO> GetRandomItem() const;
+    void Fields(JsonRecord& json) override;
+
+    std::vector<Shared<ItemSO>> itemPool;
+};
