@@ -4,15 +4,20 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
 
 void Engine::Step(float realSeconds) {
     Time::Advance(realSeconds);
     Input::BeginFrame();
+    PointerEvents::Step();
     Scene::Update();
     RoutineScheduler::Step();
     Tween::StepAll();
     Scene::LateUpdate();
     Scene::EndFrame();
+    Canvas::FitAllToWindow();
+    RectTransform::FlushLayouts();
 }
 
 void Engine::Reset() {
@@ -20,5 +25,6 @@ void Engine::Reset() {
     RoutineScheduler::StopAll();
     Tween::Clear();
     Input::Reset();
+    PointerEvents::Reset();
     Time::Reset();
 }

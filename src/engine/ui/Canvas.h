@@ -28,8 +28,6 @@ public:
     // Where any object appears: an interface element's own position, or a world object's through the camera.
     static Vec2 PositionOf(const Ref<SceneObject>& object);
 
-    // The enabled canvases, the lowest first.
-    static std::vector<Canvas*> Sorted();
     // Only the engine calls this.
     static void FitAllToWindow();
 
@@ -41,4 +39,7 @@ public:
 
 private:
     void FitToWindow() const;
+
+    // None for a canvas that only lifts an element of another.
+    Ref<RectTransform> rect_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 
 struct ControlLook {
+    Color resting = Colors::kWhite;
     Color hovered{1.14f, 1.12f, 1.06f};
     Color pressed{0.84f, 0.82f, 0.8f};
     Color disabled{0.62f, 0.62f, 0.62f, 0.7f};

@@ -13,6 +13,7 @@ public:
     Color tint = Colors::kWhite;
     bool raycastTarget = true;
 
+    void OnAttached() override;
     // Draws in the object's own space; `shade` is the tint with the groups' alpha. By itself a Graphic is an invisible
     // pointer target.
     virtual void Paint(DrawList& list, Color shade) {}

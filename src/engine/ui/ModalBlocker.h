@@ -4,9 +4,11 @@
 // everywhere that the window's own elements do not.
 
 #include "engine/physics/Physics.h"
+#include "engine/ui/UiPicking.h"
 
 class ModalBlocker final : public Component {
 public:
+    void OnAttached() override { UiPicking::Add(this); }
     void OnEnable() override { ++Physics::blockers_; }
     void OnDisable() override { --Physics::blockers_; }
 };

@@ -65,6 +65,7 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
     Vec2 Pivot() const { return pivot_; }
+    bool IsStretched() const { return anchorMin_ != anchorMax_; }
 
     // The pivot's offset from the anchors.
     Vec2 AnchoredPosition() const;

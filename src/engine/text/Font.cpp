@@ -1,0 +1,105 @@
+#include "engine/text/Font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/render/Texture.h"
+#include "engine/text/DistanceField.h"
+
+namespace {
+
+constexpr const char* kFontAsset = "Font/Main";
+constexpr int kPageSide = 2048;
+
+class FontFile {
+public:
+    FontFile() {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+        library_.reset(library);
+        const auto path = AssetIndex::FindFile(kFontAsset, AssetKind::Font);
+        if (!path || FT_New_Face(library, path->c_str(), 0, &face_) != 0)
+            throw AssetError(std::string("The font ") + kFontAsset + " is missing or damaged");
+        FT_Set_Pixel_Sizes(face_, 0, Font::kTexelsPerEm);
+    }
+    FT_Face Face() const { return face_; }
+
+private:
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library_{nullptr, &FT_Done_FreeType};
+    FT_Face face_ = nullptr; // freed with the library
+};
+
+FT_Face Face() {
+    static const FontFile file;
+    return file.Face();
+}
+
+// Packs glyphs into rows, and opens another page when one is full.
+class Atlas {
+public:
+    PixelRect Reserve(int width, int height) {
+        if (x_ + width > kPageSide) {
+            x_ = 0;
+            y_ += std::exchange(rowHeight_, 0);
+        }
+        if (pages_.empty() || y_ + height > kPageSide) {
+            pages_.push_back(Texture::CreateDistanceField(kPageSide, kPageSide));
+            x_ = y_ = rowHeight_ = 0;
+        }
+        rowHeight_ = std::max(rowHeight_, height);
+        return {std::exchange(x_, x_ + width), y_, width, height};
+    }
+    Texture& Page() const { return *pages_.back(); }
+
+private:
+    std::vector<Shared<Texture>> pages_;
+    int x_ = 0, y_ = 0, rowHeight_ = 0;
+};
+
+Rect Scaled(PixelRect area, int unit) {
+    const Vec4 scaled = Vec4(area.x, area.y, area.width, area.height) / static_cast<float>(unit);
+    return {scaled.x, scaled.y, scaled.z, scaled.w};
+}
+
+AtlasGlyph Rasterise(char32_t code) {
+    constexpr int kMargin = Font::kSpreadTexels;
+    static Atlas atlas;
+    if (FT_Load_Char(Face(), code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    const FT_GlyphSlotRec& slot = *Face()->glyph;
+    const int columns = static_cast<int>(slot.bitmap.width);
+    const int rows = static_cast<int>(slot.bitmap.rows);
+    if (columns == 0 || rows == 0) return {};
+
+    const PixelRect area = atlas.Reserve(columns + 2 * kMargin, rows + 2 * kMargin);
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(area.width) * area.height);
+    for (std::ptrdiff_t row = 0; row < rows; ++row) {
+        std::copy_n(slot.bitmap.buffer + row * slot.bitmap.pitch, columns,
+                    coverage.begin() + (kMargin + rows - 1 - row) * area.width + kMargin);
+    }
+    atlas.Page().UpdateDistances(area, MakeDistanceField(coverage, area.width, area.height, kMargin));
+    const PixelRect fromPen{slot.bitmap_left - kMargin, slot.bitmap_top - rows - kMargin, area.width, area.height};
+    return {&atlas.Page(), Scaled(fromPen, Font::kTexelsPerEm), Scaled(area, kPageSide)};
+}
+
+} // namespace
+
+bool Font::HasGlyph(char32_t code) { return FT_Get_Char_Index(Face(), code) != 0; }
+
+float Font::Advance(char32_t code) {
+    static std::unordered_map<char32_t, float> advances;
+    if (const auto known = advances.find(code); known != advances.end()) return known->second;
+    FT_Fixed units = 0;
+    FT_Get_Advance(Face(), FT_Get_Char_Index(Face(), code), FT_LOAD_NO_SCALE, &units);
+    return advances[code] = static_cast<float>(units) / static_cast<float>(Face()->units_per_EM);
+}
+
+const AtlasGlyph& Font::Glyph(char32_t code) {
+    static std::unordered_map<char32_t, AtlasGlyph> glyphs;
+    if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
+    return glyphs[code] = Rasterise(code);
+}

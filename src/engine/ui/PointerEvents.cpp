@@ -1,0 +1,208 @@
+#include "engine/ui/PointerEvents.h"
+
+#include "engine/core/Guarded.h"
+#include "engine/core/Lists.h"
+#include "engine/core/Time.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiPicking.h"
+
+namespace {
+
+// In canvas units.
+constexpr float kDragThreshold = 5;
+// How often a resting pointer looks whether something has moved under it.
+constexpr int kRestingPickFrames = 4;
+
+struct Press {
+    Ref<SceneObject> clickTarget;
+    Ref<SceneObject> dragTarget;
+    Vec2 position{0};
+    bool dragging = false;
+};
+
+struct State {
+    Ref<SceneObject> hit;
+    // The hit object and its ancestors.
+    std::vector<Ref<SceneObject>> hovered;
+    Vec2 pickedAt{0};
+    std::array<Press, 2> presses;
+} state;
+
+template <class Handler>
+std::vector<Ref<Handler>> HandlersOn(const Ref<SceneObject>& object) {
+    std::vector<Ref<Handler>> handlers;
+    if (!object) return handlers;
+    for (const auto& component : object->ComponentList()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.emplace_back(handler);
+    }
+    return handlers;
+}
+
+template <class... Handlers>
+Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
+    while (object && (HandlersOn<Handlers>(object).empty() && ...)) object = object->Parent();
+    return object;
+}
+
+template <class Handler>
+void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    for (const Ref<Handler>& handler : HandlersOn<Handler>(object)) {
+        Guarded(object->name, [&] { ((*handler).*method)(event); });
+    }
+}
+
+Ref<SceneObject> Pick(Vec2 point) {
+    if (const auto elements = UiPicking::At(point); !elements.empty()) return elements.front();
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Rect::FromCorners(Vec2(0), Canvas::Size()).Contains(Canvas::ScreenToCanvas(point))) return nullptr;
+    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(point))) {
+        if (hit.collider->takesPointerEvents) return hit.object;
+    }
+    return nullptr;
+}
+
+bool NeedsPick() {
+    for (int button = 0; button < Count(state.presses); ++button) {
+        if (Input::GetMouseButtonDown(button) || Input::GetMouseButtonUp(button)) return true;
+    }
+    return Input::MousePosition() != state.pickedAt || Input::Scroll() != 0 || Time::Frame() % kRestingPickFrames == 0;
+}
+
+void UpdateHover(const PointerEvent& event) {
+    std::vector<Ref<SceneObject>> now;
+    for (auto object = event.hit; object; object = object->Parent()) now.push_back(object);
+    const auto before = std::exchange(state.hovered, now);
+    for (const auto& object : before) {
+        if (IndexOf(now, object) < 0) Send(object, &IHoverHandler::OnPointerExit, event);
+    }
+    for (const auto& object : now) {
+        if (IndexOf(before, object) < 0) Send(object, &IHoverHandler::OnPointerEnter, event);
+    }
+}
+
+void UpdateDrag(Press& press, const PointerEvent& event) {
+    if (!press.dragging && glm::distance(event.position, press.position) > kDragThreshold * Canvas::Scale()) {
+        press.dragging = true;
+        // A button in a list that is being scrolled lets go.
+        if (press.clickTarget != press.dragTarget)
+            Send(std::exchange(press.clickTarget, nullptr), &IClickHandler::OnPointerUp, event);
+        Send(press.dragTarget, &IDragHandler::OnBeginDrag, event);
+    }
+    if (press.dragging && event.delta != Vec2(0)) Send(press.dragTarget, &IDragHandler::OnDrag, event);
+}
+
+void UpdateButton(int button, PointerEvent event) {
+    Press& press = state.presses[button];
+    const bool left = button == kLeftButton;
+    const bool down = Input::GetMouseButtonDown(button);
+    if (down) {
+        press = {NearestWith<IClickHandler>(event.hit), left ? NearestWith<IDragHandler>(event.hit) : nullptr,
+                 event.position};
+    }
+    event.button = button;
+    event.pressPosition = press.position;
+    if (down) Send(press.clickTarget, &IClickHandler::OnPointerDown, event);
+    if (press.dragTarget) UpdateDrag(press, event);
+    if (!Input::GetMouseButtonUp(button)) return;
+
+    const Press ended = std::exchange(press, {});
+    Send(ended.clickTarget, &IClickHandler::OnPointerUp, event);
+    if (ended.dragging) {
+        Send(ended.dragTarget, &IDragHandler::OnEndDrag, event);
+    } else if (ended.clickTarget == NearestWith<IClickHandler>(event.hit)) {
+        Send(ended.clickTarget, left ? &IClickHandler::OnPointerClick : &IClickHandler::OnPointerRightClick, event);
+    }
+}
+
+// The object that answers for a hit: a click handler if there is one above it, else whatever else listens.
+Ref<SceneObject> Answering(const Ref<SceneObject>& hit) {
+    const Ref<SceneObject> clicked = NearestWith<IClickHandler>(hit);
+    return clicked ? clicked : NearestWith<IHoverHandler, IDragHandler, IScrollHandler>(hit);
+}
+
+bool AcceptsClicks(const Ref<SceneObject>& object) {
+    return std::ranges::any_of(HandlersOn<IClickHandler>(object),
+                               [](auto& handler) { return handler->AcceptsClicks(); });
+}
+
+// Tries a lattice over a shape from the middle outwards. `place` maps -0.5..0.5 on each axis to a window pixel.
+template <class Place, class Reaches>
+std::optional<Vec2> FindPoint(Place place, Reaches reaches) {
+    constexpr float kSteps[] = {0, -0.25f, 0.25f, -0.44f, 0.44f};
+    const Rect window = Rect::FromCorners(Vec2(0), Canvas::CanvasToScreen(Canvas::Size()));
+    for (const float y : kSteps) {
+        for (const float x : kSteps) {
+            const Vec2 point = place(Vec2(x, y));
+            if (window.Contains(point) && reaches(point)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera) {
+    const Ref<SceneObject>& object = collider.Object();
+    const Vec3 size = collider.size;
+    const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
+        const Vec3 share = size.y <= std::min(size.x, size.z) ? Vec3(at.x, 0, at.y)
+                           : size.z <= size.x                 ? Vec3(at, 0)
+                                                              : Vec3(0, at);
+        return camera.WorldToScreen(object->TransformPoint(collider.center + size * share));
+    };
+    const Ref<SceneObject> answering = collider.takesPointerEvents ? Answering(object) : nullptr;
+    const bool takesClicks = !HandlersOn<IClickHandler>(answering).empty();
+    // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
+    const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
+    const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
+        if (!foundByLayer) return Pick(at) == object;
+        return Physics::RaycastScreen(at, object->layer).object == object && !PointerEvents::IsOverUi(at);
+    });
+    if (!point) return std::nullopt;
+    return foundByLayer ? PointerTarget{object, *point, true}
+                        : PointerTarget{answering, *point, AcceptsClicks(answering)};
+}
+
+} // namespace
+
+Ref<SceneObject> PointerEvents::Hovered() { return state.hit; }
+bool PointerEvents::IsPointerOverUi() { return IsOverUi(Input::MousePosition()); }
+bool PointerEvents::IsOverUi(Vec2 screenPoint) { return !UiPicking::At(screenPoint).empty(); }
+std::vector<Ref<SceneObject>> PointerEvents::RaycastUi(Vec2 screenPoint) { return UiPicking::At(screenPoint); }
+
+std::vector<PointerTarget> PointerEvents::Targets() {
+    std::vector<PointerTarget> targets;
+    const auto listed = [&](const Ref<SceneObject>& object) {
+        return std::ranges::any_of(targets, [&](const PointerTarget& known) { return known.object == object; });
+    };
+    for (const auto& [element, area] : UiPicking::ReachableAreas()) {
+        const Ref<SceneObject> answering = Answering(element);
+        if (!answering || listed(answering)) continue;
+        const auto point = FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
+                                     [&](Vec2 at) { return Answering(Pick(at)) == answering; });
+        if (point) targets.push_back({answering, *point, AcceptsClicks(answering)});
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || Physics::IsBlocked()) return targets;
+    for (const Collider* collider : Physics::Colliders()) {
+        const auto target = TargetOf(*collider, *camera);
+        if (target && !listed(target->object)) targets.push_back(*target);
+    }
+    return targets;
+}
+
+void PointerEvents::Step() {
+    if (!NeedsPick()) return;
+    state.pickedAt = Input::MousePosition();
+    state.hit = Pick(state.pickedAt);
+    const PointerEvent event{
+        .position = state.pickedAt, .delta = Input::MouseDelta(), .scroll = Input::Scroll(), .hit = state.hit};
+    UpdateHover(event);
+    UpdateButton(kLeftButton, event);
+    UpdateButton(kRightButton, event);
+    if (event.scroll != 0) Send(NearestWith<IScrollHandler>(event.hit), &IScrollHandler::OnScroll, event);
+}
+
+void PointerEvents::Reset() { state = {}; }

@@ -1,0 +1,81 @@
+#include "engine/core/Strings.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Typewriter.h"
+#include "engine/text/WorldText.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using TextTest = EngineTest;
+using testing::ElementsAre;
+
+std::vector<std::string> Lines(std::string_view text, float widthInEms) {
+    const TextLayout layout(text, {.size = 1}, {widthInEms, 100});
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < layout.places.size(); ++i) {
+        if (i == 0 || layout.places[i].pen.y != layout.places[i - 1].pen.y) lines.emplace_back();
+        lines.back() += ToUtf8(std::u32string(1, layout.characters[i].code));
+    }
+    return lines;
+}
+
+Ref<WorldText> Label(std::string text, Vec2 box, const TextStyle& style) {
+    return SceneObject::Create("Label")->Add<WorldText>(std::move(text), box, style);
+}
+
+TEST_F(TextTest, LinesBreakAsChineseIsSet) {
+    EXPECT_THAT(Lines("一二三，四五。", 3), ElementsAre("一二", "三，四", "五。"));
+    EXPECT_THAT(Lines("一二（三）", 3), ElementsAre("一二", "（三）"));
+    EXPECT_THAT(Lines("造成100点", 3), ElementsAre("造成", "100点"));
+    EXPECT_THAT(Lines("一。二", 1), ElementsAre("一。", "二"));
+    EXPECT_THAT(Lines("一\n\n二", 9), ElementsAre("一\n", "\n", "二"));
+    EXPECT_GT(Lines("WWWWWWWWWW", 3).size(), 2U);
+}
+
+TEST_F(TextTest, TagsNestAndWhatIsNoTagIsShown) {
+    RichText::DefineStyle("loud", "<b><size=200%>", "</size></b>");
+    const auto text =
+        RichText::Parse("<color=#ff0000>甲<color=blue><style=loud>乙</style></color>丙</color>丁</b>", {});
+    ASSERT_EQ(text.size(), 4U);
+    EXPECT_EQ(text[1].color, Colors::kBlue);
+    EXPECT_TRUE(text[1].bold && text[1].scale == 2);
+    EXPECT_EQ(text[2].color, Colors::kRed);
+    EXPECT_TRUE(!text[2].bold && text[2].scale == 1);
+    EXPECT_FALSE(text[3].color);
+    for (const char* literal : {"give <int>", "1 < 2 > 0", "<size=big>", "<>", "> <"})
+        EXPECT_EQ(ToUtf8(Label(literal, Vec2(0), {})->Characters()), literal);
+}
+
+TEST_F(TextTest, ATextShrinksOnlyAsFarAsItMustAndMay) {
+    const auto label = Label("一二", {0.04f, 0.012f}, {.size = 0.01f, .minSize = 0.006f});
+    EXPECT_EQ(label->FittedSize(), 0.01f);
+    EXPECT_NEAR(label->CharacterRect(1).x, 0, 1e-6);
+    label->SetText("一二三四五");
+    EXPECT_NEAR(label->FittedSize(), 0.0078f, 0.0003f);
+    label->SetText(std::string(200, 'W'));
+    EXPECT_EQ(label->FittedSize(), 0.006f);
+}
+
+TEST_F(TextTest, TheFontKnowsWhatItLacks) {
+    EXPECT_TRUE(Font::HasGlyph(U'沼'));
+    EXPECT_FALSE(Font::HasGlyph(U'\U0010FFF0'));
+}
+
+TEST_F(TextTest, TheTypewriterAnnouncesLettersButNotTagsOrWhatIsSkipped) {
+    const auto label = Label("", Vec2(0), {});
+    const auto typewriter = label->Object()->Add<Typewriter>();
+    std::u32string heard;
+    typewriter->onLetter.Add([&](char32_t letter) { heard += letter; });
+    typewriter->ShowText("<b>你好</b>啊");
+    EXPECT_TRUE(StepUntil([&] { return !typewriter->IsShowing(); }));
+    typewriter->ShowText("再见了");
+    Step();
+    EXPECT_EQ(label->maxVisibleCharacters, 1);
+    typewriter->Skip();
+    StepSeconds(1);
+    EXPECT_EQ(ToUtf8(heard), "你好啊再");
+    EXPECT_EQ(label->maxVisibleCharacters, TextBlock::kAllCharacters);
+}
+
+} // namespace
