@@ -1,1 +1,19 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "engine/Engine.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/platform/Window.h"
+
+int main() {
+    try {
+        Window window("Mirefold", "Image/Screens/WindowIcon");
+        const ScopeExit shutDown([] { Engine::Reset(); });
+        window.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Mirefold: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

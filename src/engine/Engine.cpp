@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -27,4 +29,6 @@ void Engine::Reset() {
     Input::Reset();
     PointerEvents::Reset();
     Time::Reset();
+    Screen::Reset();
+    Application::Reset();
 }

@@ -42,6 +42,7 @@ public:
     struct View {
         Vec3 position{0};
         Quat rotation = kNoRotation;
+        float pixelAngle = 0; // the width of a pixel at a distance of 1
     };
     // A vertex as the graphics card reads it; colours are premultiplied.
     struct Vertex {
@@ -85,6 +86,10 @@ public:
     void Glyphs(const Texture& distanceField, std::span<const GlyphQuad> glyphs, const GlyphStyle& style);
 
     const View& GetView() const { return view_; }
+    // The transform of a billboard.
+    Mat4 FacingViewer(Vec3 position, Vec3 scale) const;
+    // True when the viewer is on the +z side of the current transform's XY plane.
+    bool IsSeenFromBehind() const;
 
     // For the frame's renderer. No view makes it a list of overlays.
     void Reset(std::optional<View> view);
@@ -93,6 +98,7 @@ public:
     std::span<const Command> Commands() const { return commands_; }
 
 private:
+    void Fringe(const Texture* texture, Rect rect, Rect uv, Color color, Vec2 width);
     Command& Open(const Texture* texture, bool glyphs);
     void Close(Command& command);
     Vec4 Tinted(Color color) const;

@@ -5,7 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
-// What lies behind everything: a gradient by the height of the gaze, times an optional picture that covers the screen.
+// What lies behind everything: a picture that covers the screen, or without one a gradient by the height of the gaze.
 struct Skybox {
     Color zenith = Color::Hex(0x07090b);
     Color horizon = Color::Hex(0x141a1c);

@@ -29,8 +29,8 @@ public:
     static void Start();
     static void Stop();
     static void DrawFrame(const Texture* target);
-    // One blended, textured quad over the whole target: the unit in which a frame's cost is measured.
-    static void DrawYardstick(const Texture& target);
+    // Lays the source over the whole target, blended.
+    static void DrawLayer(const Texture& source, const Texture& target);
     // Waits until everything asked for has been drawn.
     static void Finish();
     // Of the last frame.

@@ -3,12 +3,15 @@
 // computed at the vertices, so they divide large faces: make a mesh at its real size rather than scaling a small one.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Tracked.h"
 #include "engine/render/DrawList.h"
 
 struct Mesh {
+    static constexpr float kLongestLitEdge = 0.12f;
+
     // Upright in XY, facing -z.
     static Shared<Mesh> Quad(Vec2 size);
     // Lying in XZ, facing up.
@@ -23,6 +26,9 @@ struct Mesh {
     static Shared<Mesh> Sphere(float radius);
     // A profile of (radius, y) points from bottom to top, turned about y: pots, candles, coins.
     static Shared<Mesh> Lathe(const std::vector<Vec2>& profile);
+
+    // Adds a sheet of quads whose outside is the one from which x runs to the right and y up.
+    void AddGrid(Vec2Int cells, const std::function<DrawVertex(Vec2Int)>& vertexAt);
 
     std::vector<DrawVertex> vertices;
     // Clockwise seen from outside. An opaque mesh's other side is not drawn.

@@ -18,7 +18,6 @@ public:
     CameraPose Pose() const;
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     float fieldOfView = 45;

@@ -1,0 +1,43 @@
+#include "engine/platform/Application.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kFolderName = "/mirefold";
+
+std::string dataFolder;
+int targetFrameRate = Application::kDefaultFrameRate;
+bool quitting = false;
+
+} // namespace
+
+std::string Application::DataFolder() {
+    if (!dataFolder.empty()) return dataFolder;
+    // By the XDG rules a relative path counts as unset.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data + std::string(kFolderName);
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : ".") + "/.local/share" + kFolderName;
+}
+
+void Application::SetDataFolder(std::string path) { dataFolder = std::move(path); }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+int Application::TargetFrameRate() { return targetFrameRate; }
+
+void Application::Quit() {
+    if (!std::exchange(quitting, true)) OnQuit().Invoke();
+}
+
+bool Application::IsQuitting() { return quitting; }
+
+Signal<>& Application::OnQuit() {
+    static Signal<> signal;
+    return signal;
+}
+
+void Application::Reset() {
+    quitting = false;
+    targetFrameRate = kDefaultFrameRate;
+}

@@ -1,0 +1,68 @@
+#include "engine/platform/GlSurface.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+
+namespace {
+
+constexpr const char* kNoDisplay = "无法打开窗口：没有可用的显示器。No display is available";
+constexpr const char* kNoOpenGl = "无法启动：需要支持 OpenGL 3.3 的显卡驱动。OpenGL 3.3 is not available";
+constexpr int kDepthBits = 24;
+constexpr Vec2Int kHiddenSize{16, 16};
+
+[[noreturn]] void Fail(const char* what, const char* detail = SDL_GetError()) {
+    throw std::runtime_error(std::string(what) + " (" + detail + ")");
+}
+
+// With no display SDL falls back on drivers that show nothing, and the game would run unseen.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+} // namespace
+
+GlSurface::GlSurface(Kind kind, const std::string& title) {
+    try {
+        Open(kind, title);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void GlSurface::Open(Kind kind, const std::string& title) {
+    const bool hidden = kind == Kind::Hidden;
+    if (hidden) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    // Input turns the first finger into the pointer by itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver()))
+        Fail(kNoDisplay, "neither X11 nor Wayland answers");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    const Vec2Int size = hidden ? kHiddenSize : Screen::Size();
+    const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | flags);
+    if (!window_) Fail(kNoOpenGl);
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) Fail(kNoOpenGl);
+    Graphics::Start();
+}
+
+void GlSurface::Close() {
+    Graphics::Stop();
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}

@@ -1,0 +1,106 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/GlSurface.h"
+#include "engine/platform/InputEvents.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Vec2Int kSmallestSize{640, 360};
+constexpr int kHiddenFrameRate = 15;
+// After a longer pause the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestStep = 0.1f;
+
+void SetIcon(SDL_Window* window, const Image& image) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, image.Width(), image.Height(), 0, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    for (int y = 0; y < image.Height(); ++y) {
+        SDL_memcpy(static_cast<char*>(icon->pixels) + static_cast<std::ptrdiff_t>(y) * icon->pitch,
+                   &image.At(0, image.Height() - 1 - y), image.Width() * sizeof(Pixel));
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+} // namespace
+
+Window::Window(const std::string& title, const std::string& iconAsset)
+    : surface_(std::make_unique<GlSurface>(GlSurface::Kind::OnDisplay, title)) {
+    SDL_Window* window = surface_->Handle();
+    SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    if (const auto icon = Sprite::Load(iconAsset)) SetIcon(window, icon->texture->ToImage());
+
+    SDL_DisplayMode desktop{};
+    const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0;
+    Screen::SetWindowed(known ? Vec2Int(desktop.w, desktop.h) : Screen::DesktopSize());
+    Screen::SetWindowSize(Screen::Size());
+    FollowScreenRequests();
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+    Clock::time_point previous = Clock::now(), due = previous;
+    while (!Application::IsQuitting()) {
+        FollowScreenRequests();
+        PumpEvents();
+        const Clock::time_point now = Clock::now();
+        Engine::Step(std::min(std::chrono::duration<float>(now - previous).count(), kLongestStep));
+        previous = now;
+
+        const bool visible = IsVisible();
+        if (visible) {
+            Graphics::DrawFrame(nullptr);
+            SDL_GL_SwapWindow(surface_->Handle());
+        }
+        if (const int rate = visible ? Application::TargetFrameRate() : kHiddenFrameRate; rate > 0) {
+            // Counting from the last deadline keeps oversleeping from adding up.
+            due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+void Window::PumpEvents() {
+    Vec2Int windowSize;
+    SDL_GetWindowSize(surface_->Handle(), &windowSize.x, &windowSize.y);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) Application::Quit();
+        InjectInputEvent(event, windowSize);
+    }
+}
+
+void Window::FollowScreenRequests() {
+    SDL_Window* window = surface_->Handle();
+    if (fullScreen_ != Screen::IsFullScreen()) {
+        fullScreen_ = Screen::IsFullScreen();
+        SDL_SetWindowFullscreen(window, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    // A size asked for in full screen waits until there is a window again.
+    if (const auto wanted = fullScreen_ ? std::nullopt : Screen::TakeRequestedSize()) {
+        const Vec2Int size = glm::max(glm::min(*wanted, Screen::DesktopSize()), kSmallestSize);
+        const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
+        SDL_SetWindowSize(window, size.x, size.y);
+        SDL_SetWindowPosition(window, centred, centred);
+    }
+    Vec2Int pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    Screen::SetSize(pixels);
+}
+
+bool Window::IsVisible() const {
+    return (SDL_GetWindowFlags(surface_->Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}

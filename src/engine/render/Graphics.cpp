@@ -1,0 +1,60 @@
+#include "engine/render/Graphics.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/render/gl/FrameComposer.h"
+
+namespace {
+
+std::unique_ptr<FrameComposer> composer;
+
+} // namespace
+
+bool Graphics::IsAvailable() { return composer != nullptr; }
+
+void Graphics::Capture(const Texture& target, const Filter& filter) {
+    if (composer) composer->Capture(target, filter);
+}
+
+void Graphics::Blit(const Texture& source, const Texture& target, const Material* material) {
+    if (composer) composer->Blit(source, &target, material, Painter::Mode::Replace);
+}
+
+Image Graphics::ReadBack(const Texture& target) {
+    Image image(target.Width(), target.Height());
+    if (!composer) return image;
+    composer->GetPainter().Target(&target);
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const Color stored = pixel.ToColor();
+        pixel = Pixel::From((stored * (1 / stored.a)).WithAlpha(stored.a));
+    }
+    return image;
+}
+
+void Graphics::Preload(const Texture& texture) {
+    if (composer) composer->GetPainter().Textures().Place(texture, false);
+}
+
+bool Graphics::CheckShader(const std::string& assetName) {
+    return composer && composer->GetPainter().CustomProgram(assetName) != nullptr;
+}
+
+void Graphics::Start() { composer = std::make_unique<FrameComposer>(); }
+
+void Graphics::Stop() { composer.reset(); }
+
+void Graphics::DrawFrame(const Texture* target) {
+    if (composer) composer->DrawFrame(target);
+}
+
+void Graphics::DrawLayer(const Texture& source, const Texture& target) {
+    if (composer) composer->Blit(source, &target, nullptr, Painter::Mode::Overlay);
+}
+
+void Graphics::Finish() {
+    if (composer) glFinish();
+}
+
+int Graphics::DrawCalls() { return composer ? composer->DrawCalls() : 0; }

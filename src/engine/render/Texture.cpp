@@ -1,0 +1,70 @@
+#include "engine/render/Texture.h"
+
+#include <unordered_map>
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/core/Log.h"
+
+Shared<Texture> Texture::Load(const std::string& assetName) {
+    const auto path = AssetIndex::FindFile(assetName, AssetKind::Picture);
+    if (!path) {
+        Log::Error("There is no picture named \"{}\"", assetName);
+        return nullptr;
+    }
+    static std::unordered_map<std::string, Shared<Texture>> byPath;
+    Shared<Texture>& texture = byPath[*path];
+    if (texture) return texture;
+
+    const auto size = Image::PeekSize(*path);
+    if (!size || glm::clamp(*size, 1, Image::kMaxSide) != *size) {
+        Log::Error("{}: not a PNG or JPEG picture of a usable size", *path);
+        return nullptr;
+    }
+    texture = MakeShared<Texture>(Kind::File, *size);
+    texture->path_ = *path;
+    return texture;
+}
+
+Shared<Texture> Texture::FromImage(Image image) {
+    if (image.IsEmpty()) image = Image(1, 1);
+    auto texture = MakeShared<Texture>(Kind::Pixels, image.Size());
+    texture->image_ = std::move(image);
+    return texture;
+}
+
+Shared<Texture> Texture::CreateDistanceField(int width, int height) {
+    auto texture = MakeShared<Texture>(Kind::DistanceField, Vec2Int(width, height));
+    texture->distances_.resize(static_cast<std::size_t>(width) * height);
+    return texture;
+}
+
+Shared<Texture> Texture::CreateTarget(int width, int height) {
+    return MakeShared<Texture>(Kind::Target, glm::max(Vec2Int(width, height), 1));
+}
+
+void Texture::Update(const Image& source, PixelRect area) {
+    if (kind_ != Kind::Pixels || source.Size() != size_) return Log::Error("The image does not fit this texture");
+    area = area.Intersection(source.Bounds());
+    image_.Paste(source.Cropped(area), area.x, area.y);
+    changed_ = changed_.Union(area);
+}
+
+void Texture::UpdateDistances(PixelRect area, std::span<const std::uint8_t> distances) {
+    if (area.IsEmpty()) return;
+    if (kind_ != Kind::DistanceField || area.Intersection({0, 0, size_.x, size_.y}) != area ||
+        std::ssize(distances) < static_cast<std::ptrdiff_t>(area.width) * area.height)
+        return Log::Error("The distances do not fit this texture");
+    for (std::size_t row = 0; std::cmp_less(row, area.height); ++row)
+        std::copy_n(&distances[row * area.width], area.width, &distances_[(area.y + row) * size_.x + area.x]);
+    changed_ = changed_.Union(area);
+}
+
+Image Texture::ToImage() const {
+    if (kind_ == Kind::Pixels) return image_;
+    if (kind_ == Kind::File) {
+        std::string problem = "the picture changed while the game ran";
+        if (auto image = Image::Load(path_, &problem); image && image->Size() == size_) return std::move(*image);
+        Log::Error("{}: {}", path_, problem);
+    }
+    return {size_.x, size_.y};
+}

@@ -1,0 +1,157 @@
+#include "engine/render/gl/FrameComposer.h"
+
+#include "engine/core/Guarded.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+constexpr Color kVoid = Color::Hex(0x0b0908);
+constexpr int kSkyBands = 12;
+// How quickly the horizon's colour gives way above and below it.
+constexpr float kHorizonSharpness = 2.5f;
+
+Vec3 ViewerPosition() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->Object()->Position() : Vec3(0);
+}
+
+Vec4 AsVector(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+Painter::Lighting LightingOf(const RenderList& scene) {
+    Painter::Lighting lighting;
+    if (const Ref<Environment> environment = Environment::Current())
+        lighting.ambient = AsVector(environment->Ambient());
+    for (std::size_t i = 0; i < std::min(scene.lights.size(), lighting.places.size()); ++i) {
+        const Light& light = *scene.lights[i];
+        if (light.type == Light::Type::Point && light.range <= 0) continue;
+        lighting.places[i] = light.type == Light::Type::Point ? Vec4(light.Object()->Position(), 1 / light.range)
+                                                              : Vec4(-light.Object()->Forward(), 0);
+        lighting.colors[i] = AsVector(light.color * light.intensity);
+    }
+    return lighting;
+}
+
+// From pixels to clip space. It drops z, so that a turned element is never cut off.
+Mat4 PixelProjection() {
+    const Vec2 scale = 2.f / Vec2(Screen::Size());
+    return {Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0), Vec4(-1, -1, 0, 1)};
+}
+
+} // namespace
+
+void FrameComposer::DrawFrame(const Texture* target) {
+    using enum ScreenPass::Stage;
+    painter_.TakeDrawCalls();
+    const RenderList scene(ViewerPosition(), nullptr);
+    ThroughPasses(scene, Final, target, [&](const Texture* frame) {
+        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(scene, world); });
+        ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
+            painter_.Target(overlays);
+            if (overlays != frame) painter_.Clear(Colors::kClear);
+            DrawOverlays(scene);
+        });
+    });
+    drawCalls_ = painter_.TakeDrawCalls();
+    painter_.Textures().EndFrame();
+}
+
+void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter) {
+    const RenderList scene(ViewerPosition(), filter);
+    DrawWorld(scene, &target);
+    DrawOverlays(scene);
+}
+
+void FrameComposer::Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode) {
+    painter_.Target(target);
+    list_.Reset(std::nullopt);
+    list_.SetMaterial(material);
+    list_.Quad(&source, {-1, -1, 2, 2}, {0, 0, 1, 1}, Colors::kWhite);
+    painter_.Paint(list_, mode, Mat4(1), {});
+}
+
+void FrameComposer::ThroughPasses(const RenderList& scene, ScreenPass::Stage stage, const Texture* target,
+                                  const Stage& draw) {
+    std::vector<const ScreenPass*> passes = scene.passes;
+    std::erase_if(passes, [stage](const ScreenPass* pass) { return pass->stage != stage; });
+    if (passes.empty()) return draw(target);
+
+    Shared<Texture> source = Scratch();
+    draw(source.get());
+    for (const ScreenPass* pass : std::span(passes).first(passes.size() - 1)) {
+        const Shared<Texture> next = Scratch();
+        Blit(*source, next.get(), &pass->material, Painter::Mode::Replace);
+        source = next;
+    }
+    Blit(*source, target, &passes.back()->material,
+         stage == ScreenPass::Stage::Interface ? Painter::Mode::Overlay : Painter::Mode::Replace);
+}
+
+void FrameComposer::DrawWorld(const RenderList& scene, const Texture* target) {
+    painter_.Target(target);
+    painter_.Clear(kVoid);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vec2 size = painter_.TargetSize();
+    const Mat4 projection = camera->ViewProjection(size.x / size.y);
+    const float pixelAngle = glm::distance(camera->ScreenToWorld(Vec2(0), 1), camera->ScreenToWorld(Vec2(0, 1), 1));
+    const DrawList::View view{camera->Object()->Position(), camera->Object()->Rotation(), pixelAngle};
+    const Painter::Lighting lighting = LightingOf(scene);
+
+    Collect(scene.opaque, view);
+    painter_.Paint(list_, Painter::Mode::Solid, projection, lighting);
+    if (const Ref<Environment> environment = Environment::Current()) DrawSky(environment->skybox, *camera);
+    Collect(scene.blended, view);
+    painter_.Paint(list_, Painter::Mode::Blended, projection, lighting);
+}
+
+void FrameComposer::DrawSky(const Skybox& sky, const Camera& camera) {
+    // The picture covers the screen and keeps its proportions.
+    Rect uv{0, 0, 1, 1};
+    if (sky.picture) {
+        const Vec2 ratio = Vec2(painter_.TargetSize()) / sky.picture->PixelSize();
+        const Vec2 half = sky.picture->Uv().Size() * ratio / std::max(ratio.x, ratio.y) / 2.f;
+        uv = Rect::FromCorners(sky.picture->Uv().Center() - half, sky.picture->Uv().Center() + half);
+    }
+    Mesh dome;
+    dome.AddGrid({1, kSkyBands}, [&](Vec2Int at) {
+        const Vec2 t = Vec2(at) / Vec2(1, kSkyBands);
+        const float gaze = camera.ScreenPointToRay(Vec2(0.5f, t.y) * Vec2(Screen::Size())).direction.y;
+        const Color shade = Lerp(sky.horizon, gaze > 0 ? sky.zenith : sky.ground, std::abs(gaze) * kHorizonSharpness);
+        return DrawVertex{Vec3(t * 2.f - 1.f, 1), uv.Min() + uv.Size() * t, sky.picture ? Colors::kWhite : shade};
+    });
+    list_.Reset(std::nullopt);
+    list_.Triangles(sky.picture ? sky.picture->texture.get() : nullptr, dome.vertices, dome.indices);
+    painter_.Paint(list_, Painter::Mode::Backdrop, Mat4(1), {});
+}
+
+void FrameComposer::DrawOverlays(const RenderList& scene) {
+    Collect(scene.overlays, std::nullopt);
+    painter_.Paint(list_, Painter::Mode::Overlay, PixelProjection(), {});
+}
+
+void FrameComposer::Collect(const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view) {
+    list_.Reset(view);
+    for (Renderer* renderer : renderers) {
+        list_.SetTransform(view ? renderer->Object()->WorldMatrix() : Mat4(1));
+        list_.SetMaterial(&renderer->material);
+        try {
+            renderer->Draw(list_);
+        } catch (...) {
+            LogCurrentException(TypeName(typeid(*renderer)));
+        }
+    }
+}
+
+Shared<Texture> FrameComposer::Scratch() {
+    std::erase_if(scratch_, [](const Shared<Texture>& each) { return each->Size() != Screen::Size(); });
+    const auto free = std::ranges::find(scratch_, 1, &Shared<Texture>::use_count);
+    return free != scratch_.end() ? *free
+                                  : scratch_.emplace_back(Texture::CreateTarget(Screen::Width(), Screen::Height()));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Puts a frame together: the world, the overlays and the screen passes between them. It owns the painter and the
+// scratch targets that the passes need.
+
+#include "engine/render/RenderList.h"
+#include "engine/render/ScreenPass.h"
+#include "engine/render/gl/Painter.h"
+
+class Camera;
+struct Skybox;
+
+class FrameComposer {
+public:
+    // A null target is the window.
+    void DrawFrame(const Texture* target);
+    void Capture(const Texture& target, const Graphics::Filter& filter);
+    void Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode);
+
+    Painter& GetPainter() { return painter_; }
+    int DrawCalls() const { return drawCalls_; }
+
+private:
+    using Stage = std::function<void(const Texture* target)>;
+
+    // Has `draw` paint into the target, by way of the passes of that stage when there are any.
+    void ThroughPasses(const RenderList& scene, ScreenPass::Stage stage, const Texture* target, const Stage& draw);
+    void DrawWorld(const RenderList& scene, const Texture* target);
+    void DrawSky(const Skybox& sky, const Camera& camera);
+    void DrawOverlays(const RenderList& scene);
+    void Collect(const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view);
+    // A screen-sized target that nothing else holds.
+    Shared<Texture> Scratch();
+
+    Painter painter_;
+    DrawList list_;
+    std::vector<Shared<Texture>> scratch_;
+    int drawCalls_ = 0;
+};

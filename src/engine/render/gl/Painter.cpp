@@ -1,0 +1,197 @@
+#include "engine/render/gl/Painter.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+
+namespace {
+
+// Shaders count time in floats, which grow coarse after some hours.
+constexpr double kTimeWrap = 3600;
+constexpr Rect kWholeScreen{-1, -1, 2, 2};
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
+}
+
+void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void SetMode(Painter::Mode mode) {
+    using enum Painter::Mode;
+    Enable(GL_DEPTH_TEST, mode == Solid || mode == Backdrop || mode == Blended);
+    Enable(GL_BLEND, mode == Blended || mode == Overlay);
+    Enable(GL_CULL_FACE, mode == Solid);
+    // Pushing solids back a little lets a picture lie exactly on one.
+    Enable(GL_POLYGON_OFFSET_FILL, mode == Solid);
+    glDepthMask(mode == Solid);
+}
+
+// In clip space; none when all of it is off the screen.
+std::optional<Rect> ScreenArea(std::span<const DrawList::Vertex> vertices, const Mat4& projection) {
+    Vec2 low(std::numeric_limits<float>::max()), high = -low;
+    for (const DrawList::Vertex& vertex : vertices) {
+        const Vec4 projected = projection * Vec4(vertex.position, 1);
+        if (projected.w <= 0) return kWholeScreen;
+        const Vec2 point = Vec2(projected) / projected.w;
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    if (low.x > 1 || low.y > 1 || high.x < -1 || high.y < -1) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
+} // namespace
+
+Painter::Painter() : white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::kWhite)))) {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+
+    using Vertex = DrawList::Vertex;
+    GLuint location = 0;
+    const auto attribute = [&location](int floats, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+    };
+    attribute(3, offsetof(Vertex, position));
+    attribute(2, offsetof(Vertex, uv));
+    attribute(4, offsetof(Vertex, color));
+    attribute(4, offsetof(Vertex, accent));
+    attribute(4, offsetof(Vertex, shape));
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    glPolygonOffset(0.5f, 8);
+}
+
+Painter::~Painter() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Painter::Target(const Texture* target) {
+    targetSize_ = target ? target->Size() : Screen::Size();
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? textures_.Framebuffer(*target) : 0);
+    glViewport(0, 0, targetSize_.x, targetSize_.y);
+}
+
+void Painter::Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Painter::Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting) {
+    const Batcher batcher = Merge(list, mode, projection);
+    struct Call {
+        const BatchKey* key;
+        std::size_t firstIndex, indexCount = 0;
+        bool sheen = false;
+    };
+    std::vector<Call> calls;
+    std::vector<std::uint32_t> indices;
+    indices.reserve(list.Indices().size());
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        Call& call = calls.emplace_back(Call{&batch.key, indices.size()});
+        for (const int index : batch.commands) {
+            const DrawList::Command& command = list.Commands()[index];
+            const auto own = list.Indices().subspan(command.firstIndex, command.indexCount);
+            indices.insert(indices.end(), own.begin(), own.end());
+            call.indexCount += own.size();
+            call.sheen |= command.sheen;
+        }
+    }
+    if (calls.empty()) return;
+
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(list.Vertices())), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STREAM_DRAW);
+    SetMode(mode);
+    for (const Call& call : calls) {
+        const ShaderProgram& program = ProgramFor(*call.key, call.sheen);
+        Bind(*call.key, program);
+        program.Set("uProjection", projection);
+        program.Set("uAmbient", lighting.ambient);
+        program.Set("uLightPlace", lighting.places.data(), ShaderProgram::kMaxLights);
+        program.Set("uLightColor", lighting.colors.data(), ShaderProgram::kMaxLights);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+        ++drawCalls_;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
+    const auto [entry, isNew] = custom_.try_emplace(assetName);
+    if (isNew) {
+        try {
+            const auto source = AssetIndex::ReadText(assetName);
+            if (!source) throw AssetError("there is no such shader");
+            entry->second = std::make_unique<ShaderProgram>(ShaderProgram::Surface::Custom, *source);
+        } catch (const std::runtime_error& error) {
+            Log::Error("{}: {}", assetName, error.what());
+        }
+    }
+    return entry->second.get();
+}
+
+Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection) {
+    Batcher batcher;
+    for (int index = 0; index < std::ssize(list.Commands()); ++index) {
+        const DrawList::Command& command = list.Commands()[index];
+        const auto vertices = list.Vertices().subspan(command.firstVertex, command.vertexCount);
+        const auto area = ScreenArea(vertices, projection);
+        if (!area) continue;
+
+        BatchKey key{.custom = command.custom, .clip = command.clip, .glyphs = command.glyphs};
+        if (const Texture* texture = command.texture || !command.custom ? command.texture : white_.get()) {
+            const auto placement = textures_.Place(*texture, command.tiled || command.custom);
+            key.texture = placement.handle;
+            key.textureSize = placement.size;
+            key.tiled = command.tiled;
+            for (DrawList::Vertex& vertex : vertices) vertex.uv = placement.uv.Min() + vertex.uv * placement.uv.Size();
+        }
+        // The depth test keeps solids right in any order.
+        batcher.Add(index, key, mode == Mode::Solid ? Rect{} : *area);
+    }
+    return batcher;
+}
+
+const ShaderProgram& Painter::ProgramFor(const BatchKey& key, bool sheen) {
+    if (const ShaderProgram* custom = key.custom ? CustomProgram(key.custom->shader) : nullptr) return *custom;
+    if (key.glyphs) return glyphs_;
+    if (key.texture == 0) return plain_;
+    return sheen ? sheen_ : textured_;
+}
+
+void Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
+    program.Use();
+    if (key.custom) {
+        program.ZeroUniforms();
+        for (const Material::Uniform& uniform : key.custom->Uniforms()) program.Set(uniform.name, uniform.value);
+    }
+    program.Set("_Time", Vec4(static_cast<float>(std::fmod(Time::RealNow(), kTimeWrap))));
+    program.Set("_ScreenSize", Vec4(targetSize_, 0, 0));
+    program.Set("_TextureSize", Vec4(key.textureSize, 0, 0));
+
+    if (key.texture != 0) {
+        glBindTexture(GL_TEXTURE_2D, key.texture);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, key.tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    Enable(GL_SCISSOR_TEST, key.clip.has_value());
+    if (key.clip) {
+        const Vec2 scale = Vec2(targetSize_) / Vec2(Screen::Size());
+        const Vec2Int low = glm::round(key.clip->Min() * scale), high = glm::round(key.clip->Max() * scale);
+        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Turns draw lists into draw calls. It owns the textures, shaders and buffers on the graphics card.
+
+#include <array>
+#include <map>
+#include <memory>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/TextureStore.h"
+
+class Painter {
+public:
+    struct Lighting {
+        Vec4 ambient{1};
+        std::array<Vec4, ShaderProgram::kMaxLights> places{};
+        std::array<Vec4, ShaderProgram::kMaxLights> colors{};
+    };
+    enum class Mode {
+        Solid,    // writes depth
+        Backdrop, // fills what the solids left
+        Blended,  // behind solids it is hidden
+        Overlay,
+        Replace,
+    };
+
+    Painter();
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // Null is the window.
+    void Target(const Texture* target);
+    Vec2Int TargetSize() const { return targetSize_; }
+    void Clear(Color color);
+    // Moves the list's texture coordinates into the atlas, so a list can be painted only once.
+    void Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting);
+
+    // None, after one logged error, for a shader that is missing or does not compile.
+    const ShaderProgram* CustomProgram(const std::string& assetName);
+    TextureStore& Textures() { return textures_; }
+    int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+
+private:
+    Batcher Merge(DrawList& list, Mode mode, const Mat4& projection);
+    const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
+    void Bind(const BatchKey& key, const ShaderProgram& program) const;
+
+    TextureStore textures_;
+    ShaderProgram plain_{ShaderProgram::Surface::Plain};
+    ShaderProgram textured_{ShaderProgram::Surface::Textured};
+    ShaderProgram sheen_{ShaderProgram::Surface::Sheen};
+    ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
+    std::map<std::string, std::unique_ptr<ShaderProgram>> custom_;
+    std::shared_ptr<Texture> white_;
+    unsigned vertexArray_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    Vec2Int targetSize_{1};
+    int drawCalls_ = 0;
+};

@@ -1,0 +1,198 @@
+#include "engine/render/gl/TextureStore.h"
+
+#include <epoxy/gl.h>
+
+namespace {
+
+constexpr int kAtlasSide = 4096;
+constexpr int kLargestInAtlas = 700;
+constexpr int kAtlasLevels = 4;
+// Cells are aligned to and padded by one texel of the smallest level, so that no level bleeds.
+constexpr int kAtlasPadding = 1 << (kAtlasLevels - 1);
+constexpr std::int64_t kIdleFrames = 3600;
+
+Image Premultiplied(Image image) {
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&pixel](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return image;
+}
+
+// The picture inside a cell, with its edges drawn out to fill it.
+Image Padded(const Image& image, Vec2Int cellSize) {
+    Image cell(cellSize.x, cellSize.y);
+    for (int y = 0; y < cellSize.y; ++y) {
+        const Pixel* from = &image.At(0, std::clamp(y - kAtlasPadding, 0, image.Height() - 1));
+        Pixel* row = &cell.At(0, y);
+        std::fill_n(row, kAtlasPadding, from[0]);
+        std::fill(std::copy_n(from, image.Width(), row + kAtlasPadding), row + cellSize.x, from[image.Width() - 1]);
+    }
+    return cell;
+}
+
+Image Halved(const Image& image) {
+    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
+    const int right = image.Width() > 1 ? 1 : 0;
+    for (int y = 0; y < half.Height(); ++y) {
+        const Pixel* low = &image.At(0, 2 * y);
+        const Pixel* high = &image.At(0, std::min(2 * y + 1, image.Height() - 1));
+        Pixel* out = &half.At(0, y);
+        for (int left = half.Width(); left > 0; --left, low += 2, high += 2) {
+            const auto mean = [=](std::uint8_t Pixel::* channel) {
+                return static_cast<std::uint8_t>(
+                    (low->*channel + low[right].*channel + high->*channel + high[right].*channel + 2) / 4);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+// Leaves the new texture bound.
+GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    for (int level = 0; level < levels; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, oneChannel ? GL_R8 : GL_RGBA8, std::max(size.x >> level, 1),
+                     std::max(size.y >> level, 1), 0, oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    // Blending two levels would nearly double the cost of every pixel on a software renderer.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return handle;
+}
+
+// Writes into the bound texture.
+void WriteLevels(Image image, Vec2Int origin, int levels) {
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) image = Halved(image);
+        glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, image.Width(), image.Height(),
+                        GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    }
+}
+
+int LevelsFor(const Texture& texture) {
+    if (texture.GetKind() == Texture::Kind::Target || texture.GetKind() == Texture::Kind::DistanceField) return 1;
+    const int possible = std::bit_width(static_cast<unsigned>(std::min(texture.Width(), texture.Height())));
+    return std::min(possible, kAtlasLevels);
+}
+
+Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
+
+} // namespace
+
+TextureStore::TextureStore() : packer_(kAtlasSide) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    atlas_ = NewTexture(Vec2Int(kAtlasSide), kAtlasLevels);
+}
+
+TextureStore::~TextureStore() {
+    for (auto& [texture, entry] : entries_) Release(entry);
+    glDeleteTextures(1, &atlas_);
+}
+
+TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
+    Entry& entry = EntryOf(texture);
+    if (!alone && KeepInAtlas(texture, entry)) {
+        const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
+        const Vec2 side(kAtlasSide);
+        return {atlas_, side, Rect::FromCorners(corner / side, (corner + Vec2(texture.Size())) / side)};
+    }
+    Upload(texture, entry);
+    entry.lastUsed = frame_;
+    return {entry.handle, texture.Size()};
+}
+
+unsigned TextureStore::Framebuffer(const Texture& target) {
+    Entry& entry = EntryOf(target);
+    if (entry.framebuffer != 0) return entry.framebuffer;
+    Upload(target, entry);
+    glGenRenderbuffers(1, &entry.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
+    glGenFramebuffers(1, &entry.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.handle, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
+    return entry.framebuffer;
+}
+
+void TextureStore::EndFrame() {
+    ++frame_;
+    for (auto each = entries_.begin(); each != entries_.end();) {
+        Entry& entry = each->second;
+        const bool isGone = !entry.texture;
+        if (isGone || (entry.texture->GetKind() == Texture::Kind::File && frame_ - entry.lastUsed > kIdleFrames))
+            Release(entry);
+        each = isGone ? entries_.erase(each) : std::next(each);
+    }
+}
+
+TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
+    Entry& entry = entries_[&texture];
+    // A new texture may have the address of one that was destroyed.
+    if (!entry.texture) {
+        Release(entry);
+        entry = {&texture};
+    }
+    return entry;
+}
+
+bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
+    if (texture.GetKind() != Texture::Kind::File || std::max(texture.Width(), texture.Height()) > kLargestInAtlas)
+        return false;
+    if (entry.lease && packer_.Renew(*entry.lease, frame_)) return true;
+    // One that found no room stays outside, or an overfull frame would decode pictures again and again.
+    if (entry.handle != 0) return false;
+
+    const Vec2Int cellSize = RoundedUp(texture.Size() + 2 * kAtlasPadding);
+    entry.lease = packer_.Allocate(cellSize, frame_);
+    if (!entry.lease) return false;
+    glBindTexture(GL_TEXTURE_2D, atlas_);
+    WriteLevels(Padded(Premultiplied(texture.ToImage()), cellSize), packer_.Origin(*entry.lease), kAtlasLevels);
+    return true;
+}
+
+void TextureStore::Upload(const Texture& texture, Entry& entry) {
+    const PixelRect whole{0, 0, texture.Width(), texture.Height()};
+    PixelRect changed = texture.TakeChangedArea();
+    const int levels = LevelsFor(texture);
+    if (entry.handle == 0) {
+        entry.handle = NewTexture(texture.Size(), levels, texture.GetKind() == Texture::Kind::DistanceField);
+        changed = whole;
+    }
+    if (changed.IsEmpty()) return;
+
+    glBindTexture(GL_TEXTURE_2D, entry.handle);
+    switch (texture.GetKind()) {
+        case Texture::Kind::File: WriteLevels(Premultiplied(texture.ToImage()), Vec2Int(0), levels); break;
+        case Texture::Kind::Pixels: {
+            // Whole texels of the smallest level, so that the area can be halved by itself.
+            const Vec2Int low = Vec2Int(changed.x, changed.y) / kAtlasPadding * kAtlasPadding;
+            const Vec2Int high = RoundedUp({changed.x + changed.width, changed.y + changed.height});
+            const Vec2Int start = glm::max(low - kAtlasPadding, 0);
+            const PixelRect area = whole.Intersection({start.x, start.y, high.x - start.x, high.y - start.y});
+            WriteLevels(Premultiplied(texture.OwnedImage().Cropped(area)), start, levels);
+            break;
+        }
+        case Texture::Kind::DistanceField:
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.y, whole.width, changed.height, GL_RED, GL_UNSIGNED_BYTE,
+                            &texture.Distances()[static_cast<std::size_t>(changed.y) * whole.width]);
+            break;
+        case Texture::Kind::Target: break;
+    }
+}
+
+void TextureStore::Release(Entry& entry) {
+    if (entry.handle == 0) return;
+    glDeleteFramebuffers(1, &entry.framebuffer);
+    glDeleteRenderbuffers(1, &entry.depth);
+    glDeleteTextures(1, &entry.handle);
+    entry.handle = entry.framebuffer = entry.depth = 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Owns the textures' copies on the graphics card, with premultiplied alpha. Small shipped pictures share one atlas so
+// that they can share draw calls; a copy that has long gone unused is dropped and made again when needed.
+
+#include <unordered_map>
+
+#include "engine/core/Ref.h"
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/Texture.h"
+
+class TextureStore {
+public:
+    struct Placement {
+        unsigned handle = 0;
+        Vec2Int size{1}; // of the whole GL texture
+        Rect uv{0, 0, 1, 1};
+    };
+
+    TextureStore();
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    // Uploads whatever is missing or changed. `alone` keeps it out of the atlas, for repeating and custom shaders.
+    Placement Place(const Texture& texture, bool alone);
+    unsigned Framebuffer(const Texture& target);
+    void EndFrame();
+
+private:
+    struct Entry {
+        Ref<const Texture> texture;
+        std::optional<AtlasPacker::Lease> lease;
+        unsigned handle = 0;
+        unsigned framebuffer = 0;
+        unsigned depth = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    Entry& EntryOf(const Texture& texture);
+    bool KeepInAtlas(const Texture& texture, Entry& entry);
+    static void Upload(const Texture& texture, Entry& entry);
+    static void Release(Entry& entry);
+
+    std::unordered_map<const Texture*, Entry> entries_;
+    AtlasPacker packer_;
+    unsigned atlas_ = 0;
+    std::int64_t frame_ = 0;
+};

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/Batcher.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Batcher, MergesOnlyPastWhatItDoesNotTouch) {
+    const BatchKey picture{.texture = 1}, text{.texture = 2};
+    Batcher batcher;
+    int command = 0;
+    // Two cards apart, then one that lies on the second.
+    for (const float x : {0.f, 2.f, 2.5f}) {
+        for (const BatchKey& key : {picture, text}) batcher.Add(command++, key, {x, 0, 1, 1});
+    }
+    std::vector<std::vector<int>> batches;
+    for (const auto& batch : batcher.Batches()) batches.push_back(batch.commands);
+    EXPECT_THAT(batches, ElementsAre(ElementsAre(0, 2), ElementsAre(1, 3), ElementsAre(4), ElementsAre(5)));
+}
+
+TEST(AtlasPacker, AFullPageGivesUpOnlyCellsThatThisFrameHasNotUsed) {
+    AtlasPacker packer(64);
+    const Vec2Int half(64, 32);
+    const auto kept = packer.Allocate(half, 0).value(), idle = packer.Allocate(half, 0).value();
+    EXPECT_FALSE(packer.Allocate(half, 0));
+
+    EXPECT_TRUE(packer.Renew(kept, 1));
+    const auto newcomer = packer.Allocate(half, 1).value();
+    EXPECT_NE(packer.Origin(newcomer), packer.Origin(kept));
+    EXPECT_FALSE(packer.Renew(idle, 1));
+    EXPECT_FALSE(packer.Allocate(half, 1));
+}
+
+} // namespace

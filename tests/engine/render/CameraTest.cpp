@@ -1,0 +1,62 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/VirtualCamera.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class Cameras : public EngineTest {
+protected:
+    static Ref<VirtualCamera> Viewpoint(float x, int priority) {
+        const auto object = SceneObject::Create("Viewpoint");
+        object->SetPosition({x, 0, 0});
+        return object->Add<VirtualCamera>(priority);
+    }
+    float X() const { return camera->Object()->Position().x; }
+
+    Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(Cameras, EveryShapeOfScreenShowsTheWideScreenContentAndPicksWhatItShows) {
+    camera->Object()->SetPosition({1, 2, -1});
+    camera->Object()->SetRotation(Euler(50, 20, 0));
+    const Vec3 corner = camera->ScreenToWorld(Vec2(Screen::Size()) - 2.f, 2);
+    for (const Vec2Int& size : {Vec2Int(1024, 768), Vec2Int(2560, 1080), Vec2Int(2560, 1440)}) {
+        Screen::SetSize(size);
+        const Vec2 pixel = camera->WorldToScreen(corner);
+        EXPECT_TRUE(Rect::FromCorners(Vec2(size) / 2.f, size).Contains(pixel));
+
+        const Ray ray = camera->ScreenPointToRay(pixel);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, corner)), corner), 1e-4f);
+        const Vec4 drawn = camera->ViewProjection(Screen::Aspect()) * Vec4(corner, 1);
+        EXPECT_LT(glm::distance((Vec2(drawn) / drawn.w + 1.f) / 2.f * Vec2(size), pixel), 0.1f);
+    }
+}
+
+TEST_F(Cameras, CutsToTheFirstViewpointThenBlendsToWhicheverLeads) {
+    const auto home = Viewpoint(1, 10), away = Viewpoint(3, 5);
+    Step();
+    EXPECT_EQ(X(), 1);
+
+    away->SetPriority(10);
+    StepSeconds(camera->blendSeconds / 2);
+    EXPECT_NEAR(X(), 2, 0.1f);
+    // A blend that is interrupted goes on from where it was.
+    away->Object()->Destroy();
+    Step(2);
+    EXPECT_NEAR(X(), 2, 0.2f);
+    StepSeconds(camera->blendSeconds);
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(camera->LiveCamera(), home);
+}
+
+TEST_F(Cameras, AnImpulseShakesThePictureAndDiesAway) {
+    const auto shift = [this] { return glm::length(Vec2(camera->ViewProjection(1)[3])); };
+    camera->AddImpulse(1);
+    Step(2);
+    EXPECT_GT(shift(), 0.005f);
+    EXPECT_EQ(camera->Object()->Position(), Vec3(0));
+    StepSeconds(1);
+    EXPECT_LT(shift(), 1e-5f);
+}
+
+} // namespace

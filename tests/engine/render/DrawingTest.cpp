@@ -1,0 +1,180 @@
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetIndex.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/platform/Offscreen.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScreenPass.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TableScene.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+MATCHER_P(IsAbout, color, "is about " + color.ToHex()) {
+    *result_listener << "it is " << arg.ToHex();
+    const Color gap = arg - color;
+    return std::max({std::abs(gap.r), std::abs(gap.g), std::abs(gap.b)}) < 0.03f;
+}
+
+Shared<Sprite> Solid(Color color) { return Sprite::Create(Texture::FromImage(Image(4, 4, Pixel::From(color)))); }
+
+// Paints the whole screen red, clipped to its left half.
+class HalfOverlay final : public Renderer {
+public:
+    RenderQueue Queue() const override { return RenderQueue::Overlay; }
+    void Draw(DrawList& list) override {
+        list.PushClip(Rect::FromCorners(Vec2(0), Vec2(Screen::Size()) * Vec2(0.5f, 1)));
+        list.Quad(nullptr, Rect::FromCorners(Vec2(0), Screen::Size()), {}, Colors::kRed);
+        list.PopClip();
+    }
+};
+
+class Drawing : public EngineTest {
+protected:
+    Drawing() {
+        Screen::SetSize({160, 90});
+        camera->Object()->SetPosition({0, 0, -3});
+    }
+
+    static Ref<SpriteRenderer> Square(Color color, Vec3 position, const Ref<SceneObject>& parent = nullptr) {
+        const auto object = SceneObject::Create("Square", parent);
+        object->SetLocalPosition(position);
+        return object->Add<SpriteRenderer>(Solid(color), Vec2(1));
+    }
+    Color SeenAt(Vec3 point) {
+        const Vec2Int pixel = Vec2(camera->WorldToScreen(point));
+        return offscreen.Screenshot().At(pixel.x, pixel.y).ToColor();
+    }
+
+    Offscreen offscreen;
+    Ref<Camera> camera = SceneObject::Create("Camera")->Add<Camera>();
+};
+
+TEST_F(Drawing, NearerThingsCoverFartherOnesUnlessOrderedOtherwise) {
+    Square(Colors::kRed, {0, 0, -0.1f});
+    const auto far = Square(Colors::kBlue, {0, 0, 0.1f});
+    EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(Colors::kRed));
+    far->sortingOrder = 1;
+    EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(Colors::kBlue));
+    SceneObject::Create("Wall")->Add<MeshRenderer>(Mesh::Quad(Vec2(1)), Colors::kGreen);
+    EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(Colors::kRed));
+}
+
+TEST_F(Drawing, AGroupsLayersStayTogetherAndShowOnTheirOwnSlab) {
+    const auto back = SceneObject::Create("Back"), front = SceneObject::Create("Front");
+    for (const auto& card : {back, front}) card->Add<SortingGroup>();
+    front->SetPosition({0, 0, -0.1f});
+    front->Add<MeshRenderer>(Mesh::RoundedSlab(Vec2(1), 0.01f, 0.1f), Colors::kWhite);
+    Square(Colors::kBlue, {0, 0, -0.2f}, back)->sortingOrder = 9;
+    Square(Colors::kGreen, Vec3(0), front)->sortingOrder = 1;
+    Square(Colors::kRed, {0, 0, -0.01f}, front);
+    EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(Colors::kGreen));
+}
+
+TEST_F(Drawing, EveryPrimitiveShowsItsOutside) {
+    const auto renderer = SceneObject::Create("Solid")->Add<MeshRenderer>();
+    renderer->Object()->SetRotation(Euler(-40, 20, 0));
+    SceneObject::Create("Dark")->Add<Environment>()->ambientIntensity = 0;
+    const auto headlight = camera->Object()->Add<Light>();
+    headlight->type = Light::Type::Directional;
+    for (const auto& mesh : {Mesh::Quad(Vec2(1)), Mesh::Plane(Vec2(1)), Mesh::Box(Vec3(1)), Mesh::Cylinder(0.5f, 1),
+                             Mesh::Disc(0.5f), Mesh::Sphere(0.5f), Mesh::RoundedSlab(Vec2(1), 0.2f, 0.1f)}) {
+        renderer->mesh = mesh;
+        EXPECT_GT(SeenAt(Vec3(0)).r, 0.7f) << mesh->vertices.size() << " vertices";
+    }
+}
+
+TEST_F(Drawing, LightFallsOffButEmissionAndUnlitColoursDoNot) {
+    SceneObject::Create("Dark")->Add<Environment>()->ambientIntensity = 0;
+    SceneObject::Create("Lamp")->Add<Light>()->range = 1.5f;
+    const auto wall = Square(Colors::kWhite, Vec3(0));
+    wall->size = {4, 1};
+    const Vec3 edge(1.8f, 0, 0);
+    EXPECT_GT(SeenAt(Vec3(0)).r, 0.9f);
+    EXPECT_THAT(SeenAt(edge), IsAbout(Colors::kBlack));
+    wall->material.SetColor("_EmissionColor", Colors::kRed);
+    EXPECT_THAT(SeenAt(edge), IsAbout(Colors::kRed));
+    wall->material.lighting = 0;
+    EXPECT_THAT(SeenAt(edge), IsAbout(Colors::kWhite));
+}
+
+TEST_F(Drawing, AChangedPartOfATextureShowsAtItsPlace) {
+    Image image(100, 100, Pixel::From(Colors::kBlue));
+    const auto texture = Texture::FromImage(image);
+    SceneObject::Create("Canvas")->Add<SpriteRenderer>(Sprite::Create(texture), Vec2(1));
+    EXPECT_THAT(SeenAt({0.25f, 0.25f, 0}), IsAbout(Colors::kBlue));
+    image.Paste(Image(45, 45, Pixel::From(Colors::kRed)), 55, 55);
+    texture->Update(image, {55, 55, 45, 45});
+    EXPECT_THAT(SeenAt({0.25f, 0.25f, 0}), IsAbout(Colors::kRed));
+    EXPECT_THAT(SeenAt({0.25f, -0.25f, 0}), IsAbout(Colors::kBlue));
+}
+
+TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-shaders-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Swap.frag") << "uniform float _Amount;\n"
+                                           "vec4 Shade(vec2 uv) { return mix(Sample(uv), Sample(uv).bgra, _Amount); }";
+    std::ofstream(folder / "Broken.frag") << "nonsense";
+    const ScopeExit restore([&folder, shipped = AssetIndex::Root()] {
+        AssetIndex::SetRoot(shipped);
+        std::filesystem::remove_all(folder);
+    });
+    AssetIndex::SetRoot(folder.string());
+
+    Square(Colors::kRed, Vec3(0))->size = Vec2(4);
+    SceneObject::Create("Overlay")->Add<HalfOverlay>();
+    const int plainCalls = offscreen.DrawFrame();
+    const auto pass = SceneObject::Create("Pass")->Add<ScreenPass>("Swap");
+    pass->material.SetFloat("_Amount", 1);
+    using enum ScreenPass::Stage;
+    for (const auto stage : {World, Interface, Final}) {
+        pass->stage = stage;
+        EXPECT_THAT(SeenAt(-kRight), IsAbout(stage == World ? Colors::kRed : Colors::kBlue));
+        EXPECT_THAT(SeenAt(kRight), IsAbout(stage == Interface ? Colors::kRed : Colors::kBlue));
+    }
+
+    pass->material.shader = "Broken";
+    offscreen.DrawFrame();
+    EXPECT_THAT(SeenAt(kRight), IsAbout(Colors::kRed));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+    pass->SetEnabled(false);
+    EXPECT_EQ(offscreen.DrawFrame(), plainCalls);
+}
+
+TEST_F(Drawing, EveryShippedShaderCompiles) {
+    for (const std::string& name : AssetIndex::List("Shader", AssetKind::Text))
+        EXPECT_TRUE(Graphics::CheckShader(name));
+}
+
+// Set MIREFOLD_TABLE_SHOT to a file name to look at the table and have it timed.
+TEST_F(Drawing, AFullTableTakesFewDrawCalls) {
+    Screen::SetSize(Screen::kDefaultSize);
+    BuildTableScene();
+    StepSeconds(1);
+    EXPECT_LE(offscreen.DrawFrame(), 50);
+
+    const char* path = std::getenv("MIREFOLD_TABLE_SHOT");
+    if (!path) return;
+    EXPECT_TRUE(offscreen.Screenshot().SavePng(path));
+    std::vector<double> times(41);
+    for (double& time : times) {
+        const auto start = std::chrono::steady_clock::now();
+        offscreen.DrawFrame();
+        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::ranges::sort(times);
+    fmt::print("frame {:.2f} ms, layer {:.2f} ms, {} draw calls\n", times[times.size() / 2], offscreen.MeasureLayerMs(),
+               offscreen.DrawFrame());
+}
+
+} // namespace

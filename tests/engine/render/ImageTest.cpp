@@ -1,0 +1,45 @@
+#include "engine/render/Image.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+
+namespace {
+
+Image Speckles() {
+    RandomGenerator random(1);
+    Image image(37, 21);
+    for (Pixel& pixel : image.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random.Next()));
+    return image;
+}
+
+TEST(Image, SurvivesPngExactly) { EXPECT_EQ(Image::Decode(Speckles().EncodePng()), Speckles()); }
+
+TEST(Image, RefusesWhatIsForeignDamagedOrHuge) {
+    using Bytes = std::vector<std::uint8_t>;
+    const Bytes good = Speckles().EncodePng();
+    Bytes huge = good;
+    huge[16] = 0xff;
+    const std::vector<std::pair<Bytes, const char*>> cases{
+        {{}, "not a PNG"},
+        {Bytes(100, 'x'), "not a PNG"},
+        {Bytes(good.begin(), good.begin() + 200), "damaged"},
+        {huge, "too large"},
+        {{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0, 17, 8, 0xff, 0xff, 0xff, 0xff}, "too large"},
+        {{0xff, 0xd8, 0xff, 0xc0, 0, 17, 8, 0, 8, 0, 8}, "damaged"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::string problem;
+        EXPECT_FALSE(Image::Decode(bytes, &problem));
+        EXPECT_THAT(problem, testing::HasSubstr(reason));
+    }
+}
+
+TEST(Image, CroppingPastTheEdgeGivesClearPixels) {
+    const Image image = Speckles(), corner = image.Cropped({35, -1, 4, 4});
+    EXPECT_EQ(corner.At(1, 1), image.At(36, 0));
+    EXPECT_EQ(corner.At(2, 1), Pixel{});
+    EXPECT_EQ(corner.At(1, 0), Pixel{});
+}
+
+} // namespace
