@@ -103,13 +103,24 @@ void DrawList::Picture(const Sprite& sprite, Rect rect, Color color) {
 void DrawList::SlicedPicture(const Sprite& sprite, Rect rect, Color color, float unitsPerPixel) {
     if (sprite.border <= 0) return Picture(sprite, rect, color);
     if (color.a <= 0) return;
-    constexpr int kLines = 4;
+    constexpr int kLines = 5;
     const auto lines = [](Rect area, Vec2 inset) {
-        return std::array{area.Min(), area.Min() + inset, area.Max() - inset, area.Max()};
+        return std::array{area.Min(), area.Min() + inset, area.Center(), area.Max() - inset, area.Max()};
     };
     const float border = std::min({sprite.border * unitsPerPixel, std::abs(rect.width) / 2, std::abs(rect.height) / 2});
+    if (border <= 0) return;
     const auto places = lines(rect, glm::sign(rect.Size()) * border);
-    const auto uvs = lines(sprite.Uv(), sprite.Uv().Size() * sprite.border / sprite.PixelSize());
+    const Rect uv = sprite.Uv();
+    auto uvs = lines(uv, uv.Size() * sprite.border / sprite.PixelSize());
+    // A middle squeezed hard would be drawn from a blurred, smaller copy. Show one end and its mirror image instead.
+    constexpr float kHardSqueeze = 2;
+    const Vec2 wanted = (glm::abs(rect.Size()) - 2 * border) * sprite.border / border;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (sprite.PixelSize()[axis] - 2 * sprite.border <= wanted[axis] * kHardSqueeze) continue;
+        uvs[2][axis] = uvs[1][axis] + uv.Size()[axis] * wanted[axis] / 2 / sprite.PixelSize()[axis];
+        uvs[3][axis] = uvs[1][axis];
+        uvs[4][axis] = uvs[0][axis];
+    }
 
     Mesh grid;
     grid.AddGrid({kLines - 1, kLines - 1}, [&](Vec2Int at) {

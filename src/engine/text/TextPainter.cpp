@@ -18,7 +18,7 @@ constexpr float kStrikeHeight = 0.33f;
 
 // Hues of middling brightness, which read on paper and on dark panels alike.
 Color Rainbow(std::size_t index) {
-    constexpr float kRadiansPerSecond = 2.2f, kRadiansPerCharacter = 0.8f, kMiddle = 0.56f, kSwing = 0.3f;
+    constexpr float kRadiansPerSecond = 2.2f, kRadiansPerCharacter = 0.8f, kMiddle = 0.48f, kSwing = 0.26f;
     const float phase = static_cast<float>(index) * kRadiansPerCharacter -
                         static_cast<float>(std::fmod(Time::RealNow() * kRadiansPerSecond, 2 * kPi));
     const auto channel = [phase](float third) { return kMiddle + kSwing * std::cos(phase - third * 2 * kPi / 3); };

@@ -1,7 +1,5 @@
 #include "engine/text/WorldText.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/DrawList.h"
 #include "engine/scene/SceneObject.h"
 
@@ -11,11 +9,9 @@ WorldText::WorldText(std::string text, Vec2 boxSize, const TextStyle& style, Col
 }
 
 void WorldText::Draw(DrawList& list) {
-    const SceneObject& object = *Object();
     if (billboard) {
-        const Mat4 facing = glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(list.GetView().rotation);
-        list.SetTransform(glm::scale(facing, object.WorldScale()));
-    } else if (oneSided && glm::dot(object.Forward(), object.Position() - list.GetView().position) < 0) {
+        list.SetTransform(list.FacingViewer(Object()->Position(), Object()->WorldScale()));
+    } else if (oneSided && list.IsSeenFromBehind()) {
         return;
     }
     DrawText(list, color, Colors::kWhite);

@@ -59,6 +59,7 @@ Ref<RectTransform> DropdownList(::Dropdown& dropdown, const Ref<SceneObject>& pa
     const float height = static_cast<float>(std::min(count, kMostRows)) * kRowHeight + 2 * kMargin;
     const auto panel = Panel(parent, name + "List", Sized(dropdown.GetRect()->Width(), height), Skin::Dark);
     const auto view = ScrollView(panel, name + "Options", Fill(kMargin));
+    if (count <= kMostRows) RectOf(view->Content()->Parent())->Place(Fill());
     view->Content()->Add<VerticalLayout>(LayoutOptions{.stretch = true, .fitHeight = true});
     for (int index = 0; index < count; ++index) {
         const bool chosen = index == dropdown.Value();

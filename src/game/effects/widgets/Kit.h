@@ -35,7 +35,7 @@ struct Parent {
     Ref<SceneObject> object;
 };
 
-// Paper and Slot take ink text; the others paper-coloured text.
+// Paper takes ink text; the others paper-coloured text.
 enum class Skin { Paper, Wood, Dark, Plaque, Slot };
 
 // Things that only hold others.
