@@ -70,5 +70,9 @@ std::vector<E> EnumValues() {
 template <NamedEnum E>
 struct fmt::formatter<E> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
-    auto format(E value, format_context& context) const { return fmt::format_to(context.out(), "{}", EnumName(value)); }
+    auto format(E value, format_context& context) const {
+        auto out = context.out();
+        for (const char letter : EnumName(value)) *out++ = letter;
+        return out;
+    }
 };
