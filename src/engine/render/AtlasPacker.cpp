@@ -37,7 +37,8 @@ AtlasPacker::Shelf* AtlasPacker::FindShelf(Vec2Int size) {
     for (Shelf& shelf : shelves_) {
         if (shelf.height >= size.y && shelf.height <= tallest && shelf.used + size.x <= side_) return &shelf;
     }
-    const int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    if (top + size.y > side_ || size.x > side_) return nullptr;
+    int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    if (top % side_ + size.y > side_) top += side_ - top % side_;
+    if (top >= side_ * pages_ || size.x > side_ || size.y > side_) return nullptr;
     return &shelves_.emplace_back(Shelf{top, size.y, 0});
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Hands out the cells of a square page, shelf by shelf. When the page is full it takes back the cell that has gone
+// Hands out the cells of some square pages, shelf by shelf. When all are full it takes back the cell that has gone
 // unused the longest, but never one of the current frame.
 
 #include <cstdint>
@@ -16,12 +16,13 @@ public:
         int generation = 0;
     };
 
-    explicit AtlasPacker(int side) : side_(side) {}
+    AtlasPacker(int side, int pages) : side_(side), pages_(pages) {}
 
     std::optional<Lease> Allocate(Vec2Int size, std::int64_t frame);
     // Marks the cell as used in this frame. False when the lease has lapsed.
     bool Renew(Lease lease, std::int64_t frame);
-    Vec2Int Origin(Lease lease) const { return {cells_[lease.cell].area.x, cells_[lease.cell].area.y}; }
+    Vec2Int Origin(Lease lease) const { return {cells_[lease.cell].area.x, cells_[lease.cell].area.y % side_}; }
+    int Page(Lease lease) const { return cells_[lease.cell].area.y / side_; }
 
 private:
     struct Shelf {
@@ -36,6 +37,8 @@ private:
     Shelf* FindShelf(Vec2Int size);
 
     int side_;
+    int pages_;
+    // Their y runs on through the pages.
     std::vector<Shelf> shelves_;
     std::vector<Cell> cells_;
 };

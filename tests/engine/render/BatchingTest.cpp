@@ -20,17 +20,18 @@ TEST(Batcher, MergesOnlyPastWhatItDoesNotTouch) {
     EXPECT_THAT(batches, ElementsAre(ElementsAre(0, 2), ElementsAre(1, 3), ElementsAre(4), ElementsAre(5)));
 }
 
-TEST(AtlasPacker, AFullPageGivesUpOnlyCellsThatThisFrameHasNotUsed) {
-    AtlasPacker packer(64);
-    const Vec2Int half(64, 32);
-    const auto kept = packer.Allocate(half, 0).value(), idle = packer.Allocate(half, 0).value();
-    EXPECT_FALSE(packer.Allocate(half, 0));
+TEST(AtlasPacker, AFullAtlasGivesUpOnlyCellsThatThisFrameHasNotUsed) {
+    AtlasPacker packer(64, 2);
+    const Vec2Int large(64, 40);
+    const auto kept = packer.Allocate(large, 0).value(), idle = packer.Allocate(large, 0).value();
+    EXPECT_FALSE(packer.Allocate(large, 0));
 
     EXPECT_TRUE(packer.Renew(kept, 1));
-    const auto newcomer = packer.Allocate(half, 1).value();
-    EXPECT_NE(packer.Origin(newcomer), packer.Origin(kept));
+    const auto newcomer = packer.Allocate(large, 1).value();
+    EXPECT_EQ(packer.Page(newcomer), 1);
+    EXPECT_EQ(packer.Origin(newcomer), Vec2Int(0));
     EXPECT_FALSE(packer.Renew(idle, 1));
-    EXPECT_FALSE(packer.Allocate(half, 1));
+    EXPECT_FALSE(packer.Allocate(large, 1));
 }
 
 } // namespace

@@ -161,7 +161,7 @@ TEST_F(Drawing, AFullTableTakesFewDrawCalls) {
     Screen::SetSize(Screen::kDefaultSize);
     BuildTableScene();
     StepSeconds(1);
-    EXPECT_LE(offscreen.DrawFrame(), 50);
+    EXPECT_LE(offscreen.DrawFrame(), 60);
 
     const char* path = std::getenv("MIREFOLD_TABLE_SHOT");
     if (!path) return;

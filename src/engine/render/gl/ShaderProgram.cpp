@@ -66,7 +66,8 @@ in vec4 vColor;
 in vec4 vAccent;
 out vec4 oColor;
 
-vec4 Sample(vec2 uv) { return texture(_MainTex, uv); }
+// The bias keeps the sharper of two levels a little longer.
+vec4 Sample(vec2 uv) { return texture(_MainTex, uv, -0.2); }
 #line 1
 )";
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr int kAtlasSide = 4096;
+// Pages are made as they are needed: one large one would add half a second to start-up on a software renderer.
+constexpr int kAtlasSide = 2048;
+constexpr int kAtlasPages = 6;
 constexpr int kLargestInAtlas = 700;
 constexpr int kAtlasLevels = 4;
 // Cells are aligned to and padded by one texel of the smallest level, so that no level bleeds.
@@ -57,9 +59,15 @@ GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
     GLuint handle = 0;
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    for (int level = 0; level < levels; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, oneChannel ? GL_R8 : GL_RGBA8, std::max(size.x >> level, 1),
-                     std::max(size.y >> level, 1), 0, oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint format = oneChannel ? GL_R8 : GL_RGBA8;
+    // Told of the levels one by one, a driver may allocate the whole texture twice.
+    if (epoxy_has_gl_extension("GL_ARB_texture_storage")) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    } else {
+        for (int level = 0; level < levels; ++level) {
+            glTexImage2D(GL_TEXTURE_2D, level, format, size.x >> level, size.y >> level, 0,
+                         oneChannel ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     // Blending two levels would nearly double the cost of every pixel on a software renderer.
@@ -87,14 +95,11 @@ Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadd
 
 } // namespace
 
-TextureStore::TextureStore() : packer_(kAtlasSide) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    atlas_ = NewTexture(Vec2Int(kAtlasSide), kAtlasLevels);
-}
+TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages) { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
 
 TextureStore::~TextureStore() {
     for (auto& [texture, entry] : entries_) Release(entry);
-    glDeleteTextures(1, &atlas_);
+    glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
 }
 
 TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
@@ -102,7 +107,8 @@ TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) 
     if (!alone && KeepInAtlas(texture, entry)) {
         const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
         const Vec2 side(kAtlasSide);
-        return {atlas_, side, Rect::FromCorners(corner / side, (corner + Vec2(texture.Size())) / side)};
+        return {pages_[packer_.Page(*entry.lease)], side,
+                Rect::FromCorners(corner / side, (corner + Vec2(texture.Size())) / side)};
     }
     Upload(texture, entry);
     entry.lastUsed = frame_;
@@ -154,7 +160,9 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     const Vec2Int cellSize = RoundedUp(texture.Size() + 2 * kAtlasPadding);
     entry.lease = packer_.Allocate(cellSize, frame_);
     if (!entry.lease) return false;
-    glBindTexture(GL_TEXTURE_2D, atlas_);
+    const int page = packer_.Page(*entry.lease);
+    if (page == std::ssize(pages_)) pages_.push_back(NewTexture(Vec2Int(kAtlasSide), kAtlasLevels));
+    glBindTexture(GL_TEXTURE_2D, pages_[page]);
     WriteLevels(Padded(Premultiplied(texture.ToImage()), cellSize), packer_.Origin(*entry.lease), kAtlasLevels);
     return true;
 }

@@ -43,6 +43,6 @@ private:
 
     std::unordered_map<const Texture*, Entry> entries_;
     AtlasPacker packer_;
-    unsigned atlas_ = 0;
+    std::vector<unsigned> pages_;
     std::int64_t frame_ = 0;
 };
