@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "framework/BaseMonoManager.h"
 #include "game/cards/CardsFwd.h"
+#include "game/services/BaseMonoManager.h"
 
 namespace Game::UI {
 

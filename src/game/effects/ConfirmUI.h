@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
-#include "framework/BaseMonoManager.h"
+#include "game/services/BaseMonoManager.h"
 
 class Button;
 class ModalWindow;

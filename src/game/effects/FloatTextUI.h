@@ -8,9 +8,9 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
-#include "framework/BaseMonoManager.h"
 #include "game/effects/BuffCaption.h"
 #include "game/effects/FloatTextUtils.h"
+#include "game/services/BaseMonoManager.h"
 
 namespace Game::UI {
 

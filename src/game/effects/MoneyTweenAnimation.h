@@ -5,10 +5,7 @@
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
-
-namespace EventDefine_Game {
-struct OnPlayerGainMoney;
-}
+#include "game/services/messages/EventDefine_Game.h"
 
 class MoneyTweenAnimation final : public Component {
 public:

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "framework/BaseMonoManager.h"
+#include "game/services/BaseMonoManager.h"
 
 class PopTextPanel final : public BaseMonoManager<PopTextPanel> {
 public:

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
-#include "framework/BaseMonoManager.h"
 #include "game/card_ui/collection/CardSelection.h"
+#include "game/services/BaseMonoManager.h"
 
 enum class ItemType : int;
 struct CollectionPanel;

@@ -10,8 +10,7 @@
 
 #include "game/cards/CardsFwd.h"
 #include "game/cards/description/DescriberMessage.h"
-
-class PassiveItem;
+#include "game/services/definitions/PassiveItem.h"
 
 class DescriberMessageUtils {
 public:
@@ -27,7 +26,7 @@ public:
         std::string Description;
         std::vector<Shared<CardSkillInfo>> SkillInfos;
         std::vector<Shared<Card>> Cards;
-        std::vector<const PassiveItem*> Items;
+        std::vector<Shared<PassiveItem>> Items;
     };
 
     static DescriptionReferenceParseResult ParseDescriptionReference(std::string_view input);
@@ -47,7 +46,7 @@ public:
                                      const std::string& backgroundColor = kSubLineColor, float alpha = kSubLineAlpha);
     // A list holds at most one preview of a card type.
     static void AddCardPreviewMessages(Messages& list, const std::vector<Shared<Card>>& cards);
-    static void AddItemReferenceMessages(Messages& list, const std::vector<const PassiveItem*>& items,
+    static void AddItemReferenceMessages(Messages& list, const std::vector<Shared<PassiveItem>>& items,
                                          ContentSet* contentSet = nullptr,
                                          const std::string& backgroundColor = kSubLineColor,
                                          float alpha = kSubLineAlpha);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/BaseMonoManager.h"
+#include "game/services/BaseMonoManager.h"
 
 enum class CardType : int;
 class Button;

@@ -26,5 +26,5 @@ public:
 
 private:
     Ref<SceneObject> panel_;
-    Ref<SceneObject> rectParent_;
+    std::vector<Ref<SceneObject>> slots_;
 };

@@ -3,7 +3,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/OrderedMap.h"
-#include "framework/BaseMonoManager.h"
+#include "game/services/BaseMonoManager.h"
 
 class Camera;
 

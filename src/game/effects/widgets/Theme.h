@@ -33,12 +33,19 @@ inline constexpr float kTitle = 28;
 namespace CanvasOrder {
 inline constexpr int kRoom = 0;
 inline constexpr int kHud = 100;
+inline constexpr int kFloatText = 130;
+inline constexpr int kTopBar = 150;
 inline constexpr int kPanel = 200;
+inline constexpr int kAtlas = 220;
+inline constexpr int kCollection = 240;
+inline constexpr int kFormula = 260;
 inline constexpr int kDialog = 300;
 inline constexpr int kEffects = 400;
 inline constexpr int kSettings = 500;
 inline constexpr int kConfirm = 600;
+inline constexpr int kNotice = 650;
 inline constexpr int kTooltip = 700;
+inline constexpr int kLoss = 750;
 inline constexpr int kCover = 800;
 inline constexpr int kConsole = 900;
 } // namespace CanvasOrder

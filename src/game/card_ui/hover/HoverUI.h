@@ -1,0 +1,40 @@
+#pragma once
+// A row of titled panels, which it owns, over a thing on the table that is no card, such as a cell's cover. It rests
+// while a turn resolves.
+
+#include <optional>
+
+#include "game/effects/hover/HoverUIMessage.h"
+
+class CanvasGroup;
+class RectTransform;
+
+namespace Game::UI {
+
+class HoverUI final : public Component {
+public:
+    static Ref<HoverUI> Build();
+
+    // Shown until it is closed or its target is gone.
+    void ShowPanel(HoverUIMessage message);
+    void ClosePanel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override { UpdateUIPos(); }
+
+private:
+    Routine Enable();
+    Routine Disable();
+    void AddPanel(const HoverPanelInfo& info) const;
+    void UpdateUIPos();
+
+    Ref<RectTransform> viewRoot_;
+    Ref<CanvasGroup> canvasGroup_;
+    std::optional<HoverUIMessage> tempUIMessage_;
+    Ref<IHoverUIMessage> hovered_;
+    bool isAble_ = true;
+};
+
+} // namespace Game::UI

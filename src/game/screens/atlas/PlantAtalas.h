@@ -1,0 +1,23 @@
+#pragma once
+// The four pages of the atlas, each shown through the collection view. It owns one card of every definition, made when
+// a page is first opened.
+
+#include <string>
+#include <vector>
+
+#include "game/card_ui/collection/UICardDisplayManager.h"
+
+class PlantAtalas final : public Component {
+public:
+    void OpenPlantCardAtlas();
+    void OpenZombieCardAtlas();
+    void OpenSkillCardAtlas();
+    void OpenRelicAtlas();
+
+private:
+    void EnsureAllCards();
+    void OpenCardPage(const std::string& title, bool (*belongs)(const Card&),
+                      std::vector<UICardDisplayManager::CustomActiveOption> filters = {});
+
+    std::vector<Shared<Card>> cardDatas_;
+};
