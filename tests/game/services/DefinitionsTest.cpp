@@ -1,0 +1,138 @@
+#include "drive/validate/Validate.h"
+#include "framework/registry/BehaviourClass.h"
+#include "game/services/definitions/CardPoolMgr.h"
+#include "game/services/definitions/ConfigLoader.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace Game::Cards::Skill {
+namespace {
+struct CS_Probe : Tracked {};
+REGISTER_CLASS(CS_Probe);
+} // namespace
+} // namespace Game::Cards::Skill
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DefinitionFiles : public EngineTest {
+protected:
+    ~DefinitionFiles() override {
+        ConfigLoader::SkillSODic = skills;
+        ConfigLoader::CardConfigsDic = cards;
+        CardPoolMgr::Reset();
+    }
+    static std::string Names(const std::vector<Shared<CardConfig>>& list) {
+        std::string names;
+        for (const auto& card : list) names += card->name;
+        return names;
+    }
+
+    decltype(ConfigLoader::SkillSODic) skills = ConfigLoader::SkillSODic;
+    decltype(ConfigLoader::CardConfigsDic) cards = ConfigLoader::CardConfigsDic;
+    TempAssets assets;
+};
+
+TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"sunCost": 1.5})", "sunCost: expected a whole number"},
+        {R"({"suncost": 1})", "suncost: unknown member"},
+        {R"({"plantableGridTypList": ["lawn", "lava"]})", "plantableGridTypList[1]: 'lava' is no GridType"},
+        {R"({"cardSkills": ["Nope"]})", "cardSkills[0]: there is no 'Nope' in SkillConfig"},
+        {"{\n\"sunCost\" 1}", "parse error at line 2"},
+    };
+    for (const auto& [content, problem] : cases) {
+        assets.Add("CardConfig/Bad.json", content);
+        const auto named = HasSubstr(std::string("CardConfig/Bad.json: ") + problem);
+        EXPECT_THAT(ConfigLoader::LoadCardConfig, ThrowsMessage<AssetError>(named));
+        EXPECT_THAT(FindAssetProblems(), testing::Contains(named));
+    }
+}
+
+TEST_F(DefinitionFiles, ARepeatedCardTypeIsFatalAndNamesBothFiles) {
+    assets.Add("CardConfig/A.json", R"({"CardType": "Thistle"})");
+    assets.Add("CardConfig/Deep/B.json", R"({"CardType": "Thistle"})");
+    const auto both = AllOf(HasSubstr("Thistle"), HasSubstr("CardConfig/A.json"), HasSubstr("CardConfig/Deep/B.json"));
+    EXPECT_THAT(ConfigLoader::LoadCardConfig, ThrowsMessage<AssetError>(both));
+    EXPECT_THAT(FindAssetProblems(), testing::Contains(both));
+}
+
+TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
+    assets.Add("CardConfig/Lost.json", R"({"CardType": "Thistle", "CardArt": "Image/None"})");
+    assets.Add("BattleEnvironment/Field.json", "{}");
+    assets.Add("BattleConfig/Twice.json",
+               R"({"EnvironmentSO": "Field", "turnList": [{"CardSetList": [{"col": 1}, {"col": 1}]}]})");
+    assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
+    assets.Add("CardConfigs/Stray.json", "{}");
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
+                                       "CardConfig/Lost.json: cannot be met in play",
+                                       "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
+                                       "MapConfig/Map.json: WeakEnemyPool: is empty",
+                                       "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
+                                       "CardConfigs/Stray.json: nothing reads this file"}));
+}
+
+TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {
+    assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 1})");
+    assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 2})");
+    assets.Add("SkillConfig/NoBuff.json", R"({"ScriptObject": "CS_Probe", "IsBuff": true})");
+    ConfigLoader::LoadSkillConfig();
+    EXPECT_THAT(TakeErrors(), ElementsAre("包含重复key,soName:Probe", "无法找到skillType:NoBuff"));
+    ASSERT_EQ(ConfigLoader::SkillSODic.size(), 1);
+    EXPECT_EQ(ConfigLoader::SkillSODic.GetOr("Probe")->Priority, 1);
+}
+
+TEST_F(DefinitionFiles, AttributesAreReadByTypeAndWrittenOnlyToACopysOwnKeys) {
+    assets.Add("SkillConfig/Probe.json",
+               R"({"Attribute": {"n": 3, "f": 0.1, "card": "Thistle", "self": {"asset": "Probe"}}})");
+    const auto skill = Definitions::Find<CardSkillSO>("Probe");
+    CustomAttribute copy = skill->Attribute;
+    copy.ModifyAttribute("n", " 12 ");
+    copy.ModifyAttribute("new", "1");
+    EXPECT_EQ(copy.GetAttributeValue<int>("n"), 12);
+    EXPECT_EQ(skill->Attribute.GetAttributeValue<int>("n"), 3);
+    EXPECT_EQ(copy.GetAttributeValue<float>("f"), 0.1f);
+    EXPECT_EQ(copy.GetAttributeValue<CardType>("card"), CardType::Thistle);
+    EXPECT_EQ(copy.GetAttributeValue<Shared<CardSkillSO>>("self"), skill);
+    EXPECT_THROW(copy.GetAttributeValue<int>("f"), std::invalid_argument);
+    EXPECT_EQ(copy.GetAttributeValue<int>("new"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Attribute new not found"));
+}
+
+TEST_F(DefinitionFiles, PoolsComposeThroughDiamondsAndSurviveCircles) {
+    for (const char* card : {"a", "b", "c"}) assets.Add(fmt::format("CardConfig/{}.json", card), "{}");
+    assets.Add("RoguePool/Parts/Base.json", R"({"cards": ["b", "a", "b", "c"]})");
+    assets.Add("RoguePool/Parts/Left.json",
+               R"({"UseInlineCardPoolSO": true, "inlineCardPool": ["Base"], "exceptCards": ["b"]})");
+    assets.Add("RoguePool/CardPool/Top.json",
+               R"({"UseInlineCardPoolSO": true, "inlineCardPool": ["Left", "Left", "Base"], "exceptCards": ["c"]})");
+    assets.Add("Player/CardFamily/Bare.json", "{}");
+    CardPoolMgr::Reset();
+    const auto top = CardPoolMgr::GetConfig(CardAccess::Store);
+    EXPECT_EQ(Names(top->cards), "ab");
+    EXPECT_FALSE(CardPoolMgr::GetConfig(CardAccess::Skill));
+    EXPECT_TRUE(TakeWarnings().empty());
+
+    top->inlineCardPool.insert(top->inlineCardPool.begin(), top);
+    EXPECT_EQ(Names(top->GetResolvedCards()), "ab");
+    top->inlineCardPool.clear();
+    CardPoolMgr::InitByCardFamily(Definitions::Find<CardFamilySO>("Bare"));
+    EXPECT_EQ(CardPoolMgr::GetConfig(CardAccess::Store), top);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Circular"), HasSubstr("Falling back")));
+}
+
+TEST_F(DefinitionFiles, ANameFromASaveCannotLeaveItsFolder) {
+    assets.Add("Player/CardFamily/Classic.json", "{}");
+    assets.Add("Player/Secret.json", "{}");
+    EXPECT_TRUE(Definitions::Find<CardFamilySO>("Classic"));
+    for (const char* name : {"../Secret", "Player/Secret", "Secret", ""}) {
+        EXPECT_FALSE(Definitions::Find<CardFamilySO>(name)) << name;
+    }
+}
+
+} // namespace
