@@ -2,10 +2,8 @@
 // One hit, shared between whoever strikes and the hurt routine, whose listeners may change it before it is applied.
 
 #include "engine/core/Callback.h"
-#include "engine/core/Enum.h"
 #include "game/cards/CardsFwd.h"
-
-NAMED_ENUM(AttackType, Normal, Skill, Electronic, Poisonous, Nail, Buff);
+#include "game/services/definitions/GameEnums.h"
 
 using CardCallback = Callback<void(Ref<CardDriver>)>;
 

@@ -10,7 +10,7 @@
 #include "game/cards/SkillEntryData.h"
 #include "game/services/IntValueCaculator.h"
 #include "game/services/definitions/CardType.h"
-#include "game/services/definitions/Enums.h"
+#include "game/services/definitions/GameEnums.h"
 
 class Image;
 class JsonRecord;

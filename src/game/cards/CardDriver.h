@@ -12,8 +12,6 @@
 #include "game/cards/description/IDescriberMessage.h"
 #include "game/cards/merge/IMergeFormulaTarget.h"
 
-NAMED_ENUM(CardStateType, Default, InHand, Battle, Dead);
-
 class CardDriver final : public Component,
                          public ICoroutineDriver,
                          public ICardDriver,
@@ -72,6 +70,7 @@ public:
     bool CanOpenMergeFormula() const override;
     bool CanOpenFromDetect() const override { return true; }
     Vec3 MergeDetectWorldPosition() const override;
+    void Update() override;
     void OnDestroy() override;
 
     CardStateType cardStateType = CardStateType::Default;
@@ -83,6 +82,7 @@ private:
     void ShowHurt(const AttackData& attack, int absorbed);
     void PlayHurtMoveTween(const AttackData& attack);
     void DisplayBuff(CardBuff& buff, int oldLayer, int newLayer);
+    Routine Die(Ref<ICardDriver> attacker);
     void LeaveCell();
 
     Shared<::Card> card_;

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 
 struct AttackData;
-struct CardConfig;
 struct CardSkillSO;
 struct HealData;
 struct SkillExecuteContext;
@@ -19,6 +18,8 @@ class FormulaManager;
 class ICardDriver;
 
 namespace Game::Cards {
+struct CardConfig;
+struct MergeSO;
 class Card;
 class CardData;
 class CardDescriber;
@@ -40,9 +41,11 @@ class UICardDriver;
 } // namespace Game::UI
 
 using Game::Cards::Card;
+using Game::Cards::CardConfig;
 using Game::Cards::CardData;
 using Game::Cards::CardDescriber;
 using Game::Cards::CardFactory;
+using Game::Cards::MergeSO;
 using Game::Cards::Buff::CardBuff;
 using Game::Cards::Buff::CardSkillManager;
 using Game::Cards::Skill::CardSkillBase;

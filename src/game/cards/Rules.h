@@ -18,6 +18,7 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/event/EventMgr.h"
 #include "game/battle/GridManager.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
@@ -30,3 +31,5 @@
 #include "game/cards/skill/Tags.h"
 #include "game/cards/view/CardView.h"
 #include "game/services/definitions/CardConfig.h"
+#include "game/services/messages/EventDefine_Game.h"
+#include "game/services/sound/SoundAt.h"

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "game/cards/CardsFwd.h"
 #include "game/services/definitions/CardType.h"
-
-NAMED_ENUM(DeckPileType, InventoryPile, DrawPile, DiscardPile);
+#include "game/services/definitions/GameEnums.h"
 
 class DeckUtils {
 public:

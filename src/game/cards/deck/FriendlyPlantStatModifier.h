@@ -10,7 +10,8 @@ public:
     // Moves maximum health and health together.
     static void RetrofitAllFriendlyPlantsForMaxHpBonusAdded(int delta);
     static void ClampAllFriendlyPlantsHealthToMax();
-    // The factory passes every new card through here.
-    static void ApplyIfFriendlyCreature(CardData& data);
-    static void RetrofitAllFriendlyPlantsForFragilePactAdded();
+    // The moments at which a relic could reach new cards, and the fragile pact old ones. Neither changes a card: a
+    // bonus is only for the cards owned when it is gained.
+    static void ApplyIfFriendlyCreature(CardData& data) {}
+    static void RetrofitAllFriendlyPlantsForFragilePactAdded() {}
 };

@@ -18,5 +18,5 @@ public:
     Vec3 offset{0};
 
 private:
-    bool isShowing_ = false;
+    Ref<SceneObject> Followed() const { return target ? target : Object(); }
 };

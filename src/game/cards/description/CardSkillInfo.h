@@ -9,7 +9,7 @@
 
 #include "game/cards/CardsFwd.h"
 
-class CustomAttribute;
+struct CustomAttribute;
 struct CardUsageSO;
 
 class CardSkillInfo {

@@ -8,8 +8,6 @@
 #include "game/cards/CardsFwd.h"
 #include "game/cards/merge/FormulaUnlockSaveData.h"
 
-struct MergeSO;
-
 class FormulaManager final : public Tracked {
 public:
     using Formula = Shared<MergeSO>;

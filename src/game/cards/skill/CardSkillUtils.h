@@ -26,8 +26,9 @@ public:
     static Ref<CardDriver> FindTargetCardIgnoreForce(const Ref<CardGrid>& sourceGrid, GridDir direction,
                                                      int maxDistance);
 
-    // A skill that knows the card but is not attached to it, good for its description. None for an unknown asset.
+    // A skill that knows the card but is not attached to it. An unknown asset or class is logged and gives none.
     static Shared<CardSkillBase> CreateCardSkill(const std::string& name, const Ref<Card>& card);
+    static Shared<CardSkillBase> CreateCardSkill(const CardSkillSO& so, const Ref<Card>& card);
     static Shared<CardSkillInfo> GetCardSkillInfo(const std::string& skillName, const Ref<Card>& card);
     // Whether a fresh buff of that asset would join the card. True for a skill that is no buff.
     static bool IsAbleToAddBuff(const CardSkillSO& so, const Ref<Card>& card);

@@ -2,7 +2,7 @@
 // The face of a card on the table. It owns its parts, keeps its card alive and never changes it.
 //
 // In its object's space the card lies flat with its top towards +z and its face at y = kThickness. Effects that sit on
-// a card are children of that object. Its Animator has the states "Idle" and "Float".
+// a card are children of that object.
 
 #include <limits>
 #include <memory>
