@@ -1,0 +1,35 @@
+#pragma once
+// Writes, reads and deletes the run save. It holds no state.
+
+#include "game/run/save/SaveData.h"
+#include "game/services/BaseMonoManager.h"
+
+struct BattleConfig;
+class RogueManager;
+
+// What a room needs in the save to be opened again just as it is.
+struct RoomSaveDetails {
+    Shared<const BattleConfig> battleConfig;
+    int chestItemCount = 0;
+    bool chestIsBossItem = false;
+    std::optional<SceneCardOptionConfig> cardOptionConfig;
+};
+
+class SaveManager final : public BaseMonoManager<SaveManager> {
+public:
+    static constexpr const char* kFileName = "saveName";
+
+    // Saves the run at that room (by default the current one), with the rooms queued after it. Nothing is saved once
+    // the run is over.
+    void SaveCurrent(const RogueManager& rogueMgr, std::optional<SceneType> sceneType, const RoomSaveDetails& details);
+
+    static bool Exists();
+    // A record that a run can be continued from, or none. A file that is there but unusable is logged and set aside.
+    static Shared<SaveData> Load();
+    static void ClearCurrent();
+    // None when the record names no known battle.
+    static Shared<BattleConfig> LoadBattleConfig(const SaveData& saveData);
+
+    // Raised after each save, for what is kept elsewhere at the same moments.
+    static Signal<>& OnRunSaved();
+};
