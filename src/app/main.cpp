@@ -2,14 +2,21 @@
 #include <cstdlib>
 #include <exception>
 
+#include "app/App.h"
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/Window.h"
 
 int main() {
     try {
         Window window("Mirefold", "Image/Screens/WindowIcon");
-        const ScopeExit shutDown([] { Engine::Reset(); });
+        Audio::Open();
+        const ScopeExit shutDown([] {
+            Engine::Reset();
+            Audio::Close();
+        });
+        LaunchGame();
         window.Run();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

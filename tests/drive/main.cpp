@@ -1,1 +1,85 @@
-int main() { return 0; }
+// mirefold-drive: test equipment that runs the real game headless. It fails on any logged error, stall or unmet command.
+
+#include <fstream>
+#include <iostream>
+
+#include "drive/Arguments.h"
+#include "drive/Bench.h"
+#include "drive/Script.h"
+#include "drive/shots/Shots.h"
+#include "drive/validate/Validate.h"
+#include "engine/assets/AssetIndex.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
+  validate
+  script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
+  shots DIR [--size WxH] [--only TOUR]
+  bench)";
+
+SessionOptions TakeSessionOptions(Arguments& arguments) {
+    SessionOptions options;
+    if (const auto seed = arguments.Option("--seed")) options.seed = Arguments::Number(*seed);
+    if (const auto size = arguments.Option("--size")) options.size = Arguments::Pair(*size, 'x');
+    options.saves = arguments.Option("--saves").value_or("");
+    options.touch = arguments.Flag("--touch");
+    return options;
+}
+
+void Script(Arguments& arguments) {
+    const SessionOptions options = TakeSessionOptions(arguments);
+    const auto room = arguments.Option("--room");
+    const auto battle = arguments.Option("--battle");
+    const std::string path = arguments.Word();
+    arguments.Finish();
+
+    std::ifstream file(path);
+    if (path != "-" && !file) throw DriveError("cannot read " + path);
+    if (room && !EnumFromName<SceneType>(*room)) throw DriveError("there is no room named " + *room);
+    GameSession game(options);
+    if (room) game.EnterRoom(*EnumFromName<SceneType>(*room));
+    if (battle) game.EnterBattle(*battle);
+    RunScript(game, path == "-" ? std::cin : file);
+}
+
+void Shots(Arguments& arguments) {
+    const SessionOptions options = TakeSessionOptions(arguments);
+    const std::string only = arguments.Option("--only").value_or("");
+    const std::string folder = arguments.Word();
+    arguments.Finish();
+    RunShots(folder, options, only);
+}
+
+int Run(Arguments arguments) {
+    if (const auto assets = arguments.Option("--assets")) AssetIndex::SetRoot(*assets);
+    const std::string verb = arguments.Word();
+    if (verb == "script") {
+        Script(arguments);
+    } else if (verb == "shots") {
+        Shots(arguments);
+    } else if (verb == "bench") {
+        arguments.Finish();
+        RunBench();
+    } else if (verb == "validate") {
+        arguments.Finish();
+        if (RunValidate() != 0) return EXIT_FAILURE;
+    } else {
+        throw UsageError("there is no verb " + verb);
+    }
+    return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(Arguments({argv + 1, argv + argc}));
+    } catch (const UsageError& error) {
+        std::cerr << error.what() << '\n' << kUsage << '\n';
+    } catch (const std::exception& error) {
+        std::cerr << "mirefold-drive: " << error.what() << '\n';
+    }
+    return EXIT_FAILURE;
+}

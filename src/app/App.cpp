@@ -1,0 +1,17 @@
+#include "app/App.h"
+
+#include "app/Scenes.h"
+#include "app/StartUp.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/run/SceneDataBridge.h"
+
+void LaunchGame() {
+    StartUp::Earliest();
+    StartUp::BeforeFirstScene();
+    Scene::Register(SceneNames::kMenu, BuildMenuScene);
+    Scene::Register(SceneNames::kMain, BuildMainScene);
+    Scene::Load(SceneNames::kMenu);
+    Engine::Step(0);
+    StartUp::AfterFirstScene();
+}

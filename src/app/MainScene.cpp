@@ -1,0 +1,62 @@
+#include "app/Scenes.h"
+#include "engine/assets/Definitions.h"
+#include "engine/render/Light.h"
+#include "engine/render/Sprite.h"
+#include "game/battle/PlayerHurtReceiver.h"
+#include "game/effects/TransitionUIMgr.h"
+#include "game/effects/camera/MainCameraMgr.h"
+#include "game/run/ClosingPanel.h"
+#include "game/run/RogueManager.h"
+#include "game/run/RunInterfaces.h"
+#include "game/run/SanManager.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/run/TurningTable.h"
+#include "game/services/SceneServices.h"
+#include "game/services/definitions/PlayerInitialDataSO.h"
+
+namespace {
+
+constexpr int kLowSanity = 10;
+constexpr float kLowSanityPitch = 0.6f;
+
+void BuildAtmosphere() {
+    const auto root = SceneObject::Create("Atmosphere");
+    root->Add<Environment>();
+    const auto lamp = root->CreateChild("Lamp", {-0.15f, 0.85f, -0.2f})->Add<Light>();
+    lamp->range = 2.1f;
+    lamp->intensity = 1.2f;
+
+    const auto sanity = root->Add<SanManager>();
+    sanity->lowSanThreshold = kLowSanity;
+    sanity->lowSanMusicPitch = kLowSanityPitch;
+    const Color unshaded = Colors::kWhite;
+    sanity->SkyBox_HighSan = {unshaded, unshaded, Colors::kBlack, Sprite::Load("Image/Screens/Sky")};
+    sanity->SkyBox_LowSan = {unshaded, unshaded, Colors::kBlack, Sprite::Load("Image/Screens/Sky_LowSan"),
+                             Color{1.3f, 0.8f, 1}};
+}
+
+void BuildRun() {
+    const auto root = SceneObject::Create("Run");
+    const auto player = root->Add<Player>();
+    const auto saves = root->Add<SaveManager>();
+
+    // Last, since it starts the run as it wakes.
+    const auto run = root->Add<RogueManager>();
+    for (const char* chapter : RogueManager::kChapters) run->MapConfigs.push_back(Definitions::Find<MapConfigSO>(chapter));
+    run->PlayerInitialData = Definitions::Find<PlayerInitialDataSO>("Classic");
+    run->player = player;
+    run->saveManager = saves;
+}
+
+} // namespace
+
+void BuildMainScene() {
+    BuildSceneServices();
+    TransitionUIMgr::Build();
+    MainCameraMgr::Build();
+    BuildAtmosphere();
+    PlayerHurtReceiver::Build();
+    ClosingPanel::Build();
+    SceneObject::Create("Rooms")->Add<SceneSwitcher>()->table = TurningTable::Build();
+    BuildRun();
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The real game running headless, and a player's hands on it. It owns the engine's state and, unless given one, a
+// private save folder. Only one may exist at a time. Whatever cannot be done throws DriveError.
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/input/Key.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/PointerEvents.h"
+#include "game/services/definitions/GameEnums.h"
+
+class Offscreen;
+
+struct DriveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct SessionOptions {
+    int seed = 1;
+    // The data folder; empty for a private one.
+    std::string saves;
+    Vec2Int size = Screen::kDefaultSize;
+    // Points with a finger instead of the mouse.
+    bool touch = false;
+};
+
+class GameSession {
+public:
+    // A game that leaves the player nothing to do for this long has stalled.
+    static constexpr float kStallSeconds = 60;
+
+    // Starts at the menu.
+    explicit GameSession(SessionOptions options = {});
+    ~GameSession();
+    // As closing the game and starting it again: only the save files are left.
+    void Restart();
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    bool WaitUntil(const std::function<bool()>& condition, float maxSeconds = kStallSeconds);
+    // False while the game is busy with something that the player can only watch.
+    static bool CanAct();
+    // Until the player may act and things have come to rest.
+    void Idle();
+
+    // What the pointer can reach, by object name. Points are window pixels from the bottom left.
+    static std::vector<std::string> Clickable();
+    static std::optional<PointerTarget> Find(std::string_view name);
+    static std::optional<PointerTarget> Find(const Ref<SceneObject>& object);
+    static Vec2 PointOf(std::string_view name);
+
+    void Hover(Vec2 point);
+    void Click(Vec2 point, int button = kLeftButton);
+    void Click(std::string_view name) { Click(PointOf(name)); }
+    void Drag(Vec2 from, Vec2 to);
+    void Scroll(float notches);
+    void Press(Key key);
+    void Type(const std::string& text);
+    // Opens the console if need be, and enters the line.
+    void Console(const std::string& line);
+
+    // Shortcuts that set a scene for a test or a picture; a player has none of them.
+    // A new run with no room on the table yet.
+    void StartRun();
+    // These two start a run if there is none, and return when the room has been entered.
+    void EnterRoom(SceneType room);
+    void EnterBattle(const std::string& battleName);
+
+    Offscreen& Display();
+    void Shot(const std::string& path);
+
+private:
+    void Launch();
+    void Deliver();
+    void SetPressed(Vec2 point, int button, bool down);
+    void EnsureRun();
+
+    SessionOptions options_;
+    bool ownsSaves_ = false;
+    std::unique_ptr<Offscreen> display_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The base of tests that play the real scenes. The game starts at the menu, with no saves.
+
+#include "drive/GameSession.h"
+#include "support/EngineTest.h"
+
+class GameTest : public EngineTest {
+protected:
+    GameTest() {
+        for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::StartsWith("无法找到skillType:"));
+    }
+
+    // A new run with no room on the table yet.
+    void StartRun() { game.StartRun(); }
+
+    GameSession game;
+};
