@@ -2,22 +2,38 @@
 
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/run/GameBattleState.h"
+#include "game/run/GameGloabalState.h"
+#include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
 #include "game/services/settings/UserSetting.h"
 
+namespace {
+
+// Safe to repeat, since the driver launches the game many times in one process.
+void Hook(Signal<>& signal, void (*step)()) {
+    signal.Remove(step);
+    signal.Add(step);
+}
+
+} // namespace
+
 void StartUp::Earliest() {
     UserSaveManager::ResetCache();
     EventMgr::Init();
     EventMgrCoroutine::Init();
+    Hook(GameGlobalConfigSet::OnClearBattleState(), GameBattleState::ClearState);
+    Hook(GameSceneManager::OnPrepareForSceneLoad(), GameGloabalState::ClearState);
 }
 
 void StartUp::BeforeFirstScene() {
     UserSetting::Init();
     GameGlobalConfigSet::Init();
     ConfigLoader::LoadResources();
+    GameGloabalState::ClearState();
 }
 
 void StartUp::AfterFirstScene() { MyInput::CLear(); }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/input/Key.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/services/definitions/GameEnums.h"

@@ -1,4 +1,5 @@
-// mirefold-drive: test equipment that runs the real game headless. It fails on any logged error, stall or unmet command.
+// mirefold-drive: test equipment that runs the real game headless. It fails on any logged error, stall or unmet
+// command.
 
 #include <fstream>
 #include <iostream>

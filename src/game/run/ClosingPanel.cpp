@@ -23,8 +23,8 @@ Ref<ClosingPanel> ClosingPanel::Build() {
 
     Kit::Picture(screen, "Image/Screens/Closing", Fill());
     Kit::Caption(screen, "潮水退了", At({0, 150}, {500, 50}), FontSize::kTitle);
-    Kit::Caption(screen, "最后一具浮尸沉回泥里，沼泽重新安静下来。\n你合上图鉴，吹灭了灯。天就要亮了。", At({0, 95}, {560, 56}),
-                 FontSize::kHeading);
+    Kit::Caption(screen, "最后一具浮尸沉回泥里，沼泽重新安静下来。\n你合上图鉴，吹灭了灯。天就要亮了。",
+                 At({0, 95}, {560, 56}), FontSize::kHeading);
     Kit::Button(screen, "ClosingDone", "返回主菜单", At(Anchor::kBottom, {0, 40}, Kit::kButtonSize),
                 {panel, [panel] { panel->dismissed_ = true; }});
     screen->Object()->SetActive(false);

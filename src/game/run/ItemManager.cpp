@@ -13,7 +13,8 @@ void InitLogic(const Shared<PassiveItem>& item, const ItemSO& definition) {
     if (definition.LogicScript.empty()) return Log::Error("{} logic script is not assigned", item->type);
     const BehaviourClass* logicClass = definition.LogicType();
     item->logic = logicClass ? logicClass->Create<ItemLogic>() : nullptr;
-    if (!item->logic) throw std::runtime_error(definition.File() + ": there is no relic class " + definition.LogicScript);
+    if (!item->logic)
+        throw std::runtime_error(definition.File() + ": there is no relic class " + definition.LogicScript);
     item->logic->SetItem(item);
     item->logic->OnAdd();
 }

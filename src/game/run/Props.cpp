@@ -26,7 +26,8 @@ Ref<SceneObject> Props::Ground(const Ref<SceneObject>& room, const std::string& 
     return ground;
 }
 
-Ref<SceneObject> Props::Cutout(const Ref<SceneObject>& parent, const std::string& picture, Vec3 position, float height) {
+Ref<SceneObject> Props::Cutout(const Ref<SceneObject>& parent, const std::string& picture, Vec3 position,
+                               float height) {
     auto prop = parent->CreateChild(picture, position);
     const Quat lean = Euler(kLeanDegrees, 0, 0);
     const auto face = prop->CreateChild("Face", lean * kUp * (height / 2));

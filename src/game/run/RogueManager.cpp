@@ -62,7 +62,8 @@ Shared<BattleConfig> FindTutorialBattle() {
         if (EqualsIgnoreCase(battle->name, kTutorialBattle)) return battle;
     }
     Log::Warning(
-        "[RogueManager] Tutorial first battle config named 'tutorial' was not found. Falling back to the default pool.");
+        "[RogueManager] Tutorial first battle config named 'tutorial' was not found. Falling back to the default "
+        "pool.");
     return nullptr;
 }
 
@@ -183,7 +184,8 @@ void RogueManager::MarkEventNodePassed() {
 }
 
 void RogueManager::DisplayNextEvents() {
-    if (!currentMapConfig) return Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
+    if (!currentMapConfig)
+        return Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
     if (!eventManager) return Log::Error("[RogueManager] eventManager is not assigned.");
     eventManager->DisplayRandomEvent(currentMapIndex);
 }

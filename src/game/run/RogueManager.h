@@ -46,7 +46,9 @@ public:
     // Chooses the next battle and counts it.
     Shared<BattleConfig> GetNextBattleConfig(BattleType type);
     Shared<BattleConfig> GetLastBattleConfig() const { return _battleConfigSelector.LastBattleConfig; }
-    void SetLastBattleConfig(Shared<BattleConfig> battle) { _battleConfigSelector.LastBattleConfig = std::move(battle); }
+    void SetLastBattleConfig(Shared<BattleConfig> battle) {
+        _battleConfigSelector.LastBattleConfig = std::move(battle);
+    }
 
     // An event node turns out to be a store with a chance that grows until a store is entered.
     bool ShouldRedirectEventNodeToStore() const;

@@ -35,7 +35,7 @@ Ref<TurningTable> TurningTable::Build() {
     table->groundSwitchRoot = root->CreateChild("Block", kCentre);
     const auto plane = Mesh::Plane(Vec2(2 * kHalfSide));
     AddFace(table->groundSwitchRoot, plane, kNoRotation);
-    for (const Quat turn : Turns()) AddFace(table->groundSwitchRoot, plane, turn);
+    for (const Quat& turn : Turns()) AddFace(table->groundSwitchRoot, plane, turn);
 
     const auto eye = root->CreateChild("ObservationCamera", kObservationPoint);
     eye->LookAt(Vec3(0));

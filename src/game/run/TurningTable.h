@@ -30,5 +30,4 @@ public:
 private:
     Ref<VirtualCamera> switchObservationCamera;
     Ref<SceneObject> groundSwitchRoot;
-
 };

@@ -9,7 +9,9 @@ void RunShots(const std::string& folder, const SessionOptions& options, const st
         if (!only.empty() && tour->name != only) continue;
         GameSession game(options);
         try {
-            tour->visit(game, [&](const std::string& name) { game.Shot(fmt::format("{}/{}_{}.png", folder, tour->name, name)); });
+            tour->visit(game, [&](const std::string& name) {
+                game.Shot(fmt::format("{}/{}_{}.png", folder, tour->name, name));
+            });
         } catch (const DriveError& error) {
             throw DriveError(fmt::format("tour {}: {}", tour->name, error.what()));
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The driver's `shots` verb: a picture of every screen. Each tour gets a fresh game at the menu, and registers itself:
-//   REGISTER_TOUR("store", [](GameSession& game, const Snap& snap) { game.EnterRoom(SceneType::Store); snap("goods"); });
+//   REGISTER_TOUR("store", [](GameSession& game, const Snap& snap) { game.EnterRoom(SceneType::Store); snap("goods");
+//   });
 
 #include "drive/GameSession.h"
 #include "framework/registry/Registry.h"

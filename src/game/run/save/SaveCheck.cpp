@@ -36,7 +36,8 @@ void CheckCard(const CardData& card) {
     Require(ConfigLoader::CardConfigsDic.Contains(card.CardType), fmt::format("unknown card {}", card.CardType));
     RequireMember(card.CardRarity, "a card's rarity");
     RequireMember(card.CardClass, "a card's class");
-    for (const int stat : {card.ActualSunCost, card.LastPaidSunCost, card.ActualDamage, card.MaxHealth, card.ActualAttackRange}) {
+    for (const int stat :
+         {card.ActualSunCost, card.LastPaidSunCost, card.ActualDamage, card.MaxHealth, card.ActualAttackRange}) {
         RequireWithin(stat, -kMaxStat, kMaxStat, "a card's stat");
     }
     RequireWithin(card.ActualAttackMultiplier, -kMaxStrikes, kMaxStrikes, "a card's strike count");
@@ -81,8 +82,10 @@ void CheckRun(const SaveData& save) {
     const std::string family = save.cardFamilyName.value_or("");
     Require(Trim(family).empty() || Definitions::Locate(CardFamilySO::kFolder, family), "unknown family " + family);
     RequireWithin(save.fightCount, 0, kMaxAmount, "the fight count");
-    for (const auto& [stream, uses] : save.runRandomData.counters) RequireWithin(uses, 0, kMaxAmount, "a stream's count");
-    for (const auto& pity : save.cardPityState.entries) RequireWithin(pity.epicBonus, -kMaxAmount, kMaxAmount, "a pity");
+    for (const auto& [stream, uses] : save.runRandomData.counters)
+        RequireWithin(uses, 0, kMaxAmount, "a stream's count");
+    for (const auto& pity : save.cardPityState.entries)
+        RequireWithin(pity.epicBonus, -kMaxAmount, kMaxAmount, "a pity");
 }
 
 } // namespace
