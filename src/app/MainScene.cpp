@@ -3,6 +3,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Sprite.h"
 #include "game/battle/PlayerHurtReceiver.h"
+#include "game/card_ui/hud/PlayerStatuUIRenderer.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/run/ClosingPanel.h"
@@ -11,6 +12,7 @@
 #include "game/run/SanManager.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/run/TurningTable.h"
+#include "game/screens/Overlays.h"
 #include "game/services/SceneServices.h"
 #include "game/services/definitions/PlayerInitialDataSO.h"
 
@@ -38,6 +40,7 @@ void BuildAtmosphere() {
 void BuildRun() {
     const auto root = SceneObject::Create("Run");
     const auto player = root->Add<Player>();
+    player->uiRenderer = Overlays::BuildForRun();
     const auto saves = root->Add<SaveManager>();
 
     // Last, since it starts the run as it wakes.

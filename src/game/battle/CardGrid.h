@@ -6,6 +6,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/cards/CardsFwd.h"

@@ -1,0 +1,127 @@
+#include "game/card_ui/hover/HoverUI.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "game/card_ui/description/DescriptionElement.h"
+#include "game/card_ui/hover/CardHoverPanelInfo.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardFactory.h"
+#include "game/cards/description/CardDescriber.h"
+#include "game/cards/description/DescriberMessage.h"
+#include "game/cards/view/UICardDriver.h"
+#include "game/effects/widgets/Kit.h"
+#include "game/services/messages/EventDefine_Game.h"
+
+namespace Game::UI {
+
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kForwardShift = 0.07f;
+// In window pixels.
+constexpr float kLeftLimit = 50;
+// Seen from the table's cameras, a row is at its least scale, a half; at this size it then matches a tooltip.
+constexpr float kPanelScale = 2;
+constexpr float kLineWidth = 150;
+
+} // namespace
+
+Ref<HoverUI> HoverUI::Build() {
+    const auto object = Canvas::Create("HoverUI", CanvasOrder::kFloatText)->Object();
+    const auto ui = object->Add<HoverUI>();
+    ui->canvasGroup_ = object->Add<CanvasGroup>();
+    ui->canvasGroup_->blocksRaycasts = false;
+    ui->viewRoot_ = Kit::Row(object, At(Anchor::kBottomLeft, Vec2(0), Vec2(0)),
+                             {.spacing = 4, .align = Align::BottomLeft, .fitWidth = true, .fitHeight = true});
+    ui->ClosePanel();
+    return ui;
+}
+
+void HoverUI::OnEnable() {
+    EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleStartCoroutine>({this, &HoverUI::Disable});
+    EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleEndCoroutine>({this, &HoverUI::Enable});
+}
+
+void HoverUI::OnDisable() {
+    EventMgrCoroutine::RemoveListener<EventDefine_Game::OnBattleStartCoroutine>({this, &HoverUI::Disable});
+    EventMgrCoroutine::RemoveListener<EventDefine_Game::OnBattleEndCoroutine>({this, &HoverUI::Enable});
+}
+
+Routine HoverUI::Enable() {
+    isAble_ = true;
+    co_return;
+}
+
+Routine HoverUI::Disable() {
+    isAble_ = false;
+    ClosePanel();
+    co_return;
+}
+
+void HoverUI::Update() {
+    const auto object = PointerEvents::Hovered();
+    const bool onTable = isAble_ && object && object->layer == Layer::Grid;
+    const auto source = onTable ? object->GetInChildren<IHoverUIMessage>() : nullptr;
+    if (std::exchange(hovered_, source) == source) return;
+    if (source) {
+        ShowPanel(source->GetMessage());
+    } else {
+        ClosePanel();
+    }
+}
+
+void HoverUI::ShowPanel(HoverUIMessage message) {
+    ClosePanel();
+    viewRoot_->Object()->SetActive(true);
+    TweenFade(canvasGroup_, 1, kFadeSeconds);
+    for (const auto& info : message.GetPanelInfoLists()) AddPanel(*info);
+    tempUIMessage_ = std::move(message);
+}
+
+void HoverUI::ClosePanel() {
+    tempUIMessage_.reset();
+    viewRoot_->Object()->DestroyChildren();
+    viewRoot_->Object()->SetActive(false);
+    Tween::KillAll(canvasGroup_);
+    canvasGroup_->alpha = 0;
+}
+
+void HoverUI::AddPanel(const HoverPanelInfo& info) const {
+    std::vector<DescriberMessage> lines;
+    if (const auto* cardInfo = dynamic_cast<const CardHoverPanelInfo*>(&info)) {
+        CardFactory::CreateUICardDriver(cardInfo->Card, viewRoot_->Object());
+        if (cardInfo->ShouldDescribe) lines = cardInfo->Card->describer->GetDescriberMessage();
+    }
+    for (const PanelContent& content : info.contents) {
+        lines.emplace_back("<size=130%>" + content.Title + "</size>", Align::Center);
+        lines.emplace_back(content.Message);
+    }
+    if (lines.empty()) return;
+    const auto panel = Kit::Panel(viewRoot_, "HoverPanel", Sized(0, 0), Kit::Skin::Dark);
+    panel->GetRect()->SetSize(DescriptionElement::Stack(DescriptionElement::Build(panel->Object(), lines), kLineWidth));
+}
+
+void HoverUI::UpdateUIPos() {
+    if (!tempUIMessage_) return;
+    const HoverUIMessage& message = *tempUIMessage_;
+    const auto target = message.target;
+    if (!target) return ClosePanel();
+
+    const auto row = viewRoot_->Object();
+    if (const auto camera = Camera::Main()) {
+        const float distance = glm::distance(target->Position(), camera->Object()->Position());
+        row->SetLocalScale(kPanelScale *
+                           std::clamp(message.distanceFactor / distance, message.UIMinScale, message.UIMaxScale));
+    }
+    const Vec2 wanted =
+        message.isUILayer
+            ? Vec2(target->Position() + message.offset)
+            : Canvas::WorldToCanvas(target->Position() + target->Forward() * kForwardShift + message.offset);
+    const Vec2 low(kLeftLimit / Canvas::Scale(), 0);
+    const Vec2 high = Canvas::Size() - viewRoot_->CanvasRect().Size();
+    row->SetPosition(Vec3(glm::max(low, glm::min(wanted, high)), 0));
+}
+
+} // namespace Game::UI

@@ -1,0 +1,63 @@
+#include "game/card_ui/hud/NextTurnEnemyIndicatorUI.h"
+
+#include "game/battle/EnemyGenerator.h"
+#include "game/battle/GridManager.h"
+#include "game/cards/CardFactory.h"
+#include "game/cards/view/UICardDriver.h"
+#include "game/effects/widgets/Kit.h"
+
+namespace {
+constexpr int kWidthWithoutBoard = 3;
+constexpr float kCaptionHeight = 17;
+constexpr float kRim = 6;
+constexpr Color kEmptySlot = Colors::kWhite.WithAlpha(0.07f);
+} // namespace
+
+Ref<NextTurnEnemyIndicatorUI> NextTurnEnemyIndicatorUI::Build(const Ref<SceneObject>& parent,
+                                                              const Placement& placement) {
+    const auto object = Kit::Group(parent, "NextWave", placement)->Object();
+    const auto indicator = object->Add<NextTurnEnemyIndicatorUI>();
+    const auto panel =
+        Kit::Panel(object, "NextWavePanel", At(placement.pivot, Vec2(0), placement.sizeDelta), Kit::Skin::Dark);
+    panel->Object()->Add<HorizontalLayout>(
+        LayoutOptions{.spacing = 3, .padding = {kRim, kCaptionHeight, kRim, kRim}, .fitWidth = true});
+    indicator->panel_ = panel->Object();
+    const auto caption =
+        Kit::Label(panel, "下一波", At(Anchor::kTop, {0, -3}, {80, 14}), FontSize::kSmall, Palette::kPaper);
+    caption->GetRect()->ignoreLayout = true;
+    indicator->Clear();
+    return indicator;
+}
+
+void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const Wave& wave) {
+    Clear();
+    panel_->SetActive(true);
+    const float height = RectOf(panel_)->Height() - kCaptionHeight - kRim;
+    const Placement place = At(Vec2(0), CardUIRenderer::kSize * (height / CardUIRenderer::kSize.y));
+    const auto board = GridManager::Instance();
+    for (int column = 0; column < (board ? board->Width : kWidthWithoutBoard); ++column) {
+        const auto entry = std::ranges::find(wave, column, &Wave::value_type::first);
+        const auto slot = Kit::Group(panel_, "NextWave" + std::to_string(column), place)->Object();
+        slots_.push_back(slot);
+        if (entry != wave.end() && entry->second) {
+            RectOf(CardFactory::CreateUICardDriver(entry->second, slot)->Object())->Place(Fill());
+        } else {
+            slot->Add<UiImage>(nullptr, kEmptySlot);
+        }
+    }
+}
+
+void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<BattleConfig::CardSet>& cardSets) {
+    Wave wave;
+    for (const auto& set : cardSets) {
+        const auto card = CardFactory::CreateCard(set.type, true);
+        EnemyGenerator::ApplyExtra(card, set.extraHealth, set.extraDamage);
+        wave.emplace_back(set.col, card);
+    }
+    SetNextTurnEnemyCards(wave);
+}
+
+void NextTurnEnemyIndicatorUI::Clear() {
+    for (const auto& slot : std::exchange(slots_, {})) Destroy(slot);
+    panel_->SetActive(false);
+}
