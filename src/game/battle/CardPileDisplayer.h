@@ -5,8 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/cards/CardsFwd.h"
-
-class IGameRandom;
+#include "game/services/seeds/IGameRandom.h"
 
 class CardPileDisplayer final : public Component {
 public:

@@ -1,0 +1,131 @@
+#include "game/cards/CardData.h"
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "framework/registry/BehaviourClass.h"
+#include "game/cards/CardFactory.h"
+#include "game/cards/skill/CS_Attack.h"
+#include "game/run/GameGloabalState.h"
+#include "game/run/SanManager.h"
+#include "game/services/definitions/CardConfig.h"
+
+namespace Game::Cards {
+namespace {
+
+bool IsAttack(const Shared<CardSkillSO>& skill) {
+    const BehaviourClass* type = skill ? skill->SkillType() : nullptr;
+    return type && type->Is<CS_Attack>();
+}
+
+} // namespace
+
+CardData::CardData(const CardConfig& config)
+    : CardName(config.CardName),
+      CardType(config.CardType),
+      CardRarity(config.CardRarity),
+      CardClass(config.CardClass),
+      IsXCost(config.IsXCost),
+      ActualSunCost(config.sunCost),
+      ActualDamage(config.StartAttackDamage),
+      ActualAttackMultiplier(config.StartAttackMultiplier),
+      MaxHealth(config.StartHealth),
+      ActualAttackRange(config.AttackRange),
+      MustAttackEven0Damage(config.MustAttackEven0Damage),
+      plantableGridTypList(config.plantableGridTypList) {
+    SetHealth(config.StartHealth);
+    SetDefence(config.StartArmor);
+    // First, because other skills look for the attack as they are added.
+    if (IsCreature() && std::ranges::none_of(config.cardSkills, IsAttack)) {
+        SkillEntries.push_back({CS_Attack::kAssetName, 1, false});
+    }
+    for (const auto& skill : config.cardSkills) {
+        if (skill) SkillEntries.push_back({skill->name, 1, skill->IsMergeable});
+    }
+}
+
+Shared<CardData> CardData::Clone() const {
+    auto copy = MakeShared<CardData>(*this);
+    copy->damageStack_ = MakeShared<Stack>();
+    copy->customArtSpriteCache_ = nullptr;
+    return copy;
+}
+
+void CardData::Fields(JsonRecord& json) {
+    json("IsEnemy", IsEnemy);
+    json("CardName", CardName);
+    json("CardType", CardType);
+    json("CardRarity", CardRarity);
+    json("CardClass", CardClass);
+    json("IsXCost", IsXCost);
+    json("ActualSunCost", ActualSunCost);
+    json("LastPaidSunCost", LastPaidSunCost);
+    json("ActualDamage", ActualDamage);
+    json("ActualAttackMultiplier", ActualAttackMultiplier);
+    json("MaxHealth", MaxHealth);
+    json("ActualAttackRange", ActualAttackRange);
+    json("MustAttackEven0Damage", MustAttackEven0Damage);
+    json("IsLakeSkilled", IsLakeSkilled);
+    json("IsFireUpgraded", IsFireUpgraded);
+    json("plantableGridTypList", plantableGridTypList);
+    json("SkillEntries", SkillEntries);
+    json.Bytes("CustomArtPngData", CustomArtPngData);
+    json("Health", health_);
+    json("Defence", defence_);
+    if (json.IsReading()) {
+        SetHealth(health_);
+        SetDefence(defence_);
+        customArtSpriteCache_ = nullptr;
+    }
+}
+
+void CardData::SetHealth(int value) {
+    const bool unlimited = IsFriendlyCreature() && GameGloabalState::IgnoreFriendlyHealthUpperLimit;
+    health_ = std::max(0, unlimited ? value : std::min(value, MaxHealth));
+}
+
+void CardData::SetDefence(int value) { defence_ = std::clamp(value, 0, kMaxDefence); }
+
+int CardData::SunCost() const { return IsXCost ? 0 : std::max(0, costStack_->GetResult(ActualSunCost)); }
+
+std::string CardData::DisplaySunCostText() const { return IsXCost ? "X" : std::to_string(SunCost()); }
+
+int CardData::AttackDamage() const { return std::max(0, damageStack_->GetResult(ActualDamage)); }
+
+int CardData::AttackMultiplier() const { return std::max(0, multiplierStack_->GetResult(ActualAttackMultiplier)); }
+
+int CardData::AttackRange() const { return rangeStack_->GetResult(ActualAttackRange); }
+
+void CardData::ResetBonus() {
+    multiplierStack_->ClearPass();
+    rangeStack_->ClearPass();
+    damageStack_->ClearPass();
+}
+
+void CardData::SetCustomArt(const Image* painting) {
+    CustomArtPngData = painting ? painting->EncodePng() : std::vector<std::uint8_t>();
+    customArtSpriteCache_ = nullptr;
+}
+
+Shared<Sprite> CardData::GetCustomArtSprite() const {
+    if (!HasCustomArt()) return nullptr;
+    if (!customArtSpriteCache_) {
+        auto painting = Image::Decode(CustomArtPngData);
+        if (!painting) return nullptr;
+        customArtSpriteCache_ = Sprite::Create(Texture::FromImage(std::move(*painting)));
+        customArtSpriteCache_->name = CardName + "_CustomArt";
+    }
+    return customArtSpriteCache_;
+}
+
+Shared<Sprite> CardData::GetDisplayArtSprite() const {
+    if (auto painting = GetCustomArtSprite()) return painting;
+    const auto config = CardFactory::GetCardConfig(CardType);
+    if (config && SanManager::IsInLowSanMode) {
+        if (auto uneasy = Sprite::Find(config->CardArt_LowSan)) return uneasy;
+    }
+    if (auto painting = defaultArtLookup(CardType)) return painting;
+    return config ? Sprite::Find(config->CardArt) : nullptr;
+}
+
+} // namespace Game::Cards
