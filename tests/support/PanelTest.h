@@ -1,6 +1,7 @@
 #pragma once
 // A scene with the shared panels and no run, whose cards, skills, formulas and relics are only those the test defines.
 
+#include "engine/assets/Definitions.h"
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardFactory.h"
@@ -14,6 +15,11 @@
 class PanelTest : public PointerTest {
 protected:
     PanelTest() {
+        ConfigLoader::LoadMergeConfig();
+        // Every creature is built with these two skills, and a registry must hold some formula.
+        for (const char* name : {"Attack", "AttackRange"}) skills_[name] = Definitions::Find<CardSkillSO>(name);
+        formulas_.push_back(MakeShared<MergeSO>());
+        formulas_[0]->cardA = formulas_[0]->cardB = formulas_[0]->cardOutput = CardType{999};
         SwapTables();
         MyInput::CLear();
     }
