@@ -28,6 +28,14 @@ public:
     // A copy with an empty damage stack. It shares the multiplier, range and cost stacks with this one.
     Shared<CardData> Clone() const;
     Shared<CardData> ShallowClone() const { return Clone(); }
+    // A copy with empty stacks of its own, for a second entry of the deck.
+    Shared<CardData> IndependentCopy() const {
+        auto copy = Clone();
+        copy->multiplierStack_ = MakeShared<Stack>();
+        copy->rangeStack_ = MakeShared<Stack>();
+        copy->costStack_ = MakeShared<Stack>();
+        return copy;
+    }
 
     // The saved form, which leaves the stacks out.
     void Fields(JsonRecord& json);

@@ -1,0 +1,108 @@
+#include "game/rooms/TableRoom.h"
+
+#include "engine/core/Lists.h"
+#include "engine/render/Light.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/ModalBlocker.h"
+#include "game/cards/Card.h"
+#include "game/cards/deck/CardInventory.h"
+#include "game/effects/widgets/Kit.h"
+#include "game/rooms/widgets/RoomEffects.h"
+#include "game/run/Props.h"
+#include "game/run/RogueManager.h"
+#include "game/run/SceneSwitcher.h"
+
+namespace {
+constexpr float kFieldOfView = 35;
+constexpr Vec3 kLampPosition{0.1f, 0.6f, -0.2f};
+constexpr float kLampIntensity = 0.4f;
+constexpr float kLampRange = 1.5f;
+} // namespace
+
+void TableRoom::OnEnter() {
+    ChildObjectEnterAnimation();
+    vCamera_->SetPriority(kShownPriority);
+    canvas_->SetActive(true);
+    blocker_->SetActive(false);
+}
+
+Routine TableRoom::OnBeginExit() {
+    Close();
+    ChildObjectExitAnimation();
+    for (const auto& camera : Object()->GetAllInChildren<VirtualCamera>()) camera->SetPriority(0);
+    canvas_->SetActive(false);
+    return {};
+}
+
+void TableRoom::Exit() {
+    if (std::exchange(leaving_, true)) return;
+    Close();
+    StartRoutine(SwitchWhenFree());
+}
+
+// A room may be over as soon as it opens, while the switch that opened it still refuses another.
+Routine TableRoom::SwitchWhenFree() {
+    co_await Until([] { return !SceneSwitcher::Instance()->IsSwitching(); });
+    SwitchOut();
+}
+
+void TableRoom::SwitchOut() { SceneSwitcher::Instance()->Switch(SceneType::OverWorld); }
+
+void TableRoom::Close() {
+    closed_ = true;
+    blocker_->SetActive(true);
+    buttons_->SetActive(false);
+    RoomEffects::HideConfirmButton();
+}
+
+Player& TableRoom::RunPlayer() { return *RogueManager::Instance()->player; }
+
+std::vector<Shared<Card>> TableRoom::DeckCards() { return RunPlayer().Inventory()->GetCard(); }
+
+std::vector<Shared<Card>> TableRoom::DeckCreatures() {
+    return Filtered(DeckCards(), [](const Shared<Card>& card) { return card->cardData->IsCreature(); });
+}
+
+void TableRoom::Furnish(const RoomLook& look) {
+    ground = Props::Ground(Object(), std::string("Mat_") + look.mat, look.matWidth);
+    for (const RoomProp& prop : look.props) {
+        const Vec3 position(prop.position.x, 0, prop.position.y);
+        if (prop.flat) {
+            Props::Flat(ground, prop.picture, position, prop.size, prop.turn);
+        } else {
+            Props::Cutout(ground, prop.picture, position, prop.size);
+        }
+    }
+    const auto lamp = Object()->CreateChild("Lamp", kLampPosition)->Add<Light>();
+    lamp->color = look.light;
+    lamp->intensity = kLampIntensity;
+    lamp->range = kLampRange;
+    vCamera_ = AddCamera(look.view);
+
+    canvas_ = Canvas::Create("RoomCanvas", CanvasOrder::kRoom, Object())->Object();
+    Kit::Heading(canvas_, look.title, At(Anchor::kTop, {0, -42}, {150, 30}));
+    hintText_ = Kit::Caption(canvas_, "", At(Anchor::kBottom, {0, 10}, {540, 32}), FontSize::kButton);
+    buttons_ = Kit::Group(canvas_, "Buttons")->Object();
+    canvas_->SetActive(false);
+
+    blocker_ = Canvas::Create("RoomBlocker", CanvasOrder::kRoom + 1, Object())->Object();
+    blocker_->Add<ModalBlocker>();
+}
+
+Ref<VirtualCamera> TableRoom::AddCamera(const RoomView& view) const {
+    const Quat gaze = Euler(view.pitch, 0, 0);
+    const auto object = Object()->CreateChild("Camera", view.target - gaze * kForward * view.distance);
+    object->SetLocalRotation(gaze);
+    const auto camera = object->Add<VirtualCamera>(0);
+    camera->fieldOfView = kFieldOfView;
+    return camera;
+}
+
+Ref<Button> TableRoom::AddCornerButton(std::string name, std::string label, Action onClick) const {
+    return Kit::Button(buttons_, std::move(name), std::move(label),
+                       At(Anchor::kBottomRight, {-14, 12}, Kit::kButtonSize), std::move(onClick));
+}
+
+Ref<Button> TableRoom::AddLeaveButton() { return AddCornerButton("Leave", "离开", {this, &TableRoom::Exit}); }
+
+void TableRoom::SetHint(std::string hint) const { hintText_->SetText(std::move(hint)); }
