@@ -46,6 +46,8 @@ void CardView::Init(const Shared<Card>& card) {
     RefreshView();
 }
 
+Ref<SceneObject> CardView::OverlayLayer() const { return parts_->overlays; }
+
 void CardView::Unbind() {
     if (targetCard_) targetCard_->SkillManager->OnSkillChange.RemoveOwnedBy(parts_->icons.Get());
 }

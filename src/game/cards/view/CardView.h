@@ -33,6 +33,8 @@ public:
     // On the board a card is small, so it trades its text for large numbers.
     void SetBoardLayout(bool onBoard);
 
+    // The parent of effects that lie over the picture and under the numbers. Its XY plane is the face, in world units.
+    Ref<SceneObject> OverlayLayer() const;
     Ref<SceneObject> Transform() const override { return Object(); }
     Ref<Game::Cards::Buff::ICardIconRenderer> BuffRenderer() const override;
     bool ShowMaxHealth() const override { return showMaxHealth_; }

@@ -104,6 +104,8 @@ CardViewParts::CardViewParts(const Ref<SceneObject>& view) {
     art = AddLayer(face, "Art", nullptr, CardFace::kArt);
     name = AddFaceText(face, "Name", CardFace::kName, CardFace::kNameStyle);
     rules = AddFaceText(face, "Rules", CardFace::kRules, CardFace::kRulesStyle);
+    overlays = face->CreateChild("Overlays");
+    overlays->SetLocalScale(1 / kUnitsPerPixel);
     icons = face->CreateChild("Icons")->Add<CardIconRenderer>();
     for (int kind = 0; kind < CardFace::kBadgeCount; ++kind) {
         badges[kind] = AddBadge(face, static_cast<CardFace::Badge>(kind));

@@ -31,6 +31,7 @@ struct CardViewParts {
     Ref<Animator> animator;
     // Upright in its own space, in the lengths of CardFace.
     Ref<SceneObject> face;
+    Ref<SceneObject> overlays;
     Ref<MeshRenderer> edge;
     Ref<BlobShadow> shadow;
     Ref<SpriteRenderer> back, outline, dottedOutline, front, art;
