@@ -1,5 +1,6 @@
 #include "drive/GameState.h"
 
+#include "drive/BattleState.h"
 #include "engine/scene/Scene.h"
 #include "game/cards/CardData.h"
 #include "game/run/RogueManager.h"
@@ -25,5 +26,6 @@ void AddRun(StateJson& state, const RogueManager& run) {
 StateJson ReadGameState() {
     StateJson state{{"scene", Scene::ActiveName()}};
     if (const auto run = RogueManager::Instance()) AddRun(state, *run);
+    DescribeBattle(state);
     return state;
 }

@@ -8,8 +8,8 @@
 
 namespace {
 constexpr int kWidthWithoutBoard = 3;
-constexpr float kCaptionHeight = 17;
-constexpr float kRim = 6;
+constexpr float kCaptionWidth = 16;
+constexpr float kRim = 4;
 constexpr Color kEmptySlot = Colors::kWhite.WithAlpha(0.07f);
 } // namespace
 
@@ -19,11 +19,11 @@ Ref<NextTurnEnemyIndicatorUI> NextTurnEnemyIndicatorUI::Build(const Ref<SceneObj
     const auto indicator = object->Add<NextTurnEnemyIndicatorUI>();
     const auto panel =
         Kit::Panel(object, "NextWavePanel", At(placement.pivot, Vec2(0), placement.sizeDelta), Kit::Skin::Dark);
-    panel->Object()->Add<HorizontalLayout>(
-        LayoutOptions{.spacing = 3, .padding = {kRim, kCaptionHeight, kRim, kRim}, .fitWidth = true});
+    // The rims are alike on both sides, so that the slots stay centred on their lanes.
+    panel->Object()->Add<HorizontalLayout>(LayoutOptions{.padding = {kCaptionWidth + kRim, kRim}, .fitWidth = true});
     indicator->panel_ = panel->Object();
-    const auto caption =
-        Kit::Label(panel, "下一波", At(Anchor::kTop, {0, -3}, {80, 14}), FontSize::kSmall, Palette::kPaper);
+    const auto caption = Kit::Label(panel, "下\n一\n波", At(Anchor::kLeft, {kRim, 0}, {kCaptionWidth, 50}),
+                                    FontSize::kSmall, Palette::kPaper);
     caption->GetRect()->ignoreLayout = true;
     indicator->Clear();
     return indicator;
@@ -32,7 +32,7 @@ Ref<NextTurnEnemyIndicatorUI> NextTurnEnemyIndicatorUI::Build(const Ref<SceneObj
 void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const Wave& wave) {
     Clear();
     panel_->SetActive(true);
-    const float height = RectOf(panel_)->Height() - kCaptionHeight - kRim;
+    const float height = RectOf(panel_)->Height() - 2 * kRim;
     const Placement place = At(Vec2(0), CardUIRenderer::kSize * (height / CardUIRenderer::kSize.y));
     const auto board = GridManager::Instance();
     for (int column = 0; column < (board ? board->Width : kWidthWithoutBoard); ++column) {
@@ -60,4 +60,15 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<BattleCon
 void NextTurnEnemyIndicatorUI::Clear() {
     for (const auto& slot : std::exchange(slots_, {})) Destroy(slot);
     panel_->SetActive(false);
+}
+
+void NextTurnEnemyIndicatorUI::StandOver(Vec2 firstLane, Vec2 lastLane) {
+    if (slots_.empty()) return;
+    const float pitch = (lastLane.x - firstLane.x) / std::max(1.f, static_cast<float>(slots_.size() - 1));
+    const auto row = panel_->Get<HorizontalLayout>();
+    LayoutOptions options = row->Options();
+    options.spacing = std::max(0.f, pitch - RectOf(slots_.front())->Width());
+    if (options.spacing != row->Options().spacing) row->SetOptions(options);
+    const Vec2 middle = (firstLane + lastLane) / 2.f;
+    Object()->SetPosition({middle.x, std::min(middle.y, Canvas::Size().y - RectOf(panel_)->Height()), 0});
 }

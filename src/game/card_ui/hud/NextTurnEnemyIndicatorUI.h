@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/cards/CardsFwd.h"
 #include "game/services/definitions/BattleConfig.h"
@@ -23,6 +24,8 @@ public:
     void SetNextTurnEnemyCards(const Wave& wave);
     void SetNextTurnEnemyCards(const std::vector<BattleConfig::CardSet>& cardSets);
     void Clear();
+    // Spreads the slots from the first point to the second, in canvas units, and stands the row on them.
+    void StandOver(Vec2 firstLane, Vec2 lastLane);
 
 private:
     Ref<SceneObject> panel_;

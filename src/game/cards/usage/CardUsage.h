@@ -11,6 +11,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Routine.h"
 #include "game/cards/CardsFwd.h"
+#include "game/services/definitions/CardConfig.h"
 #include "game/services/definitions/CardUsageSO.h"
 
 class CardGrid;

@@ -1,0 +1,61 @@
+#include "game/battle/BattleRewards.h"
+
+#include "game/run/RogueManager.h"
+#include "game/run/RoomInterfaces.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/services/seeds/RunRandomStreamKeys.h"
+#include "game/services/seeds/RunSeedManager.h"
+
+namespace {
+
+// The upper bound is excluded.
+struct MoneyRange {
+    int min, max;
+};
+constexpr MoneyRange kNormalMoney{15, 25};
+constexpr MoneyRange kEliteMoney{30, 40};
+
+void PrepareEliteChest(const Ref<SceneBase>& room) {
+    if (const auto chest = room.As<IChestRoom>()) chest->Init(1, false);
+}
+
+void PrepareBossCards(const Ref<SceneBase>& room) {
+    const auto offer = room.As<ICardOptionRoom>();
+    if (!offer) return;
+    SceneCardOptionConfig config;
+    config.rewardGroupCount = 2;
+    config.allowRefresh = false;
+    config.forceEpicOnly = true;
+    config.goToChestAfterExit = true;
+    config.chestItemCount = 3;
+    config.chestIsBossItem = true;
+    offer->Init(config);
+}
+
+} // namespace
+
+void BattleRewards::RewardMoney(BattleType type) {
+    if (type == BattleType::Boss) return;
+    const auto [min, max] = type == BattleType::Elite ? kEliteMoney : kNormalMoney;
+    RogueManager::Instance()->AddMoney(
+        RunSeedManager::CreateRandom(RunRandomStreamKeys::BattleReward)->Range(min, max));
+}
+
+void BattleRewards::LeaveForRewards(BattleType type) {
+    const auto switcher = SceneSwitcher::Instance();
+    switcher->ClearPendingSceneChain();
+    switch (type) {
+        case BattleType::Normal: switcher->Switch(SceneType::CardOption); break;
+        case BattleType::Elite:
+            switcher->SetPendingSceneChain({SceneType::CardOption});
+            switcher->Switch(SceneType::Chest, &PrepareEliteChest);
+            break;
+        case BattleType::Boss:
+            if (RogueManager::Instance()->TryLoadNextMap()) {
+                switcher->Switch(SceneType::CardOption, &PrepareBossCards);
+            } else {
+                RogueManager::Instance()->WinGame();
+            }
+            break;
+    }
+}

@@ -1,0 +1,30 @@
+#include "game/battle/states/HandPicker.h"
+
+#include "engine/scene/SceneObject.h"
+#include "game/cards/input/CardClickReceiver.h"
+#include "game/services/input/MyInput.h"
+
+namespace {
+
+void Lower(const Ref<SceneObject>& object) {
+    if (!object) return;
+    if (const auto receiver = object->Get<CardClickReceiver>()) receiver->OnPointerExit();
+}
+
+} // namespace
+
+void HandPicker::Update() {
+    detector_.RaycastHoverDetect(
+        [this](const Ref<SceneObject>& object) {
+            hovered_ = object;
+            if (const auto receiver = object->Get<CardClickReceiver>()) receiver->OnPointerEnter(liftScale_);
+        },
+        [this] { Lower(std::exchange(hovered_, nullptr)); });
+    if (!hovered_ || !MyInput::GetMouseButtonDown(kLeftButton)) return;
+    if (const auto receiver = hovered_->Get<CardClickReceiver>()) receiver->OnLeftClick();
+}
+
+void HandPicker::Release() {
+    Lower(std::exchange(hovered_, nullptr));
+    detector_ = RayDetector(Layer::Card);
+}

@@ -1,0 +1,139 @@
+// Puts the battle room together: its managers, states, cameras and the places of the hand.
+// The board is centred on the room's origin and the player sits towards -z.
+
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/battle/AttackRangeRender.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/CardDraggerMgr.h"
+#include "game/battle/DeckManager.h"
+#include "game/battle/EnemyGenerator.h"
+#include "game/battle/EnvironmentMgr.h"
+#include "game/battle/GridManager.h"
+#include "game/battle/SceneBattle.h"
+#include "game/battle/states/StateBattle.h"
+#include "game/battle/states/StateDefault.h"
+#include "game/battle/states/StateDisplay.h"
+#include "game/battle/states/StateDoNothing.h"
+#include "game/battle/view/BattleUImanager.h"
+#include "game/battle/view/CameraGroup.h"
+
+namespace {
+
+struct Viewpoint {
+    Vec3 focus;
+    float pitch;
+    float distance;
+    float fieldOfView;
+
+    Quat Rotation() const { return Euler(pitch, 0, 0); }
+    Vec3 Position() const { return focus - Rotation() * kForward * distance; }
+    // `spot` runs from -1 to 1 across a 16:9 screen.
+    Vec3 PointAt(Vec2 spot, float depth) const {
+        const Vec2 half = Vec2(Camera::kReferenceAspect, 1) * std::tan(glm::radians(fieldOfView / 2));
+        return Position() + Rotation() * Vec3(spot * half, 1) * depth;
+    }
+};
+
+constexpr Viewpoint kBoardView{{0, 0, 0.04f}, 48, 2.1f, 38};
+constexpr Viewpoint kHandView{{-0.06f, 0, 0.085f}, 76, 2.26f, 30};
+constexpr Viewpoint kResolutionView{{0, 0, 0.075f}, 70, 2.22f, 30};
+
+Ref<VirtualCamera> AddCamera(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view) {
+    const auto object = parent->CreateChild(std::move(name), view.Position());
+    object->SetLocalRotation(view.Rotation());
+    const auto camera = object->Add<VirtualCamera>(0);
+    camera->fieldOfView = view.fieldOfView;
+    return camera;
+}
+
+Ref<CameraGroup> AddCameraGroup(const Ref<SceneObject>& room, std::string name, const Viewpoint& view) {
+    const auto group = room->CreateChild(std::move(name));
+    const auto fixed = AddCamera(group, "Fixed", view);
+    return group->Add<CameraGroup>(fixed, AddCamera(group, "UnFixed", view));
+}
+
+// A place at which a card faces that camera.
+Ref<SceneObject> AddCardPlace(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view, Vec2 spot,
+                              float depth) {
+    const auto place = parent->CreateChild(std::move(name), view.PointAt(spot, depth));
+    place->SetLocalRotation(Euler(view.pitch - 90, 0, 0));
+    return place;
+}
+
+Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
+    const auto object = room->CreateChild("Hand");
+    const auto hand = object->Add<HandManager>();
+    const auto discard = AddCardPlace(object, "Discard", kHandView, {0.9f, -0.9f}, 1.9f);
+
+    HandManagerDisplayMode& fan = hand->horizontalDisplayMode;
+    fan.root = AddCardPlace(object, "Fan", kBoardView, {0, -0.77f}, 1.4f);
+    fan.discardPostion = discard;
+    fan.MaxWidth = 1.25f;
+    fan.maxGap = 0.145f;
+    fan.curve = 0.05f;
+    fan.rotDegree = 7;
+
+    // Wide enough apart that no card covers another's numbers.
+    HandManagerDisplayMode& rows = hand->verticalDisplayMode;
+    rows.root = AddCardPlace(object, "Rows", kHandView, {-0.55f, -0.07f}, 2.04f);
+    rows.discardPostion = discard;
+    rows.MaxWidth = 1;
+    rows.maxGap = 0.197f;
+    rows.curve = 0.08f;
+    rows.rotDegree = -8;
+    return hand;
+}
+
+Ref<DeckManager> AddDeck(const Ref<SceneObject>& room) {
+    const auto object = room->CreateChild("Piles");
+    const auto deck = object->Add<DeckManager>();
+    deck->drawPile = object->Add<CardPileDisplayer>();
+    deck->discardPile = object->Add<CardPileDisplayer>();
+    deck->exhaustPile = object->Add<CardPileDisplayer>();
+    deck->handManager = AddHand(room);
+    return deck;
+}
+
+void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
+    const auto object = room->CreateChild("States");
+    const auto boardView = object->Add<StateDefault>();
+    boardView->DefaultCamera = AddCameraGroup(room, "DefaultCamera", kBoardView);
+
+    const auto handView = object->Add<StateDisplay>();
+    handView->camera = AddCameraGroup(room, "DisplayCamera", kHandView);
+    handView->dragMgr = object->Add<CardDraggerMgr>(Layer::Card);
+    handView->CardReadyPosition = AddCardPlace(object, "CardReady", kHandView, {0.78f, 0.16f}, 0.92f);
+
+    const auto resolution = object->Add<StateBattle>();
+    resolution->virtualCamera = AddCamera(room, "ResolutionCamera", kResolutionView);
+    resolution->battleUImgr = battle.uiManager;
+
+    battle.GetFSM().stateList = {boardView, handView, resolution, object->Add<StateDoNothing>()};
+}
+
+void BuildBattleRoom(const Ref<SceneObject>& room) {
+    const auto managers = room->CreateChild("Managers");
+    const auto battle = managers->Add<BattleManager>();
+    managers->Add<AttackRangeRender>();
+    battle->sunMgr = managers->Add<SunManager>();
+    battle->DeckMgr = AddDeck(room);
+    battle->uiManager = BattleUImanager::Build(room, *battle->DeckMgr);
+
+    const auto field = room->CreateChild("Field");
+    battle->environmentMgr = field->Add<EnvironmentMgr>();
+    battle->environmentMgr->gridManager = managers->Add<GridManager>();
+
+    const auto enemies = managers->Add<EnemyGenerator>();
+    enemies->cardDisplayCamera = AddCamera(room, "WaveCamera", kResolutionView);
+    enemies->indicatorUI = battle->uiManager->nextTurnEnemyIndicatorUI;
+    AddStates(room, *battle);
+
+    const auto scene = room->Add<SceneBattle>();
+    scene->battleManager = battle;
+    scene->ground = field;
+}
+
+} // namespace
+
+REGISTER_ROOM(SceneType::Battle, BuildBattleRoom);

@@ -1,0 +1,80 @@
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/VirtualCamera.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "framework/registry/ComponentClass.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/EnemyGenerator.h"
+#include "game/battle/GridManager.h"
+#include "game/battle/waves/SpecialLevelDesign.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardDriver.h"
+#include "game/cards/CardFactory.h"
+#include "game/services/messages/EventDefine_Game.h"
+
+// The beach's boss battle, on a rolling sea: every sunken ship brings a captain, and a captain's death wins.
+class BeachBossFightLevelDesign final : public SpecialLevelDesign {
+public:
+    void Start() override {
+        using enum CardType;
+        InitSummonGenerator({JellyfishZombie, FisherZombie, FishmanZombie, ApostleZombie, SharkZombie, NewspaperZombie,
+                             OctoZombie, FootballZombie},
+                            Curve({{0, 10}, {3, 18}, {6, 22}, {10, 35}, {30, 50}}));
+    }
+
+    void OnEnable() override {
+        SpecialLevelDesign::OnEnable();
+        EventMgrCoroutine::AddListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains},
+                                                kAfterTheDraw);
+        SetWobble(kSwellAmplitude, kSwellFrequency);
+    }
+
+    void OnDisable() override {
+        SpecialLevelDesign::OnDisable();
+        EventMgrCoroutine::RemoveListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains});
+        pendingPirateCaptainCols_.clear();
+        SetWobble(0, 0);
+    }
+
+private:
+    using TurnEnd = EventDefine_Game::OnBattleEndCoroutine;
+    static constexpr int kAfterTheDraw = -100;
+    static constexpr float kSwellAmplitude = 1;
+    static constexpr float kSwellFrequency = 0.5f;
+
+    void OnCardKilled(Shared<GameEventMessage::OnCardKilled> message) override {
+        if (!message->deadCard) return;
+        const CardType type = message->deadCard->cardData->CardType;
+        if (type == CardType::PirateShip) pendingPirateCaptainCols_.push_back(Random().Pick<int>({1, 2}));
+        if (type == CardType::PirateCaptain) BattleManager::Instance()->WinTheGame();
+    }
+
+    Routine SpawnPendingPirateCaptains() {
+        const int row = GridManager::Instance()->Length - 1;
+        for (const int col : std::exchange(pendingPirateCaptainCols_, {})) {
+            co_await EnemyGenerator::ClearFriendlyOccupantIfNeededCoroutine(row, col);
+            if (!TryPlaceCaptain(row, col)) pendingPirateCaptainCols_.push_back(col);
+        }
+    }
+
+    static bool TryPlaceCaptain(int row, int col) {
+        const auto occupant = GridManager::Instance()->GetGrid(row, col)->GetCardDriver();
+        if (occupant && !occupant->IsDead()) return false;
+        if (CardFactory::CreateCardAtReadyGrid(CardType::PirateCaptain, col, true)) return true;
+        Log::Warning(
+            "[BeachBossFightLevelDesign] Failed to place PirateCaptain at row:{}, col:{}, will retry next turn.", row,
+            col);
+        return false;
+    }
+
+    void SetWobble(float amplitude, float frequency) {
+        for (const auto& camera : Object()->GetAllInChildren<VirtualCamera>()) {
+            camera->noiseAmplitude = amplitude;
+            camera->noiseFrequency = frequency;
+        }
+    }
+
+    std::vector<int> pendingPirateCaptainCols_;
+};
+
+REGISTER_COMPONENT(BeachBossFightLevelDesign);

@@ -1,0 +1,207 @@
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "framework/event/EventMgr.h"
+#include "game/battle/Probe.h"
+#include "game/battle/states/StateBattle.h"
+#include "game/battle/states/StateDefault.h"
+#include "game/battle/states/StateDisplay.h"
+#include "game/battle/view/CellView.h"
+#include "game/cards/view/CardView.h"
+#include "game/services/input/MyInput.h"
+#include "game/services/messages/EventDefine_Game.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using CardPlay = ProbedBattle;
+
+TEST_F(CardPlay, ACreatureIsPlantedOnlyWhereItMayStand) {
+    setup.field.PlantableRowList = {0};
+    setup.sun = 3;
+    Plant({0, 1});
+    const Unit seed = PlantCard({.cost = 2});
+    for (const Spot refused : {Spot{1, 0}, Spot{4, 0}, Spot{0, 1}}) EXPECT_FALSE(Play(seed, refused)) << refused;
+    EXPECT_EQ(Sun(), 3);
+    EXPECT_TRUE(Play(seed, {0, 0}));
+    EXPECT_EQ(At({0, 0}), seed);
+    EXPECT_EQ(Sun(), 1);
+    EXPECT_THAT(Hand(), IsEmpty());
+}
+
+TEST_F(CardPlay, MergingFromTheHandPaysAndLeavesNothingInThePiles) {
+    const CardType part = DefinePlant({.cost = 1});
+    const CardType whole = DefinePlant();
+    DefineFormula(part, part, whole);
+    SetSun(1);
+    EXPECT_TRUE(Play(Hold(part), Place({0, 0}, part, false)));
+    EXPECT_EQ(At({0, 0}).Type(), whole);
+    EXPECT_EQ(Sun(), 0);
+    EXPECT_THAT(Deck()->GetAllTempCards(), IsEmpty());
+    EXPECT_THAT(ExhaustPile(), IsEmpty());
+}
+
+TEST_F(CardPlay, ASkillCardIsPaidAndAnnouncedBeforeItsLockedEffect) {
+    EventMgr::AddListener<GameEventMessage::OnCardUsed>(
+        {this, [this] { trace.push_back(fmt::format("used, {} sun", Sun())); }});
+    SetSun(7);
+    const Unit skill = ProbeCard("U_ProbeEnemy", {.xCost = true});
+    EXPECT_FALSE(Play(skill, Plant({0, 0})));
+    EXPECT_FALSE(Play(skill, {2, 2}));
+    EXPECT_TRUE(Play(skill, Enemy({3, 0})));
+    EXPECT_THAT(trace, ElementsAre("used, 0 sun", "X=7 under LOCK"));
+    EXPECT_THAT(DiscardPile(), ElementsAre(skill));
+}
+
+TEST_F(CardPlay, TwoStepCardsNeedBothTargetsRight) {
+    const Unit plant = Named("plant", Plant({0, 0}));
+    const Unit enemy = Named("enemy", Enemy({3, 0}));
+    const Unit pair = ProbeCard("U_ProbePair");
+    const Unit carry = ProbeCard("U_ProbeCarry");
+    EXPECT_FALSE(Play(pair, enemy, plant));
+    EXPECT_FALSE(Play(pair, plant, plant));
+    EXPECT_FALSE(Play(carry, plant, enemy));
+    EXPECT_THAT(Hand(), ElementsAre(pair, carry));
+    EXPECT_TRUE(Play(pair, plant, enemy));
+    EXPECT_TRUE(Play(carry, enemy, Spot{2, 4}));
+    EXPECT_THAT(trace,
+                ElementsAre("plant>enemy under UBase_HandleTwoCards", "carry under UBase_HandleOneCardAndOneGrid"));
+    EXPECT_EQ(At({2, 4}), enemy);
+}
+
+TEST_F(CardPlay, ACardThatEndsTheTurnStaysSpent) {
+    const Unit skill = ProbeCard("U_ProbeEndTurn").With("Exhaust");
+    Named("plant", Plant({0, 0}));
+    EXPECT_TRUE(Play(skill, {1, 1}));
+    EXPECT_THAT(trace, ElementsAre("plant"));
+    EXPECT_THAT(ExhaustPile(), ElementsAre(skill));
+    EXPECT_THAT(Deck()->GetAllTempCards(), IsEmpty());
+    EXPECT_FALSE(Cell({1, 1})->view->IsLineShown());
+}
+
+TEST_F(CardPlay, TheTurnCannotEndBeforeTheBattleIsAnnounced) {
+    EventMgr::AddListener<EventDefine_Game::BeforeDrawInitialCard>(
+        {this, [] {
+             BattleManager::Instance()->EndMyTurn();
+             trace.emplace_back(BattleManager::Instance()->GetFSM().IsCurrentType<StateBattle>() ? "ended" : "refused");
+         }});
+    Begin();
+    EXPECT_THAT(trace, ElementsAre("refused"));
+}
+
+// The same battle under the player's own hands.
+class BattleInput : public ProbedBattle {
+protected:
+    template <class State>
+    bool IsIn() {
+        return Manager()->GetFSM().IsCurrentType<State>();
+    }
+    static void PointAt(Vec3 position) {
+        Input::InjectMouseMove(Camera::Main()->WorldToScreen(position));
+        Step(2);
+    }
+    static void Press(int button, bool down) {
+        Input::InjectMouseButton(button, down);
+        Step(2);
+    }
+    static void Click(Vec3 position, int button = kLeftButton) {
+        PointAt(position);
+        Press(button, true);
+        Press(button, false);
+    }
+    void Pick(const Unit& held) {
+        Settle();
+        Click(held->Position());
+        Settle();
+    }
+    static void Tap(Key key) {
+        Input::InjectKey(key, true);
+        Input::InjectKey(key, false);
+        Step(3);
+    }
+    static void Swipe(Vec2 travel) {
+        const Vec2 start(640, 330);
+        Input::InjectTouch({.position = start, .phase = TouchPhase::Began});
+        Step(2);
+        Input::InjectTouch({.position = start + travel, .phase = TouchPhase::Ended});
+        Step(2);
+    }
+};
+
+TEST_F(BattleInput, ClicksPickAimAndPlant) {
+    const Unit archer = PlantCard({.attack = 1, .range = 2});
+    const Unit dear = PlantCard({.cost = 1});
+    Pick(dear);
+    Click(archer->Position());
+    Click(Cell({0, 2})->Position());
+    EXPECT_THAT(Hand(), ElementsAre(dear));
+    EXPECT_FALSE(At({0, 2})) << "a click straight after the pick is ignored";
+    EXPECT_TRUE(Cell({2, 2})->view->IsArrowShown());
+    EXPECT_FALSE(Cell({3, 2})->view->IsArrowShown());
+
+    Settle();
+    Click({0.7f, 0, 0});
+    EXPECT_THAT(Hand(), ElementsAre(archer, dear));
+    Pick(archer);
+    Click(Cell({0, 2})->Position());
+    EXPECT_EQ(At({0, 2}), archer);
+}
+
+TEST_F(BattleInput, LeavingTheHandViewCancelsAPickWithAllItsMarks) {
+    const Unit plant = Plant({0, 0});
+    const Unit carry = ProbeCard("U_ProbeCarry").With("Retain");
+    for (const Key leave : {Key::S, Key::Space}) {
+        Pick(carry);
+        Click(plant->Position());
+        ASSERT_TRUE(Scene::FindObject("Indicator"));
+        Tap(leave);
+        EXPECT_FALSE(IsIn<StateDisplay>());
+        EXPECT_THAT(Hand(), ElementsAre(carry));
+        EXPECT_FALSE(Scene::FindObject("Indicator"));
+        EXPECT_FALSE(plant->CardView()->IsDottedOutlineActive());
+        EXPECT_FALSE(Cell({1, 1})->view->IsLineShown());
+    }
+}
+
+TEST_F(BattleInput, DraggingMergesOrMovesForFreeUnlessTheViewIsLeft) {
+    const CardType part = DefinePlant({.cost = 2});
+    const CardType whole = DefinePlant({.skills = {"活动根须"}});
+    DefineFormula(part, part, whole);
+    const Unit dragged = Place({0, 0}, part, false);
+    Place({1, 3}, part, false);
+    const auto drag = [this](Spot from, Spot to, std::optional<Key> interruption = std::nullopt) {
+        PointAt(Cell(from)->Position());
+        Press(kLeftButton, true);
+        PointAt(Cell(to)->Position());
+        if (interruption) Tap(*interruption);
+        Press(kLeftButton, false);
+        Tap(Key::W);
+        Settle();
+    };
+    drag({0, 0}, {2, 2});
+    drag({0, 0}, {1, 3}, Key::S);
+    EXPECT_EQ(At({0, 0}), dragged);
+    EXPECT_LT(glm::distance(dragged->Position(), Cell({0, 0})->Position()), 0.001f);
+    drag({0, 0}, {1, 3});
+    EXPECT_FALSE(At({0, 0}));
+    drag({1, 3}, {2, 2});
+    EXPECT_EQ(At({2, 2}).Type(), whole);
+    EXPECT_EQ(Sun(), 0);
+}
+
+TEST_F(BattleInput, SwipesSwitchTheViewLikeKeysAndAreGatedLikeThem) {
+    Begin();
+    for (const Vec2& noSwipe : {Vec2(0, -79), Vec2(100, -100)}) Swipe(noSwipe);
+    MyInput::Handle("Dialog");
+    Swipe({0, -200});
+    Tap(Key::Space);
+    Manager()->EndMyTurn();
+    MyInput::ReturnHandle("Dialog");
+    EXPECT_TRUE(IsIn<StateDisplay>());
+
+    Swipe({0, -80});
+    EXPECT_TRUE(IsIn<StateDefault>());
+    Swipe({0, 80});
+    EXPECT_TRUE(IsIn<StateDisplay>());
+    Input::InjectScroll(-1);
+    Step(2);
+    EXPECT_TRUE(IsIn<StateDefault>());
+}

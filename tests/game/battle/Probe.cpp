@@ -1,0 +1,75 @@
+#include "game/battle/Probe.h"
+
+#include "game/cards/usage/Usages.h"
+#include "game/services/input/MyInput.h"
+
+namespace Game::Cards::Skill {
+
+class CS_Probe final : public CardSkillBase {
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) override {
+        ProbedBattle::trace.push_back(self->Data().CardName);
+        co_return;
+    }
+};
+REGISTER_SKILL(CS_Probe);
+
+} // namespace Game::Cards::Skill
+
+namespace Game::Cards::Usage {
+
+static Routine Note(std::string what) {
+    ProbedBattle::trace.push_back(what + " under " + MyInput::CurrentHandleName());
+    co_await Seconds(0.5f);
+}
+
+class U_ProbeEnemy final : public UBase_HandleOneCard {
+    bool IsTargetType(const Shared<Card>& target) override { return target->IsEnemy(); }
+    Routine HandleExecute() override { co_await Note(fmt::format("X={}", GetXCostValue())); }
+};
+REGISTER_USAGE(U_ProbeEnemy);
+
+class U_ProbeEndTurn final : public UBase_HandleOneGrid {
+    bool IsTargetGrid(const Ref<CardGrid>& grid) override { return grid->IsEmpty(); }
+    Routine HandleExecute() override {
+        BattleManager::Instance()->EndMyTurnForce();
+        co_await Seconds(0.1f);
+    }
+};
+REGISTER_USAGE(U_ProbeEndTurn);
+
+class U_ProbePair final : public UBase_HandleTwoCards {
+    bool IsTargetTypeFirst(const Shared<Card>& target) override { return !target->IsEnemy(); }
+    bool IsTargetTypeSecond(const Shared<Card>&) override { return true; }
+    Routine HandleExecute() override {
+        co_await Note(firstCardDriver->Data().CardName + ">" + secondCardDriver->Data().CardName);
+    }
+};
+REGISTER_USAGE(U_ProbePair);
+
+class U_ProbeCarry final : public UBase_HandleOneCardAndOneGrid {
+    bool IsTargetCard(const Shared<Card>&) override { return true; }
+    bool IsTargetGrid(const Ref<CardGrid>& grid) override { return grid->IsEmpty(); }
+    Routine HandleExecute() override {
+        targetGrid->SetCard(targetCardDriver, false, false);
+        co_await Note("carry");
+    }
+};
+REGISTER_USAGE(U_ProbeCarry);
+
+} // namespace Game::Cards::Usage
+
+ProbedBattle::ProbedBattle() { trace.clear(); }
+
+Unit ProbedBattle::Named(const std::string& name, const Unit& unit) {
+    CardSkillSO probe;
+    probe.name = probe.ScriptObject = "CS_Probe";
+    unit.card->SkillManager->AddCardSkill(probe);
+    unit.Data().CardName = name;
+    return unit;
+}
+
+Unit ProbedBattle::ProbeCard(const std::string& usageClass, const Stats& stats) {
+    const CardType type = DefineSkillCard("Creature", {}, stats);
+    ConfigLoader::CardConfigsDic[type]->cardUsageConfig->ScriptObject = usageClass;
+    return Hold(type);
+}

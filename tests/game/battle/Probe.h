@@ -1,0 +1,21 @@
+#pragma once
+// A skill and usages of the battle tests' own, which write down when they run.
+
+#include <string>
+#include <vector>
+
+#include "support/Battle.h"
+
+class ProbedBattle : public Battle {
+public:
+    // What the probes have done, in order.
+    static inline std::vector<std::string> trace;
+
+protected:
+    ProbedBattle();
+
+    // The card then writes its name whenever it acts.
+    static Unit Named(const std::string& name, const Unit& unit);
+    // A skill card with one of the usages of Probe.cpp.
+    Unit ProbeCard(const std::string& usageClass, const Stats& stats = {});
+};

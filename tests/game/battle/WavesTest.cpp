@@ -1,0 +1,114 @@
+#include "engine/core/Lists.h"
+#include "game/battle/EnemyGenerator.h"
+#include "game/battle/waves/AutoBattleConfigGenerator.h"
+#include "game/run/GameGloabalState.h"
+#include "game/run/Player.h"
+#include "game/run/RogueManager.h"
+#include "support/Battle.h"
+
+using Waves = Battle;
+using Outcome = Battle;
+
+TEST_F(Waves, AWaveEntersAtTheTurnEndAndWaitsBehindAnEnemy) {
+    const CardType first = DefineEnemy();
+    const CardType second = DefineEnemy();
+    setup.config.turnList[0].CardSetList = {{.col = 1, .type = first, .extraHealth = 5, .extraDamage = 2},
+                                            {.col = 1, .type = second},
+                                            {.col = 7, .type = second}};
+    setup.config.turnList[1].CardSetList = {{.col = 1, .type = second}};
+    const Unit trampled = Plant({4, 1});
+    EndTurn();
+    const Unit entered = At({4, 1});
+    EXPECT_FALSE(trampled.IsOnBoard());
+    EXPECT_EQ(entered.Type(), first);
+    EXPECT_EQ(entered.Health(), 15);
+    EXPECT_EQ(entered.Attack(), 2);
+
+    EndTurn();
+    EXPECT_EQ(At({4, 1}), entered);
+    Kill(entered);
+    EndTurn();
+    EXPECT_EQ(At({4, 1}).Type(), second);
+    EXPECT_FALSE(EnemyGenerator::Instance()->HasUpcomingEnemyCard());
+}
+
+TEST_F(Waves, GeneratedWavesFitTheBudgetAndAimAtWeakLanes) {
+    const CardType grunt = DefineEnemy({.attack = 1, .health = 10});
+    AutoBattleConfigGenerator generator({.enemyTypes = {grunt, grunt, DefineSkillCard("Creature")},
+                                         .weightCurve = Curve({{0, 8}, {3, 14}}),
+                                         .budgetRandomness = 0});
+    ASSERT_EQ(Count(generator.Templates()), 1);
+    EXPECT_EQ(generator.Templates()[0].WeightCost, 5);
+    EXPECT_NEAR(generator.EvaluateTurnBudget(1), 9.556f, 0.001f);
+    Begin();
+    EXPECT_EQ(Count(generator.GetNext(-1)), 1);
+    EXPECT_EQ(Count(generator.GetNext(3)), 2);
+
+    for (const int col : {0, 2, 4}) Plant({0, col}, {.health = 20});
+    Enemy({3, 0}, {.health = 30});
+    Enemy({3, 2}, {.health = 99, .boss = true});
+    EXPECT_FLOAT_EQ(generator.EvaluateGlobalPressureFactor(), 1.125f);
+    const auto wave = generator.GetNext(3);
+    ASSERT_EQ(Count(wave), 2);
+    EXPECT_THAT((std::vector{wave[0].col, wave[1].col}), testing::UnorderedElementsAre(1, 3));
+
+    Enemy({3, 4}, {.health = 300});
+    EXPECT_FLOAT_EQ(generator.EvaluateGlobalPressureFactor(), 0.35f);
+    EXPECT_EQ(Count(generator.GetNext(3)), 0);
+}
+
+TEST_F(Outcome, TheLastKillWinsOnlyOnceEveryWaveHasCome) {
+    setup.config.turnList = {{}};
+    const int money = RogueManager::Instance()->player->data->Money();
+    Kill(Enemy({3, 0}));
+    EXPECT_FALSE(IsWon());
+    const Unit last = Enemy({3, 0});
+    EndTurn();
+    EXPECT_FALSE(IsWon());
+    Kill(last);
+    EXPECT_TRUE(IsWon());
+    EXPECT_THAT(RogueManager::Instance()->player->data->Money() - money,
+                testing::AllOf(testing::Ge(15), testing::Le(24)));
+}
+
+TEST_F(Outcome, EnemiesThatGetThroughCostSanityUpToTheCap) {
+    GameGloabalState::PlayerSingleHitDamageCap = 3;
+    const int before = Sanity();
+    Enemy({0, 0}, {.attack = 7, .health = 7}).With("Move");
+    Enemy({0, 1}, {.attack = 2, .health = 2}).With("Move");
+    EndTurn();
+    EXPECT_EQ(before - Sanity(), 5);
+}
+
+TEST_F(Outcome, TheEnemyThatEndsTheRunDoesNotWinItTheBattle) {
+    setup.config.turnList.clear();
+    Enemy({0, 0}, {.attack = 999, .health = 999}).With("Move");
+    EndTurn();
+    EXPECT_EQ(Sanity(), 0);
+    EXPECT_FALSE(IsWon());
+}
+
+TEST_F(Outcome, TheCourtBossKeepsSummoningUntilItsDeathWins) {
+    setup.config.turnList.clear();
+    setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "NoSuchScript"};
+    const Unit boss = Enemy({3, 2}, {.boss = true, .type = CardType::Boss1});
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::EndsWith("NoSuchScript")));
+    EndTurn();
+    EXPECT_TRUE(EnemyGenerator::Instance()->HasUpcomingEnemyCard());
+    Kill(boss);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(Outcome, ASunkenShipBringsACaptainWhoseDeathWins) {
+    setup.config.AdditionalBattleSceneScriptList = {"BeachBossFightLevelDesign", "BeachBossFightLevelDesign"};
+    DefineEnemy({.boss = true, .type = CardType::PirateCaptain});
+    Plant({4, 1});
+    Plant({4, 2});
+    Kill(Enemy({3, 2}, {.boss = true, .type = CardType::PirateShip}));
+    EndTurn(2);
+    const auto enemies = GridManager::Instance()->GetAllEnemyCardDriver();
+    ASSERT_EQ(Count(enemies), 1);
+    EXPECT_EQ(Unit(enemies[0]).Type(), CardType::PirateCaptain);
+    Kill(enemies[0]);
+    EXPECT_TRUE(IsWon());
+}
