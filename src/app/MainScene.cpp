@@ -6,6 +6,7 @@
 #include "game/card_ui/hud/PlayerStatuUIRenderer.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
+#include "game/overworld/MapManager.h"
 #include "game/run/ClosingPanel.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RunInterfaces.h"
@@ -13,6 +14,7 @@
 #include "game/run/SceneSwitcher.h"
 #include "game/run/TurningTable.h"
 #include "game/screens/Overlays.h"
+#include "game/screens/settings/SettingPanel.h"
 #include "game/services/SceneServices.h"
 #include "game/services/definitions/PlayerInitialDataSO.h"
 
@@ -42,6 +44,7 @@ void BuildRun() {
     const auto player = root->Add<Player>();
     player->uiRenderer = Overlays::BuildForRun();
     const auto saves = root->Add<SaveManager>();
+    const auto maps = root->Add<MapManager>();
 
     // Last, since it starts the run as it wakes.
     const auto run = root->Add<RogueManager>();
@@ -50,6 +53,7 @@ void BuildRun() {
     run->PlayerInitialData = Definitions::Find<PlayerInitialDataSO>("Classic");
     run->player = player;
     run->saveManager = saves;
+    run->mapManager = maps;
 }
 
 } // namespace
@@ -61,6 +65,7 @@ void BuildMainScene() {
     BuildAtmosphere();
     PlayerHurtReceiver::Build();
     ClosingPanel::Build();
+    SettingPanel::BuildForRun();
     SceneObject::Create("Rooms")->Add<SceneSwitcher>()->table = TurningTable::Build();
     BuildRun();
 }

@@ -1,12 +1,23 @@
 #include "app/Scenes.h"
+#include "engine/assets/Definitions.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
+#include "game/run/MusicTrigger.h"
+#include "game/screens/MainMenuPanel.h"
 #include "game/screens/Overlays.h"
+#include "game/screens/atlas/AtlasUI.h"
+#include "game/screens/settings/SettingPanel.h"
 #include "game/services/SceneServices.h"
+#include "game/services/definitions/CardFamilySO.h"
 
 void BuildMenuScene() {
     BuildSceneServices();
     TransitionUIMgr::Build();
     MainCameraMgr::Build();
-    Overlays::BuildShared();
+    const auto atlas = Overlays::BuildShared();
+    const auto settings = SettingPanel::BuildForMenu();
+    const auto menu = MainMenuPanel::Build(Definitions::Find<CardFamilySO>("Classic"),
+                                           {{"AtlasButton", "图鉴", {atlas, &AtlasUI::OpenSelector}},
+                                            {"Settings", "设置", {settings, &SettingPanel::OpenSetting}}});
+    menu->Object()->Add<MusicTrigger>("Music/Menu");
 }

@@ -6,11 +6,14 @@
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "game/screens/settings/DisplayMode.h"
 
 int main() {
     try {
         Window window("Mirefold", "Image/Screens/WindowIcon");
+        Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
         Audio::Open();
         const ScopeExit shutDown([] {
             Engine::Reset();

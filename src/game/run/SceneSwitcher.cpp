@@ -8,6 +8,7 @@
 #include "game/run/SceneDataBridge.h"
 #include "game/run/TurningTable.h"
 #include "game/services/input/ScopedInputLock.h"
+#include "game/services/settings/GameSettings.h"
 #include "game/services/settings/UserSetting.h"
 
 namespace {
@@ -96,7 +97,8 @@ Routine SceneSwitcher::RunSwitch(SceneType type, Preparation prepare) {
     const ScopedInputLock lock("SwitchScene");
     // To its end on either path, so that the old room's clean-up is over before the next room begins.
     co_await currentScene->OnBeginExit();
-    co_await (UserSetting::ShouldUseSwitchAnimation ? TurnTableTo(type, prepare) : FadeTo(type, prepare));
+    const bool animated = UserSetting::ShouldUseSwitchAnimation && GameSettings::ViewSwitchEnabled;
+    co_await (animated ? TurnTableTo(type, prepare) : FadeTo(type, prepare));
 }
 
 Routine SceneSwitcher::TurnTableTo(SceneType type, Preparation prepare) {

@@ -40,6 +40,10 @@ void Indicator::SetArrowHead(bool shown) {
     if (lineRenderer_) lineRenderer_->arrowSize = shown ? lineRenderer_->width * kArrowHead : 0;
 }
 
+void Indicator::SetScrolling(bool scrolling) {
+    if (lineRenderer_) lineRenderer_->scrollSpeed = scrolling ? kScrollSpeed : 0;
+}
+
 void Indicator::SetActive(bool active) {
     if (lineRenderer_) lineRenderer_->Object()->SetActive(active);
 }

@@ -17,6 +17,8 @@ public:
     void SetColor(Color color);
     // Shown at first.
     void SetArrowHead(bool shown);
+    // The dashes travel at first.
+    void SetScrolling(bool scrolling);
     void FixSourcePoint(Ref<SceneObject> anchor) { sourcePoint = std::move(anchor); }
     void FixTargetPoint(Ref<SceneObject> anchor) { targetPoint = std::move(anchor); }
     void SetActive(bool active);

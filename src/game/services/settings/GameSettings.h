@@ -10,6 +10,7 @@
 class GameSettings {
 public:
     static constexpr const char* kPostProcessKey = "game_postProcess";
+    static constexpr const char* kBossScreenEffectKey = "boss_screen_effect";
 
     static inline bool BossScreenEffectEnabled = true;
     static inline bool ViewSwitchEnabled = true;

@@ -1,0 +1,134 @@
+#include "game/overworld/SceneOverWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/tween/Animator.h"
+#include "game/effects/widgets/Theme.h"
+#include "game/overworld/MapManager.h"
+#include "game/overworld/view/CameraController.h"
+#include "game/overworld/view/MapNodeIconTipSUI.h"
+#include "game/overworld/view/MapRenderer.h"
+#include "game/run/Props.h"
+#include "game/run/RogueManager.h"
+#include "game/services/settings/UserSetting.h"
+#include "game/services/sound/MusicManager.h"
+
+namespace Game::Scene::OverWorld {
+namespace {
+
+constexpr const char* kMusic = "Music/Map";
+constexpr int kShownPriority = 100;
+constexpr float kNodesStaySeconds = 0.3f;
+constexpr float kSheetStaysSeconds = 0.2f;
+
+constexpr Vec3 kEye{0, 2.3f, -0.95f};
+constexpr Vec3 kGaze{0, 0, -0.035f};
+constexpr float kFieldOfView = 32;
+constexpr float kCameraReach = 0.5f;
+constexpr Vec3 kLampPlace{0, 1, 0};
+
+// The clear part of the chapters' sheets.
+constexpr Vec3 kStartPlace{-1.44f, 0.002f, 0};
+constexpr Vec2 kMapArea{2.72f, 0.7f};
+
+Ref<MapRenderer> BuildMapView(const Ref<SceneObject>& room) {
+    using enum MapNodeType;
+    const auto view = room->CreateChild("Map", kStartPlace)->Add<MapRenderer>();
+    view->area = kMapArea;
+    view->XGap = 0.17f;
+    view->YGap = 0.175f;
+    view->RandomOffsetStrengthY = 0.018f;
+    view->LineColor = Palette::kDesk.WithAlpha(0.85f);
+    view->IconHighLightColor = Color::Hex(0xffe9a0);
+    view->nodeRenderSettingDic = {
+        {Start, {.NodeName = "起点", .icon = "Image/Map/Start", .ShouldShowName = true}},
+        {Fight, {"战斗", "Image/Map/Fight", "战斗\n获胜后得到金币和新的卡牌。"}},
+        {HardFight, {"精英", "Image/Map/HardFight", "精英\n更凶险的战斗，获胜后还能得到遗物。"}},
+        {Event, {"事件", "Image/Map/Event", "事件\n说不准会遇见什么。"}},
+        {Store, {"商店", "Image/Map/Store", "商店\n用金币购买卡牌和遗物，或删除卡牌。"}},
+        {Fire, {"篝火", "Image/Map/Fire", "篝火\n升级或删除卡牌，或是睡一觉回复理智。"}},
+        {Lake, {"湖泊", "Image/Map/Lake", "湖泊\n为一张卡牌添上印记。"}},
+        {Chest, {"宝箱", "Image/Map/Chest", "宝箱\n里面藏着遗物。"}},
+        {Boss, {"首领", "Image/Map/Boss", "首领\n守在这张地图的尽头。", true, 1.5f}},
+    };
+    return view;
+}
+
+} // namespace
+
+void SceneOverWorld::Build(const Ref<SceneObject>& root) {
+    using enum MapNodeType;
+    const auto room = root->Add<SceneOverWorld>();
+    room->ground = root->CreateChild("Ground");
+    room->mapRenderer = BuildMapView(root);
+    room->mapNodeIconTipSUI =
+        MapNodeIconTipSUI::Build(root, room->mapRenderer, {Fight, HardFight, Event, Store, Fire, Lake, Chest, Boss});
+    room->BuildCamera();
+    Props::Cutout(root, "Inkwell", {-0.35f, 0, 0.56f}, 0.17f);
+    Props::Cutout(root, "Books", {0.3f, 0, 0.57f}, 0.17f);
+    Props::Flat(root, "Key", {0.7f, 0, 0.67f}, 0.16f, 20);
+}
+
+void SceneOverWorld::BuildCamera() {
+    const auto rig = Object()->CreateChild("CameraRig");
+    cameraController = rig->Add<CameraController>();
+    cameraController->reach = kCameraReach;
+    const auto eye = rig->CreateChild("Camera", kEye);
+    eye->LookAt(kGaze);
+    vCamera = eye->Add<VirtualCamera>(0);
+    vCamera->fieldOfView = kFieldOfView;
+    // The sheet is longer than the table's lamp reaches.
+    const auto lamp = rig->CreateChild("Lamp", kLampPlace)->Add<Light>();
+    lamp->range = 2.4f;
+    lamp->intensity = 0.35f;
+}
+
+Routine SceneOverWorld::OnBeginEnter() {
+    if (const auto& map = MapManager::Instance()->GetMap()) map->ReopenBoss();
+    if (const auto run = RogueManager::Instance()) run->SaveCurrent(SceneType::OverWorld);
+    if (const auto music = MusicManager::Instance()) music->PlayMusic(kMusic, true);
+    InitGround();
+    AnimateGround("OnEnter");
+    co_return;
+}
+
+void SceneOverWorld::InitGround() {
+    ground->DestroyChildren();
+    const auto run = RogueManager::Instance();
+    if (!run) return Log::Error("Not Found RogueManager");
+    if (!run->currentMapConfig) return Log::Error("Not Found map config");
+    const ObjectTemplate* sheet = run->currentMapConfig->OverWorldViewTemplate();
+    if (!sheet) return Log::Error("Not Found OverWorldViewPrefab");
+    groundAnimator = sheet->Instantiate(ground)->Get<Animator>();
+    if (!groundAnimator) Log::Error("view prefab dont have a animator");
+}
+
+void SceneOverWorld::AnimateGround(const std::string& state) const {
+    if (UserSetting::ShouldUseSwitchAnimation && groundAnimator) groundAnimator->Play(state);
+}
+
+void SceneOverWorld::OnEnter() {
+    ChildObjectEnterAnimation();
+    const auto maps = MapManager::Instance();
+    maps->SetMapRenderer(mapRenderer);
+    maps->StartGenerateNode();
+    cameraController->SetPosX(mapRenderer->GetCameraPosX());
+    vCamera->SetPriority(kShownPriority);
+    mapNodeIconTipSUI->Show();
+}
+
+Routine SceneOverWorld::OnBeginExit() {
+    vCamera->SetPriority(0);
+    mapNodeIconTipSUI->Hide();
+    co_await Seconds(kNodesStaySeconds);
+    MapManager::Instance()->RemoveNodes();
+    co_await Seconds(kSheetStaysSeconds);
+    ChildObjectExitAnimation();
+    AnimateGround("OnExit");
+    co_await NextFrame();
+}
+
+REGISTER_ROOM(SceneType::OverWorld, SceneOverWorld::Build);
+
+} // namespace Game::Scene::OverWorld

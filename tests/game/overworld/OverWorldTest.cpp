@@ -1,0 +1,181 @@
+#include "engine/core/Lists.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Animator.h"
+#include "game/overworld/MapManager.h"
+#include "game/overworld/manual/ManualMapDefinition.h"
+#include "game/run/RogueManager.h"
+#include "game/run/RunInterfaces.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/services/input/MyInput.h"
+#include "game/services/settings/GameSettings.h"
+#include "support/GameTest.h"
+
+namespace Game::Scene::OverWorld {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct CountedEvents final : Component, IRunEvents {
+    void DisplayRandomEvent(int) override { ++shown; }
+    std::vector<std::string> CaptureShownLuaEventIds() const override { return {}; }
+    void RestoreShownLuaEventIds(const std::vector<std::string>&) override {}
+    void ResetShownLuaEventIds() override {}
+
+    int shown = 0;
+};
+
+class OverWorldRoom : public GameTest {
+protected:
+    OverWorldRoom() { StartRun(); }
+
+    static const Map& TheMap() { return *MapManager::Instance()->GetMap(); }
+    static SceneType Room() { return SceneSwitcher::Instance()->CurrentSceneType(); }
+    static std::vector<std::string> ClickableNodes() {
+        auto names = Filtered(GameSession::Clickable(), [](const auto& name) { return name.starts_with("Node_"); });
+        std::ranges::sort(names);
+        return names;
+    }
+
+    // One room to a layer, in column 0.
+    void ShowLine(const std::vector<MapNodeType>& rooms) {
+        auto line = ManualMapDefinition::CreateLinearExample(Count(rooms), 1, 0);
+        for (int row = 0; row < Count(rooms); ++row) line.layers[row].nodes[0].nodeType = rooms[row];
+        MapManager::Instance()->InitMap(&line, 1, {});
+        game.EnterRoom(SceneType::OverWorld);
+    }
+    void ShowAfter(int steps) {
+        for (int step = 0; step < steps; ++step) {
+            const auto node = TheMap().OpenNodes().front();
+            node->Layer->Visit(node);
+        }
+        game.EnterRoom(SceneType::OverWorld);
+    }
+    void ContinueAfterRestart() {
+        game.Restart();
+        game.Wait(2);
+        game.Click("Continue");
+        game.Idle();
+    }
+};
+
+TEST_F(OverWorldRoom, EachNodeOpensItsRoom) {
+    const std::pair<MapNodeType, SceneType> cases[]{{MapNodeType::Store, SceneType::Store},
+                                                    {MapNodeType::Fire, SceneType::Fire},
+                                                    {MapNodeType::Lake, SceneType::Lake},
+                                                    {MapNodeType::Chest, SceneType::Chest}};
+    RogueManager::Instance()->CurrentEventStoreChance = 0.5f;
+    for (const auto& [node, room] : cases) {
+        ShowLine({node});
+        game.Click("Node_1_0");
+        game.Idle();
+        EXPECT_EQ(Room(), room);
+    }
+    EXPECT_EQ(RogueManager::Instance()->CurrentEventStoreChance, RogueManager::EventStoreBaseChance);
+}
+
+TEST_F(OverWorldRoom, BattleNodesDrawFromTheirOwnPools) {
+    const auto run = RogueManager::Instance();
+    const MapConfigSO& chapter = *run->currentMapConfig;
+    const auto fight = [&](const char* node) {
+        game.Click(node);
+        game.WaitUntil([] { return !SceneSwitcher::Instance()->IsSwitching(); });
+        EXPECT_EQ(Room(), SceneType::Battle);
+        game.EnterRoom(SceneType::OverWorld);
+        return run->GetLastBattleConfig();
+    };
+    ShowLine({MapNodeType::Fight, MapNodeType::HardFight});
+    EXPECT_THAT(chapter.WeakEnemyPool, testing::Contains(fight("Node_1_0")));
+    EXPECT_THAT(chapter.EliteEnemyPool, testing::Contains(fight("Node_2_0")));
+    EXPECT_THAT(chapter.BossEnemyPool, testing::Contains(fight("Node_3_0")));
+    EXPECT_THAT(ClickableNodes(), ElementsAre("Node_3_0")) << "an unbeaten boss can be tried again";
+}
+
+TEST_F(OverWorldRoom, AnEventStaysOnTheMapUnlessItTurnsOutToBeAStore) {
+    const auto run = RogueManager::Instance();
+    const auto events = run->Object()->Add<CountedEvents>();
+    run->eventManager = events;
+    ShowLine({MapNodeType::Event, MapNodeType::Event});
+    run->CurrentEventStoreChance = 0;
+    game.Click("Node_1_0");
+    game.Idle();
+    EXPECT_EQ(Room(), SceneType::OverWorld);
+    EXPECT_FLOAT_EQ(run->CurrentEventStoreChance, RogueManager::EventStoreChanceIncrement);
+
+    run->CurrentEventStoreChance = 1;
+    game.Click("Node_2_0");
+    game.Idle();
+    EXPECT_EQ(Room(), SceneType::Store);
+    EXPECT_EQ(events->shown, 1);
+    EXPECT_EQ(run->CurrentEventStoreChance, RogueManager::EventStoreBaseChance);
+}
+
+TEST_F(OverWorldRoom, NoSecondNodeIsUsedUpWhileTheFirstOpens) {
+    for (const bool turningTable : {true, false}) {
+        GameSettings::ViewSwitchEnabled = turningTable;
+        ShowLine({MapNodeType::Fire, MapNodeType::Lake});
+        const auto second = ::Scene::FindObject("Node_2_0");
+        game.Click("Node_1_0");
+        while (second) game.Click(Vec2(Camera::Main()->WorldToScreen(second->Position())));
+        game.Idle();
+        EXPECT_EQ(Room(), SceneType::Fire);
+        EXPECT_EQ(TheMap().CurrentNode()->Name(), "Node_1_0");
+    }
+}
+
+TEST_F(OverWorldRoom, TheWayOnIsInViewAtEveryLayerAndAfterContinuing) {
+    for (int layer = 0; layer <= TheMap().MaxLayerCount; ++layer) {
+        ShowAfter(layer == 0 ? 0 : 1);
+        std::vector<std::string> open;
+        for (const auto& node : TheMap().OpenNodes()) open.push_back(node->Name());
+        EXPECT_EQ(ClickableNodes(), open);
+        if (layer != 5) continue;
+        const int seed = TheMap().seed;
+        ContinueAfterRestart();
+        EXPECT_EQ(TheMap().seed, seed);
+        EXPECT_EQ(ClickableNodes(), open);
+    }
+}
+
+TEST_F(OverWorldRoom, AMapFarLargerThanTheSheetCanStillBePlayed) {
+    MapManager::Instance()->mapSize = {100, 20};
+    MapManager::Instance()->InitMap(1, {});
+    ShowAfter(99);
+    EXPECT_THAT(ClickableNodes(), testing::Not(IsEmpty()));
+}
+
+TEST_F(OverWorldRoom, DraggingSlidesTheViewWithinItsLimits) {
+    ShowAfter(0);
+    const auto viewX = [] { return Camera::Main()->Object()->Position().x; };
+    const float start = viewX();
+    game.Drag({700, 600}, {1000, 600});
+    EXPECT_NEAR(viewX(), start, 0.01f);
+    game.Drag({1000, 600}, {900, 600});
+    EXPECT_GT(viewX(), start + 0.1f);
+    game.Drag({1270, 600}, {10, 600});
+    game.Wait(1);
+    EXPECT_NEAR(viewX(), -start, 0.01f);
+
+    MyInput::Handle("event");
+    game.Drag({700, 600}, {1000, 600});
+    EXPECT_NEAR(viewX(), -start, 0.01f);
+}
+
+TEST_F(OverWorldRoom, TheLegendPicksOutOneKindOfRoomAhead) {
+    ShowLine({MapNodeType::Fire, MapNodeType::Fire, MapNodeType::Lake});
+    ShowAfter(1);
+    const auto picked = [&](const char* entry) {
+        game.Click(entry);
+        std::vector<std::string> names;
+        for (const auto& animator : ::Scene::FindComponents<Animator>()) {
+            if (animator->CurrentState() == "OnHighLight") names.push_back(animator->Object()->name);
+        }
+        return names;
+    };
+    EXPECT_THAT(picked("Legend_Fire"), ElementsAre("Node_2_0"));
+    EXPECT_THAT(picked("Legend_Lake"), ElementsAre("Node_3_0"));
+    EXPECT_THAT(picked("Legend_Lake"), IsEmpty());
+}
+
+} // namespace
+} // namespace Game::Scene::OverWorld

@@ -1,0 +1,105 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
+#include "game/run/RogueManager.h"
+#include "game/run/SceneDataBridge.h"
+#include "game/screens/MainMenuPanel.h"
+#include "game/services/saves/SaveUtils.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class MainMenu : public GameTest {
+protected:
+    static constexpr int kSavedMoney = 777;
+    static constexpr float kEntranceSeconds = 1.5f;
+
+    MainMenu() { game.Wait(kEntranceSeconds); }
+
+    void Use(std::string_view name) {
+        game.Click(name);
+        game.Idle();
+    }
+    void SaveARun() {
+        StartRun();
+        RogueManager::Instance()->player->data->SetMoney(kSavedMoney);
+        game.EnterRoom(SceneType::OverWorld);
+    }
+    void Reopen() {
+        game.Restart();
+        game.Wait(kEntranceSeconds);
+    }
+    static void DamageTheSave() { std::ofstream(SaveUtils::GetFilePath(SaveManager::kFileName)) << R"({"seed": 5})"; }
+    static bool Shows(std::string_view words) {
+        return std::ranges::any_of(Scene::FindComponents<Text>(), [&](const Ref<Text>& text) {
+            return text->IsActiveAndEnabled() && text->GetText().starts_with(words);
+        });
+    }
+    static int Money() { return RogueManager::Instance()->GetMoney(); }
+};
+
+TEST_F(MainMenu, OnlyTheFirstNewGameIsTheTutorial) {
+    EXPECT_THAT(game.Clickable(), testing::Not(testing::Contains("Continue")));
+    for (const bool first : {true, false}) {
+        Use("NewGame");
+        EXPECT_EQ(Scene::ActiveName(), SceneNames::kMain);
+        EXPECT_EQ(SceneDataBridge::FirstPlayThisGame, first);
+        Reopen();
+    }
+    game.Click("Quit");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MainMenu, ASavedRunIsGivenUpOnlyOnceConfirmed) {
+    MainMenuPanel::MarkTutorialCompleted();
+    SaveARun();
+    Reopen();
+    Use("NewGame");
+    EXPECT_TRUE(Shows("是否开始新的游戏？"));
+    Use("ConfirmCancel");
+    Use("Continue");
+    EXPECT_EQ(Money(), kSavedMoney);
+
+    Use("Settings");
+    Use("BackToMenu");
+    game.Wait(kEntranceSeconds);
+    Use("NewGame");
+    Use("ConfirmYes");
+    EXPECT_NE(Money(), kSavedMoney);
+    EXPECT_FALSE(SaveManager::Exists());
+}
+
+TEST_F(MainMenu, AnUnreadableSaveIsReportedAndKeptAndStartsNothing) {
+    SaveARun();
+    DamageTheSave();
+    Reopen();
+    Use("Continue");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_TRUE(Shows("存档无法读取"));
+    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
+    EXPECT_THAT(game.Clickable(), testing::Not(testing::Contains("Continue")));
+    EXPECT_TRUE(std::ranges::any_of(
+        std::filesystem::directory_iterator(SaveUtils::SaveRootPath()),
+        [](const auto& file) { return file.path().filename().string().starts_with(SaveManager::kFileName); }));
+}
+
+TEST_F(MainMenu, ReloadingGoesBackToTheSaveOrElseChangesNothing) {
+    SaveARun();
+    RogueManager::Instance()->player->data->SetMoney(1);
+    Use("Settings");
+    Use("Reload");
+    EXPECT_EQ(Money(), kSavedMoney);
+
+    const auto run = RogueManager::Instance();
+    Use("Settings");
+    DamageTheSave();
+    Use("Reload");
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    Use("Reload");
+    EXPECT_TRUE(Shows("没有可以读取的存档"));
+    EXPECT_TRUE(run);
+}
+
+} // namespace
