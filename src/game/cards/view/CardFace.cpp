@@ -13,7 +13,7 @@ namespace CardFace {
 namespace {
 
 constexpr int kIconsPerColumn = 3;
-constexpr Vec2 kIconSpacing{96, -96};
+constexpr Vec2 kIconSpacing{124, -92};
 constexpr Color kBrightPaper = Color::Hex(0xfff6e0);
 
 constexpr std::array<BadgeLook, kBadgeCount> kLooks{{
@@ -21,7 +21,7 @@ constexpr std::array<BadgeLook, kBadgeCount> kLooks{{
     {"Range", {{-42, -228}, 92}, {{-42, -228}, 92}, Palette::kInk, Color::Hex(0xc9d6a0)},
     {"Attack", {{-140, -220}, 144}, {{-108, -176}, 236}, Palette::kInk, Color::Hex(0xe2e2dc)},
     {"Health", {{140, -222}, 138}, {{106, -180}, 222}, kBrightPaper, Color::Hex(0x3a140e)},
-    {"Armor", {{42, -228}, 88}, {{-136, 4}, 150}, Palette::kInk, Color::Hex(0xc0d6e4)},
+    {"Armor", {{42, -228}, 88}, {{-134, 16}, 168}, Palette::kInk, Color::Hex(0xc0d6e4)},
 }};
 
 std::string AttackText(const CardData& data) {

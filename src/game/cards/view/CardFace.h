@@ -29,7 +29,7 @@ inline constexpr Box kArt{{0, 71}, {360, 240}};
 inline constexpr Box kName{{44, 233}, {270, 84}};
 // Without a cost in the corner.
 inline constexpr Box kWideName{{0, 233}, {364, 84}};
-inline constexpr Box kRules{{0, -158}, {350, 204}};
+inline constexpr Box kRules{{0, -150}, {352, 184}};
 // Above a creature's badges.
 inline constexpr Box kCreatureRules{{0, -107}, {350, 106}};
 inline constexpr TextStyle kNameStyle{.size = 62, .minSize = 42, .wrap = false, .bold = true};
@@ -58,9 +58,9 @@ Color CostInk(Color color);
 
 // The first icon; the others follow downwards and then in columns to the left.
 inline constexpr Spot kFirstIcon{{146, 152}, 80};
-inline constexpr Spot kFirstIconOnBoard{{152, 146}, 104};
-inline constexpr Box kLayerNumber{{-34, -18}, {96, 90}};
-inline constexpr TextStyle kLayerStyle{.size = 74, .minSize = 56, .wrap = false, .bold = true, .outlineWidth = 0.12f};
+inline constexpr Spot kFirstIconOnBoard{{150, 160}, 112};
+inline constexpr Box kLayerNumber{{-52, -6}, {110, 120}};
+inline constexpr TextStyle kLayerStyle{.size = 92, .minSize = 70, .wrap = false, .bold = true, .outlineWidth = 0.12f};
 // In units of kUnit, relative to the first.
 Vec2 IconPosition(int index);
 

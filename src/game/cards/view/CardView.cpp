@@ -16,6 +16,8 @@ namespace {
 constexpr float kRefreshInterval = 0.2f;
 constexpr float kRearrangeTime = 0.2f;
 constexpr float kEpicSheen = 0.7f;
+// At full strength a flash would bleach the pale paper, and its colour with it.
+constexpr float kFlashStrength = 0.55f;
 constexpr float kShakeTime = 0.5f;
 constexpr float kShakeSettleTime = 0.1f;
 
@@ -98,7 +100,7 @@ void CardView::Flash(Color color, float inTime, float waitTime, float outTime) {
         Material& material = renderer->material;
         Tween::KillAll(&material);
         Tween::Sequence(&material)
-            .Append(TweenColor(material, "_EmissionColor", color, inTime))
+            .Append(TweenColor(material, "_EmissionColor", color * kFlashStrength, inTime))
             .AppendInterval(waitTime)
             .Append(TweenColor(material, "_EmissionColor", Colors::kBlack, outTime));
     }

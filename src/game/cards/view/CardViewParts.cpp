@@ -15,8 +15,10 @@ constexpr float kUnitsPerPixel = CardView::kWidth / CardFace::kSize.x;
 constexpr float kCornerRadius = 0.008f;
 constexpr Color kEdgeColor = Color::Hex(0xb5a482);
 constexpr Color kOutlineColor = Color::Hex(0xffe08a);
-// The lamp only half reaches a face, so that a card far from it can still be read.
-constexpr float kFaceLighting = 0.45f;
+// The lamp barely reaches a face, so that a card far from it can still be read.
+constexpr float kFaceLighting = 0.2f;
+// The board is seen at a slant, which would flatten its numbers.
+constexpr float kBoardNumberStretch = 1.25f;
 
 Ref<SpriteRenderer> AddLayer(const Ref<SceneObject>& parent, std::string name, Shared<Sprite> picture,
                              CardFace::Box box) {
@@ -130,6 +132,7 @@ void CardViewParts::Arrange(bool onBoard, float duration) const {
     for (int kind = 0; kind < CardFace::kBadgeCount; ++kind) {
         const CardFace::BadgeLook& look = CardFace::LookOf(static_cast<CardFace::Badge>(kind));
         MoveTo(badges[kind].object, onBoard ? look.onBoard : look.inHand, duration);
+        badges[kind].number->Object()->SetLocalScale({1, onBoard ? kBoardNumberStretch : 1, 1});
     }
     MoveTo(icons->Object(), onBoard ? CardFace::kFirstIconOnBoard : CardFace::kFirstIcon, duration);
 }
