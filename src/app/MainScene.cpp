@@ -13,6 +13,7 @@
 #include "game/run/SanManager.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/run/TurningTable.h"
+#include "game/run/relic_bar/ItemRenderer.h"
 #include "game/screens/Overlays.h"
 #include "game/screens/settings/SettingPanel.h"
 #include "game/services/SceneServices.h"
@@ -43,6 +44,7 @@ void BuildRun() {
     const auto root = SceneObject::Create("Run");
     const auto player = root->Add<Player>();
     player->uiRenderer = Overlays::BuildForRun();
+    player->itemRenderer = ItemRenderer::Build();
     const auto saves = root->Add<SaveManager>();
     const auto maps = root->Add<MapManager>();
 

@@ -46,6 +46,8 @@ void PrintState() {
     fmt::print("{}\n", state.dump());
 }
 
+void PrintPoint(Vec2 point) { fmt::print("{} {}\n", RoundToInt(point.x), Screen::Height() - RoundToInt(point.y)); }
+
 void RunCommand(GameSession& game, std::istream& words) {
     const std::string command = ReadWord(words);
     if (command == "click") return game.Click(ReadPoint(words));
@@ -58,6 +60,7 @@ void RunCommand(GameSession& game, std::istream& words) {
     if (command == "wait") return game.Wait(ReadNumber(words));
     if (command == "idle") return game.Idle();
     if (command == "shot") return game.Shot(ReadRest(words));
+    if (command == "where") return PrintPoint(ReadPoint(words));
     if (command == "state") return PrintState();
     if (command != "drag") throw DriveError("there is no such command");
     const Vec2 from = ReadPoint(words);

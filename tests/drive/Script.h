@@ -3,7 +3,7 @@
 //
 //   click P | rclick P | hover P | drag P P   a point P is an object's name, or X Y in pixels from the top left
 //   key NAME | type TEXT | scroll NOTCHES | console TEXT
-//   wait SECONDS | idle | shot FILE.png | state
+//   wait SECONDS | idle | shot FILE.png | state | where NAME
 
 #include <iosfwd>
 

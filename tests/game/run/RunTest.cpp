@@ -1,0 +1,165 @@
+#include <filesystem>
+
+#include "drive/GameState.h"
+#include "engine/assets/Files.h"
+#include "game/battle/BattleManager.h"
+#include "game/cards/CardData.h"
+#include "game/effects/TransitionUIMgr.h"
+#include "game/run/RogueManager.h"
+#include "game/run/SanManager.h"
+#include "game/run/SceneDataBridge.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/services/GameSceneManager.h"
+#include "game/services/saves/SaveUtils.h"
+#include "game/services/settings/UserSetting.h"
+#include "support/GameTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+class Runs : public GameTest {
+protected:
+    Runs() { StartRun(); }
+
+    static Ref<RogueManager> Run() { return RogueManager::Instance(); }
+    static PlayerData& Data() { return *Run()->player->data; }
+    static SceneType Room() { return SceneSwitcher::Instance()->CurrentSceneType(); }
+    static std::string SavePath() { return SaveUtils::GetFilePath(SaveManager::kFileName); }
+    static std::string SaveText() { return Files::Read(SavePath()); }
+
+    void Continue() {
+        game.Restart();
+        game.Idle();
+        game.Click("Continue");
+        game.Idle();
+    }
+    void WinBattle(const char* name, SceneType reward) {
+        game.EnterBattle(name);
+        BattleManager::Instance()->WinTheGame();
+        ASSERT_TRUE(game.WaitUntil([&] { return Room() == reward; }));
+        game.Idle();
+    }
+    static std::string BattleFrom(std::vector<Shared<BattleConfig>> MapConfigSO::* pool) {
+        return (*Run()->currentMapConfig.*pool).front()->name;
+    }
+};
+
+TEST_F(Runs, ContinuingInASavingRoomWritesTheSameSaveAgain) {
+    Data().SetMaxHealth(70);
+    Data().SetHealth(61);
+    Run()->MarkEventNodePassed();
+    Run()->GetRandomCardDatas(CardAccess::Creature, 5);
+    for (const SceneType room : {SceneType::OverWorld, SceneType::Store, SceneType::Fire, SceneType::Lake,
+                                 SceneType::CardOption, SceneType::Chest, SceneType::Battle}) {
+        SCOPED_TRACE(EnumName(room));
+        room == SceneType::Battle ? game.EnterBattle(BattleFrom(&MapConfigSO::WeakEnemyPool)) : game.EnterRoom(room);
+        const std::string saved = SaveText();
+        Continue();
+        EXPECT_EQ(Room(), room);
+        EXPECT_EQ(SaveText(), saved);
+    }
+    EXPECT_EQ(Data().Health(), 61);
+}
+
+TEST_F(Runs, AnImpossibleSaveIsRefusedAndKept) {
+    game.EnterBattle(BattleFrom(&MapConfigSO::WeakEnemyPool));
+    const StateJson sound = StateJson::parse(SaveText());
+    const std::pair<const char*, StateJson> damages[] = {
+        {"/playerData", nullptr},
+        {"/playerData/Health", 0},
+        {"/playerData/inventoryData/0/CardType", 98765},
+        {"/playerData/inventoryData/0/ActualAttackMultiplier", 2'000'000'000},
+        {"/mapSaveData", nullptr},
+        {"/mapSaveData/MapIndex", 2},
+        {"/mapSaveData/size/x", 2'000'000'000},
+        {"/mapSaveData/size/y", 0},
+        {"/cardFamilyName", "../../Classic"},
+        {"/battleConfigName", "nowhere"},
+        {"/currentSceneType", 77},
+        {"/seed", "text"},
+    };
+    int kept = 0;
+    for (const auto& [field, value] : damages) {
+        SCOPED_TRACE(field);
+        StateJson damaged = sound;
+        damaged[StateJson::json_pointer(field)] = value;
+        Files::Replace(SavePath(), damaged.dump());
+        EXPECT_EQ(SaveManager::Load(), nullptr);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load failed: ")));
+        EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", SavePath(), ++kept)), damaged.dump());
+    }
+}
+
+TEST_F(Runs, ALostRunStaysLostEvenWhenHealed) {
+    game.EnterRoom(SceneType::OverWorld);
+    Data().SetHealth(-3);
+    Data().SetHealth(10);
+    Run()->SaveCurrent();
+    EXPECT_FALSE(SaveManager::Exists());
+    EXPECT_TRUE(game.WaitUntil([] { return Scene::ActiveName() == SceneNames::kMenu; }));
+}
+
+TEST_F(Runs, AnEliteLeadsToAChestWithTheCardRewardQueuedEvenAfterARestart) {
+    WinBattle(BattleFrom(&MapConfigSO::EliteEnemyPool).c_str(), SceneType::Chest);
+    Continue();
+    SceneSwitcher::Instance()->SwitchToNextChainedSceneOr(SceneType::OverWorld);
+    game.Idle();
+    EXPECT_EQ(Room(), SceneType::CardOption);
+    EXPECT_THAT(SaveManager::Load()->pendingSceneChain, testing::IsEmpty());
+}
+
+TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
+    const int firstSeed = Run()->Seed;
+    WinBattle(BattleFrom(&MapConfigSO::BossEnemyPool).c_str(), SceneType::CardOption);
+    EXPECT_EQ(Run()->CurrentMapIndex(), 1);
+    EXPECT_NE(Run()->Seed, firstSeed);
+    EXPECT_THAT(ReadGameState()["deck"], testing::AllOf(Contains("Lotus"), testing::Not(Contains("Lawn"))));
+
+    game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
+    BattleManager::Instance()->WinTheGame();
+    ASSERT_TRUE(game.WaitUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
+    game.Click("ClosingDone");
+    game.Idle();
+    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
+    EXPECT_FALSE(SaveManager::Exists());
+}
+
+TEST_F(Runs, ASwitchWaitsForTheCoverAndASecondRequestIsDropped) {
+    UserSetting::ShouldUseSwitchAnimation = false;
+    game.EnterRoom(SceneType::OverWorld);
+    TransitionUIMgr::Instance()->FadeTransition(nullptr, 1);
+    SceneSwitcher::Instance()->Switch(SceneType::Store);
+    SceneSwitcher::Instance()->Switch(SceneType::Lake);
+    game.Idle();
+    EXPECT_EQ(Room(), SceneType::Store);
+    EXPECT_EQ(Scene::FindComponents<SceneBase>().size(), 1);
+}
+
+TEST_F(Runs, ALoadAskedForUnderTheCoverStillTakesPlace) {
+    TransitionUIMgr::Instance()->FadeTransition(nullptr, 1);
+    GameSceneManager::LoadScene(SceneNames::kMenu, true);
+    game.Idle();
+    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
+}
+
+TEST_F(Runs, LowSanityChangesTheLookUntilHealingOrTheMenu) {
+    const auto sky = [] { return Environment::Current()->skybox.picture; };
+    const auto art = [] { return Data().inventoryData->front()->GetDisplayArtSprite(); };
+    const int threshold = Scene::FindComponent<SanManager>()->lowSanThreshold;
+    const std::pair sane(sky(), art());
+    Data().SetHealth(threshold);
+    EXPECT_NE(sky(), sane.first);
+    EXPECT_NE(art(), sane.second);
+    Data().SetHealth(threshold + 1);
+    EXPECT_EQ(std::pair(sky(), art()), sane);
+
+    Data().SetHealth(1);
+    GameSceneManager::LoadScene(SceneNames::kMenu, false);
+    game.Idle();
+    EXPECT_FALSE(SanManager::IsInLowSanMode);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real game in a real window, and uses its menu with a real pointer. Run it under a display:
+#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh build/release/bin
+set -euo pipefail
+bin=$1
+export XDG_DATA_HOME ALSOFT_DRIVERS=null
+XDG_DATA_HOME=$(mktemp -d)
+log=$XDG_DATA_HOME/log
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+fail() { echo "window test: $1" >&2; cat "$log" >&2; exit 1; }
+
+if env -u DISPLAY -u WAYLAND_DISPLAY "$bin/mirefold" 2>"$log"; then fail "the game ran without a display"; fi
+grep -q '^Mirefold: ' "$log" || fail "no message for a missing display"
+
+read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script -)
+
+"$bin/mirefold" 2>"$log" &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^Mirefold$') || fail "no window opened"
+# The menu takes a moment to come in, and longer on a busy machine.
+for _ in $(seq 60); do
+    kill -0 $game 2>/dev/null || break
+    xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 click 1 sleep 0.5 2>/dev/null || true
+done
+if kill -0 $game 2>/dev/null; then fail "clicking the quit button did not end the game"; fi
+wait $game || fail "the game ended with status $?"
+if grep -q '^error:' "$log"; then fail "the game logged an error"; fi
