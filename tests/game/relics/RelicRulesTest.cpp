@@ -223,7 +223,8 @@ TEST_F(Relics, ModifiersReachTheBattle) {
 TEST_F(Relics, GiftsChangeTheDeckAndThePlayer) {
     const auto deck = RogueManager::Instance()->GetPlayerCardInventory();
     const auto holders = [&](const char* skillClass) {
-        return std::ranges::count_if(deck->GetCard(), [&](auto& card) { return card->SkillManager->IsContainsSkill(skillClass); });
+        return std::ranges::count_if(deck->GetCard(),
+                                     [&](auto& card) { return card->SkillManager->IsContainsSkill(skillClass); });
     };
     const std::size_t size = deck->CardList().size();
     const int money = Data().Money();

@@ -74,7 +74,8 @@ TEST_F(RelicSweep, AllAtOnceFightTogetherAndStayInReach) {
     StartRun();
     for (const ItemType relic : EnumValues<ItemType>()) Gain(relic);
     FightATurn();
-    for (const ItemType relic : EnumValues<ItemType>()) EXPECT_TRUE(game.Find("OwnedRelic_" + EnumName(relic))) << EnumName(relic);
+    for (const ItemType relic : EnumValues<ItemType>())
+        EXPECT_TRUE(game.Find("OwnedRelic_" + EnumName(relic))) << EnumName(relic);
 }
 
 } // namespace

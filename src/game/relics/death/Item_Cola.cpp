@@ -5,15 +5,15 @@ namespace Game::ITEM::Logic {
 
 // Every enemy that leaves the board pays.
 class Item_Cola final : public Relic {
-static constexpr int kMoney = 2;
+    static constexpr int kMoney = 2;
 
-void OnAdd() override { Listen<GameEventMessage::OnCardKilled>(&Item_Cola::OnKilled); }
+    void OnAdd() override { Listen<GameEventMessage::OnCardKilled>(&Item_Cola::OnKilled); }
 
-void OnKilled(Shared<GameEventMessage::OnCardKilled> message) {
-if (!message->deadCard->IsEnemy()) return;
-RogueManager::Instance()->AddMoney(kMoney);
-TriggerEffectFeedback();
-}
+    void OnKilled(Shared<GameEventMessage::OnCardKilled> message) {
+        if (!message->deadCard->IsEnemy()) return;
+        RogueManager::Instance()->AddMoney(kMoney);
+        TriggerEffectFeedback();
+    }
 };
 REGISTER_RELIC(Item_Cola);
 

@@ -5,13 +5,13 @@ namespace Game::ITEM::Logic {
 
 // Comes with a purse.
 class Item_MemoryStick final : public Relic {
-static constexpr int MoneyGain = 300;
+    static constexpr int MoneyGain = 300;
 
-Routine OnAcquire() override {
-RogueManager::Instance()->AddMoney(MoneyGain);
-TriggerEffectFeedback();
-co_return;
-}
+    Routine OnAcquire() override {
+        RogueManager::Instance()->AddMoney(MoneyGain);
+        TriggerEffectFeedback();
+        co_return;
+    }
 };
 REGISTER_RELIC(Item_MemoryStick);
 

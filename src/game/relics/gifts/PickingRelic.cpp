@@ -23,7 +23,9 @@ Routine PickingRelic::OfferRemoval(int count, std::string hint) {
     return Offer(DeckCards(), SortType::ByType, count, count, std::move(hint), {this, &PickingRelic::RemoveFromDeck});
 }
 
-PickingRelic::CardList PickingRelic::DeckCards() { return RogueManager::Instance()->GetPlayerCardInventory()->GetCard(); }
+PickingRelic::CardList PickingRelic::DeckCards() {
+    return RogueManager::Instance()->GetPlayerCardInventory()->GetCard();
+}
 
 PickingRelic::CardList PickingRelic::DeckCreaturesWithout(std::string_view skillClass) {
     return Filtered(DeckCards(), [&](const Shared<Card>& card) {

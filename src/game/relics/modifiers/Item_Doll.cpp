@@ -5,15 +5,13 @@ namespace Game::ITEM::Logic {
 
 // Card rewards offer one more card.
 class Item_Doll final : public Relic {
-static constexpr int RewardBonus = 1;
+    static constexpr int RewardBonus = 1;
 
-void OnAdd() override {
-GameGloabalState::CardRewardOptionBonus += RewardBonus;
-}
+    void OnAdd() override { GameGloabalState::CardRewardOptionBonus += RewardBonus; }
 
-void OnRemove() override {
-GameGloabalState::CardRewardOptionBonus = std::max(0, GameGloabalState::CardRewardOptionBonus - RewardBonus);
-}
+    void OnRemove() override {
+        GameGloabalState::CardRewardOptionBonus = std::max(0, GameGloabalState::CardRewardOptionBonus - RewardBonus);
+    }
 };
 REGISTER_RELIC(Item_Doll);
 

@@ -6,18 +6,19 @@ namespace Game::ITEM::Logic {
 
 // Keeps a later blessing from working. It changes no card, so no draw offers it.
 class Item_FragilePact final : public Relic {
-void OnAdd() override {
-GameGloabalState::FriendlyPlantMaxHealthBonus = 0;
-GameGloabalState::FriendlyPlantFragilePactActive = true;
-if (!GameGloabalState::IsRestoringItemState) FriendlyPlantStatModifier::RetrofitAllFriendlyPlantsForFragilePactAdded();
-Log::Info("[遗物] 脆身契约：友方植物变为 1 血，攻击力翻倍。");
-}
+    void OnAdd() override {
+        GameGloabalState::FriendlyPlantMaxHealthBonus = 0;
+        GameGloabalState::FriendlyPlantFragilePactActive = true;
+        if (!GameGloabalState::IsRestoringItemState)
+            FriendlyPlantStatModifier::RetrofitAllFriendlyPlantsForFragilePactAdded();
+        Log::Info("[遗物] 脆身契约：友方植物变为 1 血，攻击力翻倍。");
+    }
 
-void OnRemove() override {
-GameGloabalState::FriendlyPlantMaxHealthBonus = 0;
-GameGloabalState::FriendlyPlantFragilePactActive = false;
-FriendlyPlantStatModifier::RetrofitAllFriendlyPlantsForFragilePactAdded();
-}
+    void OnRemove() override {
+        GameGloabalState::FriendlyPlantMaxHealthBonus = 0;
+        GameGloabalState::FriendlyPlantFragilePactActive = false;
+        FriendlyPlantStatModifier::RetrofitAllFriendlyPlantsForFragilePactAdded();
+    }
 };
 REGISTER_RELIC(Item_FragilePact);
 

@@ -5,13 +5,9 @@ namespace Game::ITEM::Logic {
 
 // Venom no longer wears off, on either side.
 class Item_HeFeiShui final : public Relic {
-void OnAdd() override {
-GameGloabalState::FriendlyVenomLayerPersist = true;
-}
+    void OnAdd() override { GameGloabalState::FriendlyVenomLayerPersist = true; }
 
-void OnRemove() override {
-GameGloabalState::FriendlyVenomLayerPersist = false;
-}
+    void OnRemove() override { GameGloabalState::FriendlyVenomLayerPersist = false; }
 };
 REGISTER_RELIC(Item_HeFeiShui);
 

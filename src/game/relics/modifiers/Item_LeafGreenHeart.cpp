@@ -6,14 +6,12 @@ namespace Game::ITEM::Logic {
 
 // Plants can be healed past their maximum.
 class Item_LeafGreenHeart final : public Relic {
-void OnAdd() override {
-GameGloabalState::IgnoreFriendlyHealthUpperLimit = true;
-}
+    void OnAdd() override { GameGloabalState::IgnoreFriendlyHealthUpperLimit = true; }
 
-void OnRemove() override {
-GameGloabalState::IgnoreFriendlyHealthUpperLimit = false;
-FriendlyPlantStatModifier::ClampAllFriendlyPlantsHealthToMax();
-}
+    void OnRemove() override {
+        GameGloabalState::IgnoreFriendlyHealthUpperLimit = false;
+        FriendlyPlantStatModifier::ClampAllFriendlyPlantsHealthToMax();
+    }
 };
 REGISTER_RELIC(Item_LeafGreenHeart);
 

@@ -5,13 +5,9 @@ namespace Game::ITEM::Logic {
 
 // Whoever is poisoned gets one more layer.
 class Item_Symbiote final : public Relic {
-void OnAdd() override {
-++GameGloabalState::GlobalExtraVenomLayerOnGain;
-}
+    void OnAdd() override { ++GameGloabalState::GlobalExtraVenomLayerOnGain; }
 
-void OnRemove() override {
---GameGloabalState::GlobalExtraVenomLayerOnGain;
-}
+    void OnRemove() override { --GameGloabalState::GlobalExtraVenomLayerOnGain; }
 };
 REGISTER_RELIC(Item_Symbiote);
 

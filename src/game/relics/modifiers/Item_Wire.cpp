@@ -5,13 +5,9 @@ namespace Game::ITEM::Logic {
 
 // Electricity on a friendly card spreads to one more card.
 class Item_Wire final : public Relic {
-void OnAdd() override {
-++GameGloabalState::FriendlyElectricitySpreadBonus;
-}
+    void OnAdd() override { ++GameGloabalState::FriendlyElectricitySpreadBonus; }
 
-void OnRemove() override {
---GameGloabalState::FriendlyElectricitySpreadBonus;
-}
+    void OnRemove() override { --GameGloabalState::FriendlyElectricitySpreadBonus; }
 };
 REGISTER_RELIC(Item_Wire);
 

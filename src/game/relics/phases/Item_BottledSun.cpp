@@ -5,15 +5,15 @@ namespace Game::ITEM::Logic {
 
 // A battle starts with more sun.
 class Item_BottledSun final : public Relic {
-static constexpr int kSun = 2;
+    static constexpr int kSun = 2;
 
-void OnAdd() override { Listen<GameEventMessage::OnInitialTurnStart>(&Item_BottledSun::OnFirstTurn); }
+    void OnAdd() override { Listen<GameEventMessage::OnInitialTurnStart>(&Item_BottledSun::OnFirstTurn); }
 
-void OnFirstTurn() {
-Log::Info("BottleAddSun");
-BattleManager::Instance()->AddSunCount(kSun);
-TriggerEffectFeedback();
-}
+    void OnFirstTurn() {
+        Log::Info("BottleAddSun");
+        BattleManager::Instance()->AddSunCount(kSun);
+        TriggerEffectFeedback();
+    }
 };
 REGISTER_RELIC(Item_BottledSun);
 

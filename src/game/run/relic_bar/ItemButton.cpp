@@ -26,8 +26,9 @@ Ref<ItemButton> ItemButton::Build(const Ref<SceneObject>& parent, const Shared<P
     item->TriggerEffectEvent->Add({button, &ItemButton::PlayTriggerHighlight});
 
     if (item->IsShowCounter) {
-        button->text = Kit::Caption(slot, std::to_string(item->Counter()), At(Anchor::kBottomRight, {2, -2}, {kSide, 13}),
-                                    FontSize::kSmall, Palette::kSun, Align::Right);
+        button->text =
+            Kit::Caption(slot, std::to_string(item->Counter()), At(Anchor::kBottomRight, {2, -2}, {kSide, 13}),
+                         FontSize::kSmall, Palette::kSun, Align::Right);
         item->UpdateCounterEvent->Add({button, &ItemButton::UpdateText});
     }
     return button;
