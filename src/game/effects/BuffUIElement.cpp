@@ -10,7 +10,7 @@
 namespace Game::UI {
 
 namespace {
-constexpr float kFontSize = 15;
+constexpr float kFontSize = 18;
 constexpr Color kHiddenIcon = Colors::kWhite.WithAlpha(0);
 } // namespace
 

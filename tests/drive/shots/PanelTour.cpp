@@ -3,6 +3,7 @@
 #include "drive/shots/Shots.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/GridManager.h"
 #include "game/card_ui/CardTweenPanel.h"
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/card_ui/description/Describer.h"
@@ -92,6 +93,7 @@ void TourDeck(GameSession& game, const Snap& snap) {
 
     const auto deck = RogueManager::Instance()->GetPlayerCardInventory()->GetCard();
     UICardDisplayManager::Instance()->OpenForSelection(deck, nullptr, UICardDisplayManager::SortType::ByType, 1, 3);
+    game.Wait(kFadeSeconds);
     ClickAndWait(game, "Cell1");
     ClickAndWait(game, "Cell4");
     snap("pick");
@@ -119,6 +121,9 @@ void TourEffects(GameSession& game, const Snap& snap) {
     game.Wait(0.55f);
     snap("floating_text");
     game.Wait(2);
+    GridManager::Instance()->GetGrid(2, 2)->SetCover(GridCoverType::Lotus);
+    Rest(game, "Cell_2_2");
+    snap("cover");
     ClickAndWait(game, "FormulaButton");
     snap("detect");
     ClickAndWait(game, "MergeDetectClose");

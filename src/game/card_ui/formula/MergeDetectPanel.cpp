@@ -46,6 +46,7 @@ void MergeDetectPanel::GenerateCardButton(const Ref<IMergeFormulaTarget>& target
     copy->Object()->name = "Detect_" + EnumName(target->MergeFormulaCardType());
     RectOf(copy->Object())->SetSize(CardUIRenderer::kSize * kCopyScale);
     copy->Object()->SetPosition(Vec3(Canvas::WorldToCanvas(target->MergeDetectWorldPosition()), 0));
+    RectOf(copy->Object())->KeepOnScreen();
     copy->ConfigureNormalClick({this, [this, target] { OpenFormula(target); }});
 }
 

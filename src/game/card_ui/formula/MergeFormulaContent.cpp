@@ -8,6 +8,8 @@
 namespace {
 constexpr float kPitch = 114;
 constexpr float kCardsHeight = 7;
+// Darker than the leaf green, to read on a grey row too.
+constexpr Color kReadyInk = Color::Hex(0x244a12);
 constexpr std::array kSlotNames{"A", "B", "Output"};
 } // namespace
 
@@ -32,7 +34,7 @@ Ref<MergeFormulaContent> MergeFormulaContent::Build(const Ref<SceneObject>& pare
     if (slots.back().locked) {
         Kit::Label(ground, "配方尚未解锁", note, FontSize::kSmall, Palette::kBlood);
     } else if (canCraft) {
-        Kit::Label(ground, "<b>卡组中已有材料</b>", note, FontSize::kSmall, Palette::kLeaf);
+        Kit::Label(ground, "<b>卡组中已有材料</b>", note, FontSize::kSmall, kReadyInk);
     } else {
         Kit::Label(ground, "配方已解锁", note, FontSize::kSmall, Palette::kInk);
     }

@@ -63,8 +63,12 @@ Routine HoverUI::Disable() {
 void HoverUI::Update() {
     const auto object = PointerEvents::Hovered();
     const bool onTable = isAble_ && object && object->layer == Layer::Grid;
-    const auto source = onTable ? object->GetInChildren<IHoverUIMessage>() : nullptr;
-    if (std::exchange(hovered_, source) == source) return;
+    auto source = onTable ? object->GetInChildren<IHoverUIMessage>() : nullptr;
+    if (source && !source.As<Component>()->IsActiveAndEnabled()) source = nullptr;
+    const auto left = std::exchange(hovered_, source);
+    if (left == source) return;
+    if (const auto pointer = left.As<IHoverPointer>()) pointer->OnMouseExit();
+    if (const auto pointer = source.As<IHoverPointer>()) pointer->OnMouseEnter();
     if (source) {
         ShowPanel(source->GetMessage());
     } else {

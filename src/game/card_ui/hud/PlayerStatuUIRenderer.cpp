@@ -32,8 +32,9 @@ Ref<PlayerStatuUIRenderer> PlayerStatuUIRenderer::Build(const Ref<SceneObject>& 
     const auto row =
         Kit::Row(parent, At(Anchor::kTopLeft, {6, -5}, {240, kHeight}), {.spacing = 4, .align = Align::Left});
     const auto status = row->Object()->Add<PlayerStatuUIRenderer>();
-    status->hpText = AddCounter(row, "Sanity", "Sanity", 88, "理智\n敌人突破防线时会失去理智，降到 0 则旅程结束。");
-    status->moneyText = AddCounter(row, "Money", "Coin", 74, "金币\n可以在商店里花费。");
+    status->hpText = AddCounter(row, "Sanity", "Sanity", 88,
+                                "<color=#e8b63f>理智</color>\n敌人突破底线时会失去理智。\n降到 0，旅程就结束了。");
+    status->moneyText = AddCounter(row, "Money", "Coin", 74, "<color=#e8b63f>金币</color>\n可以在商店里花费。");
     status->pileText = AddCounter(row, "DeckButton", "Deck", 62, "查看卡组");
     status->deckButton = status->pileText->Object()->Parent();
     Kit::MakeButton(status->deckButton->Get<UiImage>(), {status, &PlayerStatuUIRenderer::DisplayCardPiles});

@@ -17,7 +17,7 @@ struct Page {
 
 constexpr Page kPages[]{
     {"AtlasPlants", "植物", "Image/Props/Seedling", &PlantAtalas::OpenPlantCardAtlas},
-    {"AtlasZombies", "僵尸", "Image/Props/Gravestone", &PlantAtalas::OpenZombieCardAtlas},
+    {"AtlasZombies", "敌人", "Image/Props/Gravestone", &PlantAtalas::OpenZombieCardAtlas},
     {"AtlasSkills", "技能", "Image/Props/WateringCan", &PlantAtalas::OpenSkillCardAtlas},
     {"AtlasRelics", "遗物", "Image/Props/Chest_Open", &PlantAtalas::OpenRelicAtlas},
 };

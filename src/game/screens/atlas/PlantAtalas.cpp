@@ -58,7 +58,7 @@ void PlantAtalas::OpenPlantCardAtlas() {
 }
 
 void PlantAtalas::OpenZombieCardAtlas() {
-    OpenCardPage("僵尸图鉴", [](const Card& card) { return card.cardData->IsCreature() && !card.IsPlantCard(); });
+    OpenCardPage("敌人图鉴", [](const Card& card) { return card.cardData->IsCreature() && !card.IsPlantCard(); });
 }
 
 void PlantAtalas::OpenSkillCardAtlas() {

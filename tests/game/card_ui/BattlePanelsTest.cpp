@@ -1,0 +1,55 @@
+#include "game/card_ui/formula/MergeFormulaContent.h"
+#include "game/cards/view/UICardDriver.h"
+#include "game/services/input/MyInput.h"
+#include "support/Battle.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class BattlePanels : public Battle {
+protected:
+    void Press(const std::string& name) {
+        game.Click(name);
+        game.Wait(0.3f);
+    }
+};
+
+TEST_F(BattlePanels, TheDetectModeOffersPlantsWithFormulasAndListsWhatTheDeckCanMakeFirst) {
+    const CardType seed = DefinePlant();
+    const CardType stranger = DefinePlant();
+    const CardType outOfReach = DefinePlant();
+    const CardType twin = DefinePlant();
+    const CardType enemy = DefineEnemy();
+    setup.deck = {seed};
+    DefineFormula(seed, stranger, outOfReach);
+    DefineFormula(seed, seed, twin);
+    DefineFormula(enemy, enemy, stranger);
+    Place({.row = 1, .col = 1}, seed, false);
+    Place({.row = 3, .col = 3}, enemy, true);
+    Plant({.row = 1, .col = 2});
+
+    Press("FormulaButton");
+    EXPECT_THAT(GameSession::Clickable(), Contains(StartsWith("Detect_")).Times(1));
+    Press("Detect_" + EnumName(seed));
+    std::vector<CardType> outputs;
+    for (const auto& row : Scene::FindComponents<MergeFormulaContent>())
+        outputs.push_back(row->cards.back()->MergeFormulaCardType());
+    EXPECT_THAT(outputs, ElementsAre(twin, outOfReach));
+    Press("FormulaClose");
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(BattlePanels, ACoveredCellExplainsItselfWhileItIsHovered) {
+    Cell({.row = 2, .col = 2})->SetCover(GridCoverType::Lotus);
+    game.Hover(GameSession::PointOf("Cell_2_2"));
+    game.Step(2);
+    EXPECT_TRUE(Scene::FindObject("HoverPanel"));
+    game.Hover(GameSession::PointOf("Cell_2_1"));
+    game.Step(2);
+    EXPECT_FALSE(Scene::FindObject("HoverPanel"));
+}
+
+} // namespace
