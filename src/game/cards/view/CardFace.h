@@ -59,8 +59,9 @@ Color CostInk(Color color);
 // The first icon; the others follow downwards and then in columns to the left.
 inline constexpr Spot kFirstIcon{{146, 152}, 80};
 inline constexpr Spot kFirstIconOnBoard{{150, 160}, 112};
-inline constexpr Box kLayerNumber{{-52, -6}, {110, 120}};
-inline constexpr TextStyle kLayerStyle{.size = 92, .minSize = 70, .wrap = false, .bold = true, .outlineWidth = 0.12f};
+inline constexpr Box kLayerNumber{{-72, -6}, {100, 120}};
+inline constexpr TextStyle kLayerStyle{
+    .size = 92, .minSize = 70, .align = Align::Right, .wrap = false, .bold = true, .outlineWidth = 0.12f};
 // In units of kUnit, relative to the first.
 Vec2 IconPosition(int index);
 
