@@ -25,7 +25,7 @@ constexpr float kSheetStaysSeconds = 0.2f;
 constexpr Vec3 kEye{0, 2.3f, -0.95f};
 constexpr Vec3 kGaze{0, 0, -0.035f};
 constexpr float kFieldOfView = 32;
-constexpr float kCameraReach = 0.5f;
+constexpr float kCameraReach = 0.47f;
 constexpr Vec3 kLampPlace{0, 1, 0};
 
 // The clear part of the chapters' sheets.
@@ -47,10 +47,10 @@ Ref<MapRenderer> BuildMapView(const Ref<SceneObject>& room) {
         {HardFight, {"精英", "Image/Map/HardFight", "精英\n更凶险的战斗，获胜后还能得到遗物。"}},
         {Event, {"事件", "Image/Map/Event", "事件\n说不准会遇见什么。"}},
         {Store, {"商店", "Image/Map/Store", "商店\n用金币购买卡牌和遗物，或删除卡牌。"}},
-        {Fire, {"篝火", "Image/Map/Fire", "篝火\n升级或删除卡牌，或是睡一觉回复理智。"}},
+        {Fire, {"篝火", "Image/Map/Fire", "篝火\n升级、删除卡牌或回复理智。"}},
         {Lake, {"湖泊", "Image/Map/Lake", "湖泊\n为一张卡牌添上印记。"}},
         {Chest, {"宝箱", "Image/Map/Chest", "宝箱\n里面藏着遗物。"}},
-        {Boss, {"首领", "Image/Map/Boss", "首领\n守在这张地图的尽头。", true, 1.5f}},
+        {Boss, {"首领", "Image/Map/Boss", "首领\n守在这张地图的尽头。", true, 1.35f}},
     };
     return view;
 }
@@ -65,9 +65,10 @@ void SceneOverWorld::Build(const Ref<SceneObject>& root) {
     room->mapNodeIconTipSUI =
         MapNodeIconTipSUI::Build(root, room->mapRenderer, {Fight, HardFight, Event, Store, Fire, Lake, Chest, Boss});
     room->BuildCamera();
-    Props::Cutout(root, "Inkwell", {-0.35f, 0, 0.56f}, 0.17f);
-    Props::Cutout(root, "Books", {0.3f, 0, 0.57f}, 0.17f);
-    Props::Flat(root, "Key", {0.7f, 0, 0.67f}, 0.16f, 20);
+    // At the sheet's ends, where no scrolling brings them under the top bar.
+    Props::Cutout(root, "Inkwell", {-1.67f, 0, 0.22f}, 0.22f);
+    Props::Flat(root, "Key", {-1.63f, 0, -0.12f}, 0.17f, 75);
+    Props::Cutout(root, "Candles", {1.66f, 0, 0.3f}, 0.19f);
 }
 
 void SceneOverWorld::BuildCamera() {

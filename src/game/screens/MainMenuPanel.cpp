@@ -60,13 +60,14 @@ void BuildBackdrop(const Ref<SceneObject>& menu) {
                                                .color = Palette::kSun,
                                                .endColor = Palette::kSun.WithAlpha(0),
                                                .fadeIn = 0.3f,
-                                               .additive = true});
+                                               .additive = true})
+        ->sortingOrder = -1;
 }
 
 void BuildName(const Ref<SceneObject>& menu) {
     constexpr auto kFall = TransitionAnimator::AnimationType::Fall;
     AddText(AddPiece(menu, "Name", kNameY, kFall), "Mirefold",
-            {.size = 0.15f, .bold = true, .outlineWidth = 0.05f, .outlineColor = Palette::kInk}, Palette::kPaper);
+            {.size = 0.155f, .outlineWidth = 0.035f, .outlineColor = Palette::kInk}, Palette::kPaper);
     AddText(AddPiece(menu, "Subtitle", kSubtitleY, kFall), "— 沼 泽 手 札 —",
             {.size = 0.046f, .outlineWidth = 0.07f, .outlineColor = Palette::kInk}, Palette::kSun);
 }

@@ -23,7 +23,7 @@ void Maps(GameSession& game, const Snap& snap) {
     snap("court");
     ShowAfter(game, 6);
     game.Click("Legend_Fire");
-    game.Wait(0.45f);
+    game.Wait(1.35f);
     snap("court_legend");
     game.Hover(Vec2(2));
 

@@ -25,8 +25,7 @@ void BuildSheet(const Ref<SceneObject>& root, const std::string& picture, const 
     sheet->Add<SpriteRenderer>(Sprite::Load(picture), Vec2(kSheetWidth, 0), SortingOrders::kGround)->material.lighting =
         kLighting;
     sheet->CreateChild("Title", kTitlePlace)
-        ->Add<WorldText>(title, Vec2(0), TextStyle{.size = kTitleSize, .bold = true}, Palette::kInk,
-                         SortingOrders::kGround + 1);
+        ->Add<WorldText>(title, Vec2(0), TextStyle{.size = kTitleSize}, Palette::kInk, SortingOrders::kGround + 1);
 
     const auto animator = root->Add<Animator>();
     animator->AddState("OnEnter", [sheet] {

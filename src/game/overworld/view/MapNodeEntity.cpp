@@ -22,7 +22,7 @@ constexpr float kTokenSize = 0.105f;
 constexpr float kIconSize = 0.082f;
 constexpr float kRingSize = 0.142f;
 constexpr float kTokenHeight = 0.006f;
-constexpr float kLabelSize = 0.026f;
+constexpr float kLabelSize = 0.034f;
 constexpr float kLineWidth = 0.006f;
 // Tokens stay readable at the edge of the lamp's light.
 constexpr float kLighting = 0.3f;
@@ -83,7 +83,8 @@ void MapNodeEntity::BuildToken() {
     body_ = AddFace(_view, "Body", Sprite::Load("Image/Map/Node"), kTokenSize);
     iconRenderer = AddFace(_view, "Icon", nullptr, kIconSize);
     const TextStyle style{.size = kLabelSize, .outlineWidth = 0.1f, .outlineColor = Palette::kPaper};
-    testText = _view->CreateChild("Label", -kUp * (kRingSize / 2))->Add<WorldText>("", Vec2(0), style, Palette::kInk);
+    testText = _view->CreateChild("Label", -kUp * (kRingSize + kLabelSize) / 2.f)
+                   ->Add<WorldText>("", Vec2(0), style, Palette::kInk);
     testText->material.lighting = kLighting;
 
     const auto icon = iconRenderer->Object();
