@@ -26,11 +26,14 @@ protected:
         return {GameSettings::BossScreenEffectEnabled, GameSettings::ViewSwitchEnabled,   GameSettings::NeedFlipCard,
                 GameSettings::UsePostProcess,          !GameSettings::UseMobileClickType, !Screen::IsFullScreen()};
     }
+
+    std::vector<int> heard;
 };
 
 TEST_F(Settings, ChangesApplyAtOnceOutliveTheGameAndCanBeReset) {
-    std::vector<int> heard;
-    GameSettings::OnChanged(GameSettings::kBossScreenEffectKey).Add({this, [&](int value) { heard.push_back(value); }});
+    GameSettings::OnChanged(GameSettings::kBossScreenEffectKey).Add({this, [this](int value) {
+                                                                         heard.push_back(value);
+                                                                     }});
     Open();
     EXPECT_THAT(Flags(), testing::Each(true));
     EXPECT_THAT(game.Clickable(), testing::AllOf(Not(Contains("Reload")), Not(Contains("BackToMenu"))));
