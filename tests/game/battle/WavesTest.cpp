@@ -9,6 +9,16 @@
 using Waves = Battle;
 using Outcome = Battle;
 
+// The boss scripts summon shipped enemies; here those are all harmless.
+class BossBattle : public Battle {
+protected:
+    BossBattle() {
+        for (const CardType type : EnumValues<CardType>()) {
+            if (static_cast<int>(type) / 1000 == 1) DefineEnemy({.health = 3, .type = type});
+        }
+    }
+};
+
 TEST_F(Waves, AWaveEntersAtTheTurnEndAndWaitsBehindAnEnemy) {
     const CardType first = DefineEnemy();
     const CardType second = DefineEnemy();
@@ -88,7 +98,7 @@ TEST_F(Outcome, TheEnemyThatEndsTheRunDoesNotWinItTheBattle) {
     EXPECT_FALSE(IsWon());
 }
 
-TEST_F(Outcome, TheCourtBossKeepsSummoningUntilItsDeathWins) {
+TEST_F(BossBattle, TheCourtBossKeepsSummoningUntilItsDeathWins) {
     setup.config.turnList.clear();
     setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "NoSuchScript"};
     const Unit boss = Enemy({3, 2}, {.boss = true, .type = CardType::Boss1});
@@ -99,7 +109,7 @@ TEST_F(Outcome, TheCourtBossKeepsSummoningUntilItsDeathWins) {
     EXPECT_TRUE(IsWon());
 }
 
-TEST_F(Outcome, ASunkenShipBringsACaptainWhoseDeathWins) {
+TEST_F(BossBattle, ASunkenShipBringsACaptainWhoseDeathWins) {
     setup.config.AdditionalBattleSceneScriptList = {"BeachBossFightLevelDesign", "BeachBossFightLevelDesign"};
     DefineEnemy({.boss = true, .type = CardType::PirateCaptain});
     Plant({4, 1});

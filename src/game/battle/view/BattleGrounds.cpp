@@ -1,5 +1,6 @@
 // The fields on which battles are fought: a mat under the board, and what stands around it on the desk.
 
+#include "engine/render/Light.h"
 #include "framework/registry/ObjectTemplate.h"
 #include "game/battle/EnvironmentMgr.h"
 #include "game/battle/view/TableSprites.h"
@@ -15,9 +16,16 @@ void LayMat(const Ref<SceneObject>& root, const std::string& picture) {
     root->Add<BattleGround>()->GridStartRoot = root->CreateChild("Board", kUp * kBoardHeight);
 }
 
+void StandLamp(const Ref<SceneObject>& root) {
+    const auto lamp = Props::Cutout(root, "OilLamp", {-0.92f, 0, 0.42f}, 0.34f);
+    const auto flame = lamp->CreateChild("Flame", {0, 0.2f, 0})->Add<Light>();
+    flame->range = 0.9f;
+    flame->intensity = 0.8f;
+}
+
 void BuildCourt(const Ref<SceneObject>& root) {
     LayMat(root, "Court");
-    Props::Cutout(root, "OilLamp", {-0.98f, 0, 0.5f}, 0.36f);
+    StandLamp(root);
     Props::Cutout(root, "Mushrooms", {-0.7f, 0, 0.66f}, 0.15f);
     Props::Cutout(root, "Gravestone", {0.72f, 0, 0.5f}, 0.26f);
     Props::Cutout(root, "WateringCan", {0.9f, 0, 0.16f}, 0.19f);
@@ -27,7 +35,7 @@ void BuildCourt(const Ref<SceneObject>& root) {
 
 void BuildBeach(const Ref<SceneObject>& root) {
     LayMat(root, "Beach");
-    Props::Cutout(root, "OilLamp", {-0.98f, 0, 0.5f}, 0.36f);
+    StandLamp(root);
     Props::Cutout(root, "Stones", {-0.7f, 0, 0.66f}, 0.12f);
     Props::Cutout(root, "Reeds", {0.74f, 0, 0.48f}, 0.36f);
     Props::Cutout(root, "Bottle", {0.94f, 0, 0.18f}, 0.19f);

@@ -36,8 +36,8 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kBoardView{{0, 0, 0.04f}, 48, 2.1f, 38};
-constexpr Viewpoint kHandView{{-0.06f, 0, 0.085f}, 76, 2.26f, 30};
-constexpr Viewpoint kResolutionView{{0, 0, 0.075f}, 70, 2.22f, 30};
+constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
+constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
 
 Ref<VirtualCamera> AddCamera(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view) {
     const auto object = parent->CreateChild(std::move(name), view.Position());
