@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kCardsPerRow = 5;
+// From the first row to the last, in gaps.
+constexpr float kWidestSpread = 1.3f;
 // Each card lies a little above its neighbour.
 constexpr float kRise = 0.04f;
 constexpr float kMoveSeconds = 0.12f;
@@ -41,12 +43,15 @@ void HandManagerDisplayMode::UpdateCardTransform(const std::vector<Ref<CardDrive
 void HandManagerDisplayModeVertical::UpdateCardTransform(const std::vector<Ref<CardDriver>>& cards,
                                                          float staggerSeconds) const {
     const float gap = std::clamp(MaxWidth / kCardsPerRow, minGap, maxGap);
+    // Cards beyond the tenth open further rows, which close up, so that none is ever wholly hidden.
+    const int furtherRows = (Count(cards) - 1) / kCardsPerRow;
+    const float rowGap = gap * std::min(1.f, kWidestSpread / static_cast<float>(std::max(1, furtherRows)));
     for (int i = 0; i < Count(cards); ++i) {
-        // Cards beyond the tenth open further rows, so that none is ever hidden under another.
         const int row = i / kCardsPerRow;
         const int inRow = std::min(kCardsPerRow, Count(cards) - row * kCardsPerRow);
         const float f = gap * OffsetFromMiddle(i % kCardsPerRow, inRow);
-        Arrange(cards[i]->Object(), root, {-gap * static_cast<float>(row) - curve * f * f, kRise * f, f}, f * rotDegree,
+        const float rowOffset = -rowGap * static_cast<float>(row);
+        Arrange(cards[i]->Object(), root, {rowOffset - curve * f * f, kRise * (f + rowOffset), f}, f * rotDegree,
                 Random().Range(kMinRowTurnSeconds, kMaxRowTurnSeconds), static_cast<float>(i) * staggerSeconds);
     }
 }

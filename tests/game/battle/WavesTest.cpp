@@ -4,6 +4,8 @@
 #include "game/run/GameGloabalState.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
+#include "game/run/RoomInterfaces.h"
+#include "game/run/SceneSwitcher.h"
 #include "support/Battle.h"
 
 using Waves = Battle;
@@ -79,6 +81,30 @@ TEST_F(Outcome, TheLastKillWinsOnlyOnceEveryWaveHasCome) {
     EXPECT_TRUE(IsWon());
     EXPECT_THAT(RogueManager::Instance()->player->data->Money() - money,
                 testing::AllOf(testing::Ge(15), testing::Le(24)));
+}
+
+TEST_F(Outcome, AnEliteWinLeadsToAChestAndThenToCards) {
+    setup.config.battleType = BattleType::Elite;
+    Manager()->WinTheGame();
+    Manager()->WinTheGame();
+    game.Idle();
+    EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::Chest);
+    EXPECT_THAT(SceneSwitcher::Instance()->GetPendingSceneChainSnapshot(), testing::ElementsAre(SceneType::CardOption));
+}
+
+TEST_F(Outcome, ABossWinOpensTheNextChapter) {
+    setup.config.battleType = BattleType::Boss;
+    Manager()->WinTheGame();
+    game.Idle();
+    EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::CardOption);
+    EXPECT_EQ(RogueManager::Instance()->CurrentMapIndex(), 1);
+}
+
+TEST_F(Outcome, WithoutADefinitionTheRunGoesBackToTheMap) {
+    SceneSwitcher::Instance()->Switch(SceneType::Battle, [](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(nullptr); });
+    game.Idle();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Battle config not found"));
+    EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::OverWorld);
 }
 
 TEST_F(Outcome, EnemiesThatGetThroughCostSanityUpToTheCap) {

@@ -35,7 +35,7 @@ struct Viewpoint {
     }
 };
 
-constexpr Viewpoint kBoardView{{0, 0, 0.04f}, 48, 2.1f, 38};
+constexpr Viewpoint kBoardView{{0, 0, -0.03f}, 46, 2.2f, 38};
 constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
 constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
 
@@ -67,12 +67,12 @@ Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
     const auto discard = AddCardPlace(object, "Discard", kHandView, {0.9f, -0.9f}, 1.9f);
 
     HandManagerDisplayMode& fan = hand->horizontalDisplayMode;
-    fan.root = AddCardPlace(object, "Fan", kBoardView, {0, -0.77f}, 1.4f);
+    fan.root = AddCardPlace(object, "Fan", kBoardView, {-0.03f, -0.785f}, 1.5f);
     fan.discardPostion = discard;
-    fan.MaxWidth = 1.25f;
-    fan.maxGap = 0.145f;
-    fan.curve = 0.05f;
-    fan.rotDegree = 7;
+    fan.MaxWidth = 1.3f;
+    fan.maxGap = 0.152f;
+    fan.curve = 0.03f;
+    fan.rotDegree = 5;
 
     // Wide enough apart that no card covers another's numbers.
     HandManagerDisplayMode& rows = hand->verticalDisplayMode;

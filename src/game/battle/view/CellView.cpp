@@ -18,9 +18,11 @@ constexpr float kGroundShare = 0.98f;
 constexpr float kHoveredLineScale = 1.06f;
 constexpr float kLineFadeSeconds = 0.1f;
 
-// The arrow floats over the cell's near edge, clear of the numbers of a card that stands there.
-constexpr Vec3 kArrowPlace{0, 0.02f, -0.075f};
-constexpr float kArrowSize = 0.06f;
+// The arrow floats over the middle of a card that stands there, clear of its numbers.
+constexpr Vec3 kArrowPlace{0, 0.02f, 0};
+constexpr float kArrowSize = 0.085f;
+constexpr float kRangeRimShare = 0.9f;
+constexpr Color kRangeColor{1, 0.42f, 0.3f};
 
 } // namespace
 
@@ -42,6 +44,9 @@ Ref<CellView> CellView::Build(const Ref<SceneObject>& cell, Vec2 size) {
     const auto arrow = LayFlat(view->arrow_, "Arrow", "Image/UI/ArrowUp", Vec2(kArrowSize), SortingOrders::kEffect);
     arrow->Object()->SetLocalPosition(kArrowPlace);
     arrow->material.lighting = 0;
+    const auto rim = LayFlat(view->arrow_, "Rim", "Image/Ground/CellOutline", size * kRangeRimShare, kLineOrder);
+    rim->color = kRangeColor;
+    rim->material.lighting = 0;
     view->arrow_->SetActive(false);
     return view;
 }

@@ -40,7 +40,9 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const Wave& wave) {
         const auto slot = Kit::Group(panel_, "NextWave" + std::to_string(column), place)->Object();
         slots_.push_back(slot);
         if (entry != wave.end() && entry->second) {
-            RectOf(CardFactory::CreateUICardDriver(entry->second, slot)->Object())->Place(Fill());
+            const auto preview = CardFactory::CreateUICardDriver(entry->second, slot)->Object();
+            RectOf(preview)->Place(Fill());
+            preview->GetInChildren<CardUIRenderer>()->UseBoardLayout();
         } else {
             slot->Add<UiImage>(nullptr, kEmptySlot);
         }

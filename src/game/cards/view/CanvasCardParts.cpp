@@ -86,3 +86,12 @@ void CanvasCardParts::FitInto(Vec2 size) const {
     const Vec3 scale(std::min(size.x / CardFace::kSize.x, size.y / CardFace::kSize.y));
     if (face->LocalScale() != scale) face->SetLocalScale(scale);
 }
+
+void CanvasCardParts::ArrangeAsOnBoard() const {
+    rules->SetEnabled(false);
+    for (int kind = 0; kind < CardFace::kBadgeCount; ++kind) {
+        const CardFace::Spot spot = CardFace::LookOf(static_cast<CardFace::Badge>(kind)).onBoard;
+        RectOf(badges[kind].object)->SetAnchoredPosition(spot.centre);
+        badges[kind].object->SetLocalScale(spot.size / CardFace::kUnit);
+    }
+}

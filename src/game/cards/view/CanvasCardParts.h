@@ -17,6 +17,7 @@ struct CanvasCardParts {
 
     void Show(const CardFace::Content& content) const;
     void FitInto(Vec2 size) const;
+    void ArrangeAsOnBoard() const;
 
     // At scale 1 except while it bounces.
     Ref<SceneObject> body;

@@ -65,6 +65,8 @@ void CardUIRenderer::RefreshDisplayArt() {
     if (targetCard_) SetCardArt(targetCard_->cardData->GetDisplayArtSprite());
 }
 
+void CardUIRenderer::UseBoardLayout() { parts_->ArrangeAsOnBoard(); }
+
 void CardUIRenderer::SetSelectionHighlight(bool highlighted) { parts_->highlight->Object()->SetActive(highlighted); }
 
 void CardUIRenderer::SetMergeLockVisible(bool visible) { parts_->lock->Object()->SetActive(visible); }

@@ -26,6 +26,8 @@ public:
     void RefreshView();
     void SetCardArt(Shared<Sprite> sprite) override;
     void RefreshDisplayArt() override;
+    // For a card shown small: it trades its text for large numbers.
+    void UseBoardLayout();
     void SetSelectionHighlight(bool highlighted);
     void SetMergeLockVisible(bool visible);
     void PlaySelectionClickBounce();
