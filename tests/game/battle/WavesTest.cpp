@@ -101,7 +101,8 @@ TEST_F(Outcome, ABossWinOpensTheNextChapter) {
 }
 
 TEST_F(Outcome, WithoutADefinitionTheRunGoesBackToTheMap) {
-    SceneSwitcher::Instance()->Switch(SceneType::Battle, [](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(nullptr); });
+    SceneSwitcher::Instance()->Switch(SceneType::Battle,
+                                      [](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(nullptr); });
     game.Idle();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("Battle config not found"));
     EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::OverWorld);

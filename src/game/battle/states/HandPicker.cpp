@@ -1,6 +1,9 @@
 #include "game/battle/states/HandPicker.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/view/BattleUImanager.h"
+#include "game/cards/CardDriver.h"
 #include "game/cards/input/CardClickReceiver.h"
 #include "game/services/input/MyInput.h"
 
@@ -21,7 +24,10 @@ void HandPicker::Update() {
         },
         [this] { Lower(std::exchange(hovered_, nullptr)); });
     if (!hovered_ || !MyInput::GetMouseButtonDown(kLeftButton)) return;
-    if (const auto receiver = hovered_->Get<CardClickReceiver>()) receiver->OnLeftClick();
+    const auto receiver = hovered_->Get<CardClickReceiver>();
+    if (!receiver || receiver->driver->cardStateType != CardStateType::InHand) return;
+    if (!receiver->driver->IsAbleToDisplay()) BattleManager::Instance()->uiManager->SunCountTextFlash();
+    receiver->OnLeftClick();
 }
 
 void HandPicker::Release() {

@@ -27,9 +27,9 @@ void BuildCourt(const Ref<SceneObject>& root) {
     LayMat(root, "Court");
     StandLamp(root);
     Props::Cutout(root, "Mushrooms", {-0.7f, 0, 0.66f}, 0.15f);
-    Props::Cutout(root, "Gravestone", {0.72f, 0, 0.5f}, 0.26f);
-    Props::Cutout(root, "WateringCan", {0.9f, 0, 0.16f}, 0.19f);
-    Props::Flat(root, "Shears", {0.74f, 0, -0.08f}, 0.2f, 30);
+    Props::Cutout(root, "Gravestone", {0.68f, 0, 0.26f}, 0.2f);
+    Props::Cutout(root, "WateringCan", {0.86f, 0, 0.06f}, 0.19f);
+    Props::Flat(root, "Shears", {0.7f, 0, -0.1f}, 0.2f, 30);
     Props::Flat(root, "Papers", {-0.95f, 0, 0}, 0.34f, -12);
 }
 
