@@ -13,6 +13,7 @@
 #include "game/battle/view/BattleUImanager.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/services/GameManager.h"
 #include "game/services/definitions/BattleConfig.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
@@ -51,18 +52,34 @@ Routine SceneBattle::InitSeq() {
 }
 
 Routine SceneBattle::OnBeginExit() {
+    StopPlay();
+    if (opponent_) co_await opponent_->Hide();
+    ChildObjectExitAnimation();
+    battleManager->uiManager->FadeEnterOrQuit(false);
+    ClearTable();
+    co_await NextFrame();
+}
+
+// A switch behind the cover skips OnBeginExit, and the cards on the board would outlive the room.
+void SceneBattle::OnExit() {
+    if (!battleManager->IsEnabled()) return;
+    StopPlay();
+    ClearTable();
+    if (opponent_) GameManager::Instance()->StartRoutine(opponent_->Hide());
+}
+
+void SceneBattle::StopPlay() {
     setUp_.Stop();
     RemoveAddtionalScript();
     // First, so that a card that is picked or dragged goes back before the hand is put away.
     if (battleManager->GetFSM().IsInitialized()) battleManager->GetFSM().SwitchState<StateDoNothing>(true);
     battleManager->SetEnabled(false);
     battleManager->DeckMgr->handManager->Object()->SetActive(false);
-    if (opponent_) co_await opponent_->Hide();
-    ChildObjectExitAnimation();
+}
+
+void SceneBattle::ClearTable() {
     Object()->GetInChildren<GridManager>()->CleanAllCards();
-    battleManager->uiManager->FadeEnterOrQuit(false);
     GameGlobalConfigSet::ClearStaticValue();
-    co_await NextFrame();
 }
 
 void SceneBattle::AddAddtionalScript() {

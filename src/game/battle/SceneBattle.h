@@ -19,13 +19,15 @@ public:
     Routine OnBeginEnter() override;
     void OnEnter() override;
     Routine OnBeginExit() override;
-    void OnExit() override {}
+    void OnExit() override;
 
     Ref<BattleManager> battleManager;
 
 private:
     Routine InitSeq();
     Routine ReturnToMap();
+    void StopPlay();
+    void ClearTable();
     void AddAddtionalScript();
     void RemoveAddtionalScript();
 

@@ -39,6 +39,10 @@ void VisitBattle(GameSession& game, const Snap& snap) {
     game.Hover(PointOfHeld(SunSlash));
     game.Idle();
     snap("hover");
+
+    game.Press(Key::S);
+    game.Idle();
+    snap("fan");
 }
 
 void VisitBeach(GameSession& game, const Snap& snap) {

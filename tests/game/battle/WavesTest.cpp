@@ -1,11 +1,13 @@
 #include "engine/core/Lists.h"
 #include "game/battle/EnemyGenerator.h"
 #include "game/battle/waves/AutoBattleConfigGenerator.h"
+#include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/services/settings/UserSetting.h"
 #include "support/Battle.h"
 
 using Waves = Battle;
@@ -90,6 +92,16 @@ TEST_F(Outcome, AnEliteWinLeadsToAChestAndThenToCards) {
     game.Idle();
     EXPECT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::Chest);
     EXPECT_THAT(SceneSwitcher::Instance()->GetPendingSceneChainSnapshot(), testing::ElementsAre(SceneType::CardOption));
+}
+
+TEST_F(Outcome, NothingOfTheBattleOutlivesASwitchBehindTheCover) {
+    Plant({0, 0});
+    PlantCard();
+    UserSetting::ShouldUseSwitchAnimation = false;
+    Manager()->WinTheGame();
+    game.Idle();
+    EXPECT_FALSE(Scene::FindComponent<CardDriver>());
+    EXPECT_FALSE(GameBattleState::IsGameEnd);
 }
 
 TEST_F(Outcome, ABossWinOpensTheNextChapter) {
