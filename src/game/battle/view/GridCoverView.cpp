@@ -5,6 +5,7 @@
 
 namespace {
 constexpr float kGrowSeconds = 0.4f;
+constexpr Vec3 kBesideTheCell{0.1f, 0, 0};
 constexpr Color kHoverGlow{0.2f, 0.2f, 0.2f, 0.2f};
 } // namespace
 
@@ -27,6 +28,7 @@ void GridCoverView::Init(std::string coverName, std::string coverDescription, Sh
 
 Game::UI::HoverUIMessage GridCoverView::GetMessage() {
     Game::UI::HoverUIMessage message(Object(), false);
+    message.offset = kBesideTheCell;
     message.AddPanel(MakeShared<Game::UI::HoverPanelInfo>(coverName_, coverDescroption_));
     return message;
 }
