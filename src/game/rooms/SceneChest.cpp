@@ -27,8 +27,8 @@ constexpr float kLingerSeconds = 0.5f;
 constexpr float kChestHeight = 0.3f;
 constexpr Vec3 kClosedPosition{0, 0, -0.1f};
 // An open chest draws back to make room for the options.
-constexpr Vec3 kOpenPosition{0, 0, 0.055f};
-constexpr float kOpenScale = 0.72f;
+constexpr Vec3 kOpenPosition{0, 0, 0.035f};
+constexpr float kOpenScale = 0.68f;
 constexpr float kOpenSeconds = 0.35f;
 
 // A relic that the player holds is drawn only when there is no other.
@@ -55,10 +55,10 @@ void SceneChest::Build(const Ref<SceneObject>& root) {
                    .light = Color::Hex(0xffc860),
                    .props = {{"Candles", {-0.36f, 0.1f}, 0.2f},
                              {"Coins", {0.33f, 0.1f}, 0.13f},
-                             {"Bottle", {0.46f, 0.17f}, 0.07f},
-                             {"Key", {-0.4f, -0.15f}, 0.16f, true, -25},
+                             {"Bottle", {0.46f, 0.02f}, 0.07f},
+                             {"Key", {-0.45f, -0.08f}, 0.14f, true, -65},
                              {"Mushrooms", {0.45f, -0.17f}, 0.1f}},
-                   .view = {.pitch = 56}});
+                   .view = {.distance = 1.08f, .pitch = 56}});
     RoomEffects::Motes(room->ground, "Spark", {0, 0.02f, 0}, {0.5f, 0.25f}, Palette::kSun, 6);
 
     room->chest_ = room->ground->CreateChild("ChestStand", kClosedPosition);

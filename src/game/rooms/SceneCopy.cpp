@@ -28,11 +28,11 @@ void SceneCopy::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "Copy",
                    .title = "复制",
                    .light = kSilver,
-                   .props = {{"Press", {0.28f, 0.08f}, 0.17f},
-                             {"Mirror", {0.45f, 0.07f}, 0.21f},
-                             {"Inkwell", {0.49f, -0.13f}, 0.11f},
-                             {"Papers", {-0.56f, 0.2f}, 0.16f, true, 20}}});
-    room->table_ = PickingTable::Build(room->ground, room->hintText_, "复制");
+                   .props = {{"Press", {0.28f, 0.07f}, 0.15f},
+                             {"Mirror", {0.45f, 0.06f}, 0.17f},
+                             {"Inkwell", {0.48f, -0.13f}, 0.11f},
+                             {"Papers", {0.215f, -0.06f}, 0.1f, true, 20}}});
+    room->table_ = PickingTable::Build(room->ground, room->hint_, "复制");
     room->table_.confirmButton->OnClick.Add({room, &SceneCopy::Confirm});
     room->AddLeaveButton();
 }

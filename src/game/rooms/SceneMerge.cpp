@@ -32,13 +32,13 @@ void SceneMerge::Build(const Ref<SceneObject>& root) {
                    .title = "融合",
                    .light = kBrew,
                    .props = {{"Cauldron", {kCauldron.x, 0.06f}, 0.19f},
-                             {"Graft", {0.5f, 0.09f}, 0.16f},
+                             {"Graft", {0.49f, 0.07f}, 0.14f},
                              {"Mortar", {0.215f, 0.15f}, 0.08f},
-                             {"Jars", {-0.56f, 0.16f}, 0.12f}}});
+                             {"Jars", {0.215f, 0.045f}, 0.07f}}});
     const auto& table = room->ground;
     RoomEffects::Motes(table, "Bubble", kCauldron + kUp * 0.05f, {0.09f, 0.02f}, kBrew, 5);
 
-    room->displayer_ = CardDisplayer::Build(table, PickingTable::kGridPosition, room->hintText_);
+    room->displayer_ = CardDisplayer::Build(table, PickingTable::kGridPosition, room->hint_);
     room->displayer_->SetCardSelectEvent({room, &SceneMerge::OnCardSelect});
     room->slotA_ = CardSlot::Build(table, "SlotA", {0.26f, 0, -0.09f});
     room->slotA_->OnSelectEvent.Add({room, &SceneMerge::OnSelectSlotA});
@@ -127,6 +127,7 @@ void SceneMerge::Confirm() {
     slotB_->Clear();
     slotB_->CancleSelect();
     displayer_->Clear();
+    for (const auto& button : ground->GetAllInChildren<Button3D>()) button->Object()->SetActive(false);
     SetHint("融合完成，新的牌已加入牌库");
     StartRoutine(ShowResult(merged));
 }

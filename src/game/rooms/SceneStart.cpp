@@ -30,21 +30,21 @@ void SceneStart::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "Intro",
                    .title = "启程",
                    .light = Color::Hex(0xdcf0b0),
-                   .props = {{"Signpost", {0.45f, 0.1f}, 0.22f},
-                             {"Seedling", {0.42f, -0.17f}, 0.14f},
-                             {"Books", {-0.45f, 0.13f}, 0.14f},
-                             {"WateringCan", {-0.43f, -0.15f}, 0.13f}}});
-    room->displayer_ = CardDisplayer::Build(room->ground, {0, 0, -0.01f}, room->hintText_);
+                   .props = {{"Signpost", {0.41f, 0.02f}, 0.2f},
+                             {"Seedling", {0.39f, -0.15f}, 0.12f},
+                             {"Books", {-0.42f, 0.07f}, 0.13f},
+                             {"WateringCan", {-0.39f, -0.15f}, 0.11f}}});
+    room->displayer_ = CardDisplayer::Build(room->ground, {0, 0, -0.01f}, room->hint_);
     room->optionDisplayer_ = CardOptionDisplayer::Build(room->ground, Vec3(0));
-    room->offerCamera_ = room->AddCamera({.distance = 0.98f});
+    room->offerCamera_ = room->AddCamera({.distance = 0.9f});
     room->map_ = BuildMapLegend(room->ground);
     room->map_->SetActive(false);
 
     // Any press turns the page; this button only gives the player something to aim at.
-    room->continueButton_ = room->AddCornerButton("Continue", "继续", nullptr)->Object();
+    room->continueButton_ = room->AddOnwardButton("Continue", "继续", nullptr)->Object();
     room->continueButton_->SetActive(false);
     room->skipButton_ =
-        room->AddCornerButton("Skip", "跳过",
+        room->AddOnwardButton("Skip", "跳过",
                               {room->optionDisplayer_, &CardOptionDisplayer::ForceCompleteCurrentOption})
             ->Object();
     room->skipButton_->SetActive(false);

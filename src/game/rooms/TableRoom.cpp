@@ -8,11 +8,13 @@
 #include "game/cards/deck/CardInventory.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/rooms/widgets/RoomEffects.h"
+#include "game/rooms/widgets/RoomHint.h"
 #include "game/run/Props.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
 
 namespace {
+constexpr float kCornerMargin = 10;
 constexpr float kFieldOfView = 35;
 constexpr Vec3 kLampPosition{0.1f, 0.6f, -0.2f};
 constexpr float kLampIntensity = 0.4f;
@@ -29,7 +31,8 @@ void TableRoom::OnEnter() {
 Routine TableRoom::OnBeginExit() {
     Close();
     ChildObjectExitAnimation();
-    for (const auto& camera : Object()->GetAllInChildren<VirtualCamera>()) camera->SetPriority(0);
+    for (const auto& camera : Object()->GetAllInChildren<VirtualCamera>()) camera->SetPriority(kIdlePriority);
+    vCamera_->SetPriority(0);
     canvas_->SetActive(false);
     return {};
 }
@@ -80,8 +83,8 @@ void TableRoom::Furnish(const RoomLook& look) {
     vCamera_ = AddCamera(look.view);
 
     canvas_ = Canvas::Create("RoomCanvas", CanvasOrder::kRoom, Object())->Object();
-    Kit::Heading(canvas_, look.title, At(Anchor::kTop, {0, -42}, {150, 30}));
-    hintText_ = Kit::Caption(canvas_, "", At(Anchor::kBottom, {0, 10}, {540, 32}), FontSize::kButton);
+    Kit::Heading(canvas_, look.title, At(Anchor::kTop, {0, -4}, {150, 30}));
+    hint_ = RoomHint::Build(canvas_);
     buttons_ = Kit::Group(canvas_, "Buttons")->Object();
     canvas_->SetActive(false);
 
@@ -93,16 +96,21 @@ Ref<VirtualCamera> TableRoom::AddCamera(const RoomView& view) const {
     const Quat gaze = Euler(view.pitch, 0, 0);
     const auto object = Object()->CreateChild("Camera", view.target - gaze * kForward * view.distance);
     object->SetLocalRotation(gaze);
-    const auto camera = object->Add<VirtualCamera>(0);
+    const auto camera = object->Add<VirtualCamera>(kIdlePriority);
     camera->fieldOfView = kFieldOfView;
     return camera;
 }
 
-Ref<Button> TableRoom::AddCornerButton(std::string name, std::string label, Action onClick) const {
-    return Kit::Button(buttons_, std::move(name), std::move(label),
-                       At(Anchor::kBottomRight, {-14, 12}, Kit::kButtonSize), std::move(onClick));
+Ref<Button> TableRoom::AddOnwardButton(std::string name, std::string label, Action onClick) const {
+    const Placement corner = At(Anchor::kBottomRight, {-kCornerMargin, kCornerMargin}, Kit::kButtonSize);
+    return Kit::Button(buttons_, std::move(name), std::move(label), corner, std::move(onClick));
 }
 
-Ref<Button> TableRoom::AddLeaveButton() { return AddCornerButton("Leave", "离开", {this, &TableRoom::Exit}); }
+Ref<Button> TableRoom::AddBackButton(std::string name, std::string label, Action onClick) const {
+    const Placement corner = At(Anchor::kBottomLeft, Vec2(kCornerMargin), Kit::kButtonSize);
+    return Kit::Button(buttons_, std::move(name), std::move(label), corner, std::move(onClick));
+}
 
-void TableRoom::SetHint(std::string hint) const { hintText_->SetText(std::move(hint)); }
+Ref<Button> TableRoom::AddLeaveButton() { return AddBackButton("Leave", "离开", {this, &TableRoom::Exit}); }
+
+void TableRoom::SetHint(std::string hint) const { hint_->SetText(std::move(hint)); }

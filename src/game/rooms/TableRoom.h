@@ -12,14 +12,14 @@
 
 class Button;
 class Player;
-class Text;
+class RoomHint;
 class VirtualCamera;
 
 // Where a camera looks, from how far, and how steeply down.
 struct RoomView {
-    Vec3 target{0, 0, 0.01f};
-    float distance = 1.14f;
-    float pitch = 64;
+    Vec3 target{0, 0, 0};
+    float distance = 1.03f;
+    float pitch = 69;
 };
 
 // A picture of Image/Props.
@@ -55,6 +55,8 @@ public:
 
 protected:
     static constexpr int kShownPriority = 100;
+    // Below the 0 of a room that is being left, so that a close-up never wins a tie.
+    static constexpr int kIdlePriority = -1;
 
     static Player& RunPlayer();
     // New cards on the deck's own data.
@@ -64,8 +66,9 @@ protected:
     // For the builders. What lies on the table goes under `ground`.
     void Furnish(const RoomLook& look);
     Ref<VirtualCamera> AddCamera(const RoomView& view) const;
-    // In the bottom right corner.
-    Ref<Button> AddCornerButton(std::string name, std::string label, Action onClick) const;
+    // What goes on is on the right. What gives up is on the left, away from the confirm buttons.
+    Ref<Button> AddOnwardButton(std::string name, std::string label, Action onClick) const;
+    Ref<Button> AddBackButton(std::string name, std::string label, Action onClick) const;
     Ref<Button> AddLeaveButton();
 
     void SetHint(std::string hint) const;
@@ -77,7 +80,7 @@ protected:
 
     Ref<VirtualCamera> vCamera_;
     Ref<SceneObject> canvas_;
-    Ref<Text> hintText_;
+    Ref<RoomHint> hint_;
 
 private:
     Routine SwitchWhenFree();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kLeanDegrees = 40;
 constexpr float kClothHeight = 0.0005f;
+constexpr float kFootprint = 0.75f;
+constexpr float kShadowOpacity = 0.4f;
 
 Shared<Sprite> LoadProp(const std::string& picture) { return Sprite::Load("Image/Props/" + picture); }
 
@@ -36,7 +38,7 @@ Ref<SceneObject> Props::Cutout(const Ref<SceneObject>& parent, const std::string
 
     const auto foot = prop->CreateChild("Shadow", kForward * (height / 10));
     foot->SetLocalRotation(Euler(90, 0, 0));
-    foot->Add<BlobShadow>(Vec2(width, width / 2), BlobShadow::Shape::Round);
+    foot->Add<BlobShadow>(Vec2(width, width / 3) * kFootprint, BlobShadow::Shape::Round)->opacity = kShadowOpacity;
     prop->Add<TransitionAnimator>(TransitionAnimator::AnimationType::Grow);
     return prop;
 }

@@ -59,7 +59,7 @@ void LakeRitual::Play(const Ref<SceneObject>& card, const std::string& icon) {
         .Insert(kSurfaceTime, TweenScale(card, 1, kRiseSeconds).SetEase(Ease::OutBack))
         .Insert(kSurfaceTime, TweenMove(card, kHeldUp, kRiseSeconds))
         .Insert(kSurfaceTime, TweenRotate(card, Euler(kHeldTilt, 0, 0), kRiseSeconds))
-        .Insert(kSurfaceTime, TweenMove(mark->Object(), kSurface + kRight * 0.2f, kRiseSeconds));
+        .Insert(kSurfaceTime, TweenMove(mark->Object(), kSurface - kRight * 0.2f, kRiseSeconds));
     for (float time = kAfloatTime + kRippleInterval; time < kSurfaceTime; time += kRippleInterval) {
         timeline.InsertCallback(time, {this, &LakeRitual::Ripple});
     }

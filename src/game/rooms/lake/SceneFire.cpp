@@ -28,11 +28,11 @@ void SceneFire::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "Lake",
                    .title = "湖泊",
                    .light = LakeRitual::kWater,
-                   .props = {{"Reeds", {0.54f, 0.14f}, 0.22f},
-                             {"Reeds", {-0.55f, 0.12f}, 0.2f},
-                             {"Stones", {0.49f, -0.07f}, 0.1f},
+                   .props = {{"Reeds", {0.53f, 0.1f}, 0.18f},
+                             {"Reeds", {-0.52f, 0.13f}, 0.15f},
+                             {"Stones", {0.48f, -0.1f}, 0.085f},
                              {"Lotus", {0.215f, -0.03f}, 0.06f}}});
-    room->table_ = PickingTable::Build(room->ground, room->hintText_, "浸入湖中");
+    room->table_ = PickingTable::Build(room->ground, room->hint_, "浸入湖中");
     room->table_.confirmButton->OnClick.Add({room, &SceneFire::Confirm});
     room->timeLine_ = LakeRitual::Build(room->ground, {0.35f, 0, 0.16f});
     room->AddLeaveButton();

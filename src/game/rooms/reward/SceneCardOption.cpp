@@ -28,17 +28,17 @@ void SceneCardOption::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "CardReward",
                    .title = "卡牌奖励",
                    .light = Color::Hex(0xbcd2ff),
-                   .props = {{"CardPack_Open", {-0.3f, 0.15f}, 0.13f},
-                             {"CardPack", {-0.39f, 0.13f}, 0.11f},
-                             {"Candles", {0.34f, 0.14f}, 0.15f},
+                   .props = {{"CardPack_Open", {-0.325f, 0.06f}, 0.13f},
+                             {"CardPack", {-0.36f, -0.02f}, 0.1f},
+                             {"Candles", {0.34f, 0.04f}, 0.15f},
                              {"Papers", {-0.33f, -0.16f}, 0.14f, true, -12}},
-                   .view = {.target = {0, 0, 0}, .distance = 0.84f},
+                   .view = {.target = {0, 0, 0}, .distance = 0.8f},
                    .matWidth = 0.86f});
     room->displayer_ = CardOptionDisplayer::Build(room->ground, {0, 0, 0.025f});
-    room->refreshButton_ = Button3D::Build(room->ground, "Refresh", "换一批", {0, 0, -0.128f}, {0.125f, 0.042f});
+    room->refreshButton_ = Button3D::Build(room->ground, "Refresh", "换一批", {0, 0, -0.122f}, {0.125f, 0.042f});
     room->refreshButton_->OnClick.Add({room, &SceneCardOption::Refresh});
-    room->refreshTipText_ = TableParts::Caption(room->ground, "", {0, 0.002f, -0.167f});
-    room->AddCornerButton("Skip", "跳过", {room, &SceneCardOption::Continue});
+    room->refreshTipText_ = TableParts::Tag(room->ground, "", {0, 0.002f, -0.164f}, 0.105f);
+    room->AddOnwardButton("Skip", "跳过", {room, &SceneCardOption::Continue});
 }
 
 Routine SceneCardOption::OnBeginEnter() {
@@ -94,6 +94,7 @@ void SceneCardOption::UpdateRefreshUI() {
     const bool allowed = CanRefreshCurrentOption();
     refreshButton_->SetInteractable(allowed);
     refreshTipText_->SetText(allowed ? fmt::format("-{} SAN", RefreshCostHealth) : "");
+    refreshTipText_->Object()->SetActive(allowed);
     refreshTipText_->color = allowed ? PaidTipColor : NormalTipColor;
 }
 

@@ -21,7 +21,7 @@ void SceneStore::Build(const Ref<SceneObject>& root) {
                              {"Scales", {0.43f, -0.135f}, 0.125f},
                              {"Coins", {0.47f, 0.205f}, 0.08f},
                              {"Jars", {0.31f, 0.205f}, 0.095f}},
-                   .view = {.distance = 1.18f, .pitch = 66},
+                   .view = {.distance = 1.1f, .pitch = 72},
                    .matWidth = 1.16f});
     room->renderer_ = StoreRenderer::Build(room->ground);
     StoreButtonForCardDelete::Build(room->ground, {0.25f, 0, -0.186f});

@@ -35,7 +35,7 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kCameraSeconds = 0.5f;
 constexpr float kAdmireSeconds = 1;
 constexpr Color kEmber = Color::Hex(0xff9a4a);
-constexpr Vec3 kCampInMiddle{0, 0, 0.03f};
+constexpr Vec3 kCampInMiddle{0, 0, 0};
 // While a card is chosen the camp stands behind the slot.
 constexpr Vec3 kCampAside{0.36f, 0, 0.115f};
 constexpr float kCampAsideScale = 0.62f;
@@ -53,14 +53,14 @@ void SceneUpgrade::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "Upgrade",
                    .title = "篝火",
                    .light = kEmber,
-                   .props = {{"Gravestone", {-0.56f, 0.17f}, 0.13f}, {"Reeds", {0.59f, 0.18f}, 0.2f}},
-                   .view = {.pitch = 54}});
+                   .props = {{"Gravestone", {-0.5f, 0.215f}, 0.13f}, {"Reeds", {0.53f, 0.17f}, 0.15f}},
+                   .view = {.distance = 1.08f, .pitch = 54}});
     room->upgradeCamera_ = room->AddCamera({});
     room->upgradeFocusCamera_ =
         room->AddCamera({.target = PickingTable::kSlotPosition + kForward * 0.04f, .distance = 0.7f});
     room->BuildCamp();
 
-    room->upgradeSystem_ = PickingTable::Build(room->ground, room->hintText_, "升级");
+    room->upgradeSystem_ = PickingTable::Build(room->ground, room->hint_, "升级");
     room->upgradeSystem_.confirmButton->OnClick.Add({room, &SceneUpgrade::OnConfirm});
     room->tipText_ =
         TableParts::Tag(room->upgradeSystem_.root, "", PickingTable::kSlotPosition + Vec3(0, 0.002f, 0.135f), 0.26f);
@@ -68,7 +68,7 @@ void SceneUpgrade::Build(const Ref<SceneObject>& root) {
 
     room->BuildActions();
     room->leaveButton_ = room->AddLeaveButton()->Object();
-    room->cancelButton_ = room->AddCornerButton("Back", "返回", {room, &SceneUpgrade::CancleUpgrade})->Object();
+    room->cancelButton_ = room->AddBackButton("Back", "返回", {room, &SceneUpgrade::CancleUpgrade})->Object();
     room->cancelButton_->SetActive(false);
     room->sleepPanel_ = SleepPanel::Build(root);
 }
@@ -137,7 +137,7 @@ void SceneUpgrade::HideUI() {
 
 void SceneUpgrade::ShowUpgradeSystem(bool shown) {
     upgradeSystem_.root->SetActive(shown);
-    upgradeCamera_->SetPriority(shown ? kChoosingPriority : 0);
+    upgradeCamera_->SetPriority(shown ? kChoosingPriority : kIdlePriority);
     cancelButton_->SetActive(shown);
     leaveButton_->SetActive(!shown);
     TweenLocalMove(camp_, shown ? kCampAside : kCampInMiddle, kCameraSeconds);
@@ -166,6 +166,7 @@ void SceneUpgrade::OnConfirm() {
     if (!card) return;
     Close();
     upgradeSystem_.EndChoice();
+    tipText_->Object()->SetActive(false);
     SetHint("");
     StartRoutine(Upgrade(card));
 }
@@ -183,7 +184,7 @@ Routine SceneUpgrade::Upgrade(Ref<CardForDisplay> card) {
     card->cardView->RefreshView();
     co_await Seconds(kAdmireSeconds);
 
-    upgradeFocusCamera_->SetPriority(0);
+    upgradeFocusCamera_->SetPriority(kIdlePriority);
     co_await Seconds(kCameraSeconds);
     Exit();
 }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLineSeconds = 1.5f;
+constexpr Color kEmberGlow{1, 1, 1, 0.55f};
 constexpr float kHealShare = 0.5f;
 
 const std::vector<std::vector<const char*>> kSpokeList = {
@@ -45,6 +46,7 @@ Ref<SleepPanel> SleepPanel::Build(const Ref<SceneObject>& parent) {
     const auto night = Kit::Backdrop(object, Colors::kBlack)->Object();
     panel->canvasGroup_ = night->Add<CanvasGroup>();
     panel->canvasGroup_->alpha = 0;
+    Kit::Picture(night, "Image/Props/Fire", At({0, 62}, {40, 52}))->color = kEmberGlow;
     panel->text_ = Kit::Label(night, "", Sized(640, 80), FontSize::kHeading, Palette::kPaper);
     return panel;
 }

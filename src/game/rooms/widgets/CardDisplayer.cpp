@@ -5,11 +5,11 @@
 #include "engine/core/Lists.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Text.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/view/CardForDisplay.h"
 #include "game/rooms/widgets/Button3D.h"
 #include "game/rooms/widgets/RoomEffects.h"
+#include "game/rooms/widgets/RoomHint.h"
 #include "game/rooms/widgets/TableParts.h"
 #include "game/services/sound/SoundAt.h"
 
@@ -22,7 +22,7 @@ constexpr float kPagerSpread = 0.1f;
 constexpr Vec2 kPageButtonSize{0.11f, 0.044f};
 } // namespace
 
-Ref<CardDisplayer> CardDisplayer::Build(const Ref<SceneObject>& parent, Vec3 position, Ref<Text> tipText) {
+Ref<CardDisplayer> CardDisplayer::Build(const Ref<SceneObject>& parent, Vec3 position, Ref<RoomHint> tipText) {
     const auto object = parent->CreateChild("Displayer", position);
     const auto displayer = object->Add<CardDisplayer>();
     const auto pageButton = [&](const char* name, const char* label, float x, Action turn) {

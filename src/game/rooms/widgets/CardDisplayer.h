@@ -11,7 +11,7 @@
 
 class Button3D;
 class CardForDisplay;
-class Text;
+class RoomHint;
 class WorldText;
 
 class CardDisplayer final : public Component {
@@ -25,7 +25,7 @@ public:
     static constexpr Vec2 Space{0.155f, 0.212f};
 
     // The grid is centred on `position`. Tips are written into `tipText`.
-    static Ref<CardDisplayer> Build(const Ref<SceneObject>& parent, Vec3 position, Ref<Text> tipText);
+    static Ref<CardDisplayer> Build(const Ref<SceneObject>& parent, Vec3 position, Ref<RoomHint> tipText);
 
     // Without input the cards take no clicks, and turning the pages is up to the room.
     void Display(CardList cards, std::string tip, bool disableInput = false);
@@ -63,7 +63,7 @@ private:
     Ref<Button3D> prePageButton_;
     Ref<Button3D> nextPageButton_;
     Ref<WorldText> pageText_;
-    Ref<Text> tipText_;
+    Ref<RoomHint> tipText_;
 
     CardList cards_;
     std::vector<Ref<CardForDisplay>> drivers_;

@@ -3,7 +3,8 @@
 #include "game/cards/view/CardForDisplay.h"
 #include "game/rooms/widgets/RoomEffects.h"
 
-PickingTable PickingTable::Build(const Ref<SceneObject>& parent, const Ref<Text>& tipText, std::string confirmLabel) {
+PickingTable PickingTable::Build(const Ref<SceneObject>& parent, const Ref<RoomHint>& tipText,
+                                 std::string confirmLabel) {
     constexpr Vec3 kButtonOffset{0, 0, -0.152f};
     PickingTable table;
     table.root = parent->CreateChild("PickingTable");

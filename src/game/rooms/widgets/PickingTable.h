@@ -12,7 +12,7 @@ struct PickingTable {
     static constexpr Vec3 kGridPosition{-0.16f, 0, 0};
     static constexpr Vec3 kSlotPosition{0.35f, 0, -0.09f};
 
-    static PickingTable Build(const Ref<SceneObject>& parent, const Ref<Text>& tipText, std::string confirmLabel);
+    static PickingTable Build(const Ref<SceneObject>& parent, const Ref<RoomHint>& tipText, std::string confirmLabel);
 
     // The card in the slot. When there is none, the player is asked to choose one.
     Ref<CardForDisplay> RequireCard() const;

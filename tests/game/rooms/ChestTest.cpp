@@ -1,0 +1,57 @@
+#include "engine/ui/Text.h"
+#include "game/rooms/RoomTest.h"
+#include "game/rooms/widgets/UpgradeOptionElement.h"
+#include "game/run/RoomInterfaces.h"
+#include "game/services/definitions/ConfigLoader.h"
+
+using namespace testing;
+
+class Chest : public RoomTest {
+protected:
+    static std::vector<std::string> Options() {
+        std::vector<std::string> texts;
+        for (const auto& option : Scene::FindComponents<UpgradeOptionElement>())
+            texts.push_back(option->text->GetText());
+        return texts;
+    }
+};
+
+TEST_F(Chest, PaysOnceGivesARelicAndLeadsAlongTheChain) {
+    Data().SetMoney(0);
+    SceneSwitcher::Instance()->SetPendingSceneChain({SceneType::CardOption});
+    Enter(SceneType::Chest);
+    const Vec2 chest = GameSession::PointOf("Chest");
+    game.Click(chest);
+    game.Click(chest);
+    game.Wait(3);
+    EXPECT_THAT(Data().Money(), AllOf(Ge(40), Lt(50)));
+    EXPECT_THAT(Options(), SizeIs(1));
+
+    const int relics = Count(Data().itemData);
+    Click("Option_0");
+    ASSERT_EQ(Count(Data().itemData), relics + 1);
+    EXPECT_FALSE(ConfigLoader::ItemConfigsDic.GetOr(Data().itemData.back())->IsBossItem);
+    ExpectRoom(SceneType::CardOption);
+}
+
+TEST_F(Chest, ABossChestOffersTheSameThreeAfterAReload) {
+    Enter(SceneType::Chest, [](const ::Ref<SceneBase>& room) { room.As<IChestRoom>()->Init(3, true); });
+    Click("Chest");
+    const auto options = Options();
+    const int money = Data().Money();
+    EXPECT_THAT(std::set(options.begin(), options.end()), SizeIs(3));
+    Reload();
+    Click("Chest");
+    EXPECT_EQ(Options(), options);
+    EXPECT_EQ(Data().Money(), money);
+}
+
+TEST_F(Chest, OneWithoutRelicsCanBeLeft) {
+    Enter(SceneType::Chest);
+    const auto relics = std::exchange(ConfigLoader::ItemConfigsDic, {});
+    Click("Chest");
+    ConfigLoader::ItemConfigsDic = relics;
+    EXPECT_THAT(Options(), IsEmpty());
+    Click("Leave");
+    ExpectRoom(SceneType::OverWorld);
+}
