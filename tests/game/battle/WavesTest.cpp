@@ -95,12 +95,13 @@ TEST_F(Outcome, AnEliteWinLeadsToAChestAndThenToCards) {
 }
 
 TEST_F(Outcome, NothingOfTheBattleOutlivesASwitchBehindTheCover) {
-    Plant({0, 0});
-    PlantCard();
+    const Unit planted = Plant({0, 0});
+    const Unit held = PlantCard();
     UserSetting::ShouldUseSwitchAnimation = false;
     Manager()->WinTheGame();
     game.Idle();
-    EXPECT_FALSE(Scene::FindComponent<CardDriver>());
+    EXPECT_FALSE(planted.Driver());
+    EXPECT_FALSE(held.Driver());
     EXPECT_FALSE(GameBattleState::IsGameEnd);
 }
 

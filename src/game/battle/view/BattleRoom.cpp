@@ -67,7 +67,7 @@ Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
     const auto discard = AddCardPlace(object, "Discard", kHandView, {0.9f, -0.9f}, 1.9f);
 
     HandManagerDisplayMode& fan = hand->horizontalDisplayMode;
-    fan.root = AddCardPlace(object, "Fan", kBoardView, {-0.03f, -0.785f}, 1.5f);
+    fan.root = AddCardPlace(object, "Fan", kBoardView, {-0.065f, -0.77f}, 1.52f);
     fan.discardPostion = discard;
     fan.MaxWidth = 1.3f;
     fan.maxGap = 0.152f;
