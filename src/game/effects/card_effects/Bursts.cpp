@@ -1,12 +1,14 @@
 #include "game/effects/card_effects/Bursts.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace {
 
-constexpr Vec3 kAboveCard{0, 0.04f, 0};
+// Towards the camera, so that a burst covers its card and the table does not cut into it.
+constexpr float kLift = 0.2f;
 constexpr Color kEmber = Color::Hex(0xffb347);
 constexpr Color kSoot = Color::Hex(0x40362e, 0.8f);
 constexpr Color kArc = Color::Hex(0x8fe6ff);
@@ -16,7 +18,8 @@ Shared<Sprite> Picture(const std::string& name) { return Sprite::Load("Image/Eff
 
 Ref<SceneObject> CreateBurst(const std::string& name, Vec3 position, float lifetime) {
     const auto burst = SceneObject::Create(name);
-    burst->SetPosition(position + kAboveCard);
+    const auto camera = Camera::Main();
+    burst->SetPosition(position + kLift * (camera ? Normalized(camera->Object()->Position() - position) : kUp));
     Tween::Delayed(burst, lifetime, [burst] { Destroy(burst); });
     return burst;
 }

@@ -1,0 +1,87 @@
+// Skill cards that work on the sun, the hand and the piles.
+
+#include "game/cards/Rules.h"
+#include "support/Battle.h"
+
+namespace {
+
+using HandCards = Battle;
+
+TEST_F(HandCards, SunIsCountedAfterTheCardIsPaidFor) {
+    SetSun(5);
+    Play(SkillCard("Parhelion", {}, {.cost = 1}), {0, 0});
+    EXPECT_EQ(Sun(), 8);
+    SetSun(3);
+    Play(SkillCard("SporeCloud", {}, {.xCost = true}), {0, 0});
+    EXPECT_EQ(Hand().size(), 4u);
+    EXPECT_FALSE(Play(SkillCard("Unnamable"), {0, 0}));
+}
+
+TEST_F(HandCards, TheSpadesSunArrivesOnceWithTheNextTurn) {
+    setup.income = 2;
+    Play(SkillCard("SunSpade"), Plant({0, 0}));
+    EXPECT_EQ(Sun(), 0);
+    EndTurn();
+    EXPECT_EQ(Sun(), 5);
+    EndTurn();
+    EXPECT_EQ(Sun(), 2);
+}
+
+TEST_F(HandCards, OnlyUprootCanDrawItselfBack) {
+    const auto tonic = SkillCard("Tonic", {{"DrawCount", 2}});
+    Play(tonic, {0, 0});
+    EXPECT_THAT(Hand(), testing::IsEmpty());
+    const auto uproot = SkillCard("Uproot", {{"draw", 2}});
+    Play(uproot, Plant({0, 0}));
+    EXPECT_THAT(Hand(), testing::UnorderedElementsAre(tonic, uproot));
+    EXPECT_TRUE(Play(uproot, Plant({0, 1}))) << "its new object outlives the old one";
+}
+
+TEST_F(HandCards, HarvestCountsKinds) {
+    const CardType twin = DefinePlant();
+    setup.deck.assign(5, twin);
+    Place({0, 0}, twin, false);
+    Place({0, 1}, twin, false);
+    Plant({0, 2});
+    Enemy({3, 0});
+    Play(SkillCard("Harvest"), {2, 2});
+    EXPECT_EQ(Hand().size(), 2u);
+}
+
+TEST_F(HandCards, ASiestaCheapensTheHandAndEndsTheTurn) {
+    const auto dear = PlantCard({.cost = 3});
+    const auto cheap = PlantCard({.cost = 1});
+    const auto walker = Enemy({3, 0}, {.skills = {"Move"}});
+    Play(SkillCard("Siesta", {{"CostReduce", 2}}), {0, 0});
+    EXPECT_EQ(dear.Cost(), 1);
+    EXPECT_EQ(cheap.Data().ActualSunCost, 0);
+    EXPECT_EQ(walker.Where(), (Spot{2, 0}));
+}
+
+TEST_F(HandCards, ThePickDialogOpensOnlyWhenThereIsAChoice) {
+    const auto enemy = Enemy({3, 0}, {.attack = 3});
+    PlantCard();
+    Play(SkillCard("SofteningCut", {{"PowerReduce", 1}}), enemy);
+    Play(SkillCard("Injection"), enemy);
+    Play(SkillCard("Bulwark"), Plant({0, 0}));
+    EXPECT_EQ(enemy.Attack(), 2);
+
+    const auto held = SkillCard("Rake");
+    WillPick({0});
+    Play(SkillCard("SofteningCut"), enemy);
+    EXPECT_TRUE(held.Has("Exhaust"));
+    WillPick({0});
+    Play(SkillCard("Injection", {{"Damage", 50}}), enemy);
+    EXPECT_FALSE(held.Has("Exhaust"));
+}
+
+TEST_F(HandCards, ABulwarkExhaustsThePickFromTheDrawPile) {
+    setup.deck = {DefinePlant(), DefinePlant()};
+    WillPick({1});
+    Play(SkillCard("Bulwark"), Plant({0, 0}));
+    ASSERT_EQ(ExhaustPile().size(), 1u);
+    EXPECT_EQ(ExhaustPile()[0].Type(), setup.deck[1]);
+    EXPECT_EQ(DrawPile().size(), 1u);
+}
+
+} // namespace
