@@ -2,6 +2,7 @@
 
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/effects/UIRtGrayscaleOverlay.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
 #include "game/services/GameSceneManager.h"
@@ -27,6 +28,7 @@ void StartUp::Earliest() {
     EventMgrCoroutine::Init();
     Hook(GameGlobalConfigSet::OnClearBattleState(), GameBattleState::ClearState);
     Hook(GameSceneManager::OnPrepareForSceneLoad(), GameGloabalState::ClearState);
+    Hook(GameSceneManager::OnPrepareForSceneLoad(), UIRtGrayscaleOverlay::ResetState);
 }
 
 void StartUp::BeforeFirstScene() {

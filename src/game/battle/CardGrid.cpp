@@ -43,9 +43,10 @@ Routine CardGrid::SetCardCouroutine(Ref<CardDriver> driver, bool isImmediately, 
     const Shared<Card> card = driver->Card();
     const Ref<CardGrid> source = driver->TargetGrid();
     RemoveCard();
+    // It leaves before it arrives, so that a mark which covers both cells ends up with the card inside.
+    if (const auto previous = driver->TargetGrid()) previous->RemoveCard();
     NotifyMarks(&GridMark::OnCardAdd, driver);
     currentCard_ = driver;
-    if (const auto previous = driver->TargetGrid()) previous->RemoveCard();
 
     driver->CardView()->ResetPos();
     MoveOntoCell(driver->Object(), isImmediately);

@@ -22,6 +22,8 @@ struct AttackData {
     Ref<ICardDriver> hurter;
     // How far the victim's face is nudged back.
     float KnockForce = 0;
+    // Dealt in answer to another hit, and so not answered in kind.
+    bool IsCounter = false;
 
     // The attacker, when it is a card object.
     Ref<CardDriver> AttackerDriver() const;

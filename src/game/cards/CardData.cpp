@@ -92,7 +92,9 @@ std::string CardData::DisplaySunCostText() const { return IsXCost ? "X" : std::t
 
 int CardData::AttackDamage() const { return std::max(0, damageStack_->GetResult(ActualDamage)); }
 
-int CardData::AttackMultiplier() const { return std::max(0, multiplierStack_->GetResult(ActualAttackMultiplier)); }
+int CardData::AttackMultiplier() const {
+    return std::max(0, multiplierStack_->GetResult(ActualAttackMultiplier + RepeatVolleys));
+}
 
 int CardData::AttackRange() const { return rangeStack_->GetResult(ActualAttackRange); }
 

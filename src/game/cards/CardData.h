@@ -91,6 +91,9 @@ public:
     std::vector<SkillEntryData> SkillEntries;
     // Change it through SetCustomArt.
     std::vector<std::uint8_t> CustomArtPngData;
+    // The volleys that a repeat skill adds; it sets them at every build, so they are not saved. They are no pass,
+    // because a pass added in battle would reach the deck through the shared stack.
+    int RepeatVolleys = 0;
 
 private:
     Shared<Stack> damageStack_ = MakeShared<Stack>();

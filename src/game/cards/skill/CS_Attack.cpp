@@ -28,6 +28,7 @@ void Land(const Shared<AttackData>& hit, const Ref<CardDriver>& target, const Ca
     HitSlowMotion::Trigger();
     ShakeCamera(kCameraShake);
     onAttackTarget(target);
+    if (!target) return; // a splash has set off deaths that took it away
     SpawnHitParticle(target->Position(), target->IsEnemy() ? kNoRotation : Euler(0, 180, 0));
     target->Hurt(hit);
     PlaySoundAt("hit", target->Position(), 0.7f);
@@ -56,10 +57,14 @@ Routine CS_Attack::Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) {
             for (int strike = 0; strike < strikes; ++strike) {
                 if (!::IsOnBoard(self)) co_return;
                 const auto source = CellBeside(self->TargetGrid(), offset);
-                co_await Attack(CardSkillUtils::FindTargetCard(*card, source, facing, distance), self, damage);
+                co_await Attack(FindTarget(source, facing, distance), self, damage);
             }
         }
     }
+}
+
+Ref<CardDriver> CS_Attack::FindTarget(const Ref<CardGrid>& source, GridDir facing, int distance) const {
+    return CardSkillUtils::FindTargetCard(*card, source, facing, distance);
 }
 
 Routine CS_Attack::Attack(Ref<CardDriver> target, Ref<CardDriver> self, int damage) {

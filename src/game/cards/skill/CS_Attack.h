@@ -6,6 +6,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Signal.h"
+#include "game/battle/GridManager.h"
 #include "game/cards/AttackData.h"
 #include "game/cards/skill/CardSkillBase.h"
 
@@ -40,6 +41,10 @@ public:
     Signal<Ref<CardDriver>> OnAttackTarget;
     // With the victim, before its death hooks.
     Signal<Ref<CardDriver>> OnKillAction;
+
+protected:
+    // Whom one strike from that cell hits, or none.
+    virtual Ref<CardDriver> FindTarget(const Ref<CardGrid>& source, GridManager::GridDir facing, int distance) const;
 
 private:
     OrderedMap<int, int> attackModes_;

@@ -2,7 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/event/EventMgr.h"
 #include "game/cards/Rules.h"
-#include "game/cards/usage/GridIndicator.h"
+#include "game/cards/skill/MovePreview.h"
 #include "game/services/sound/SoundAt.h"
 
 namespace Game::Cards::Skill {
@@ -10,10 +10,6 @@ namespace Game::Cards::Skill {
 // Snakes across the board, row by row: one step for each skill card that the player uses, trading places with whatever
 // is in the way. An enemy at the end of its path hurts the player by its health.
 class CS_SMove final : public CardSkillBase {
-public:
-    ~CS_SMove() override { ClearPreview(); }
-
-private:
     static constexpr const char* kPreviewGridDescription = "After you use a skill card, move here. Swap if occupied.";
     static constexpr float kPreviewLineWidth = 0.005f;
 
@@ -32,7 +28,7 @@ private:
     void OnDriverDisBind(Ref<CardDriver> self) override {
         self->OnCardGridChange.RemoveOwnedBy(this);
         start_.reset();
-        ClearPreview();
+        preview_.Clear();
     }
 
     void OnDriverGridChanged(Ref<CardGrid>, Ref<CardGrid> newGrid) { ShowPreviewFrom(newGrid); }
@@ -88,28 +84,11 @@ private:
         return beside ? beside : CardSkillUtils::FindNearGrid(CardSkillUtils::Facing(*card), cell);
     }
 
-    void ShowPreviewFrom(const Ref<CardGrid>& cell) {
-        ClearPreview();
-        const auto next = GetNextTargetGrid(cell);
-        if (!next) return;
-        previewOutline_ = SceneObject::Create("BossDashedGrid");
-        previewOutline_->Add<GridIndicator>()->Init(next, kPreviewGridDescription, Colors::kGray);
-        previewLine_.emplace(kPreviewLineWidth);
-        previewLine_->SetColor(Colors::kGray);
-        previewLine_->FixSourcePoint(cell->Object());
-        previewLine_->FixTargetPoint(next->Object());
-        previewLine_->Update();
-    }
-
-    void ClearPreview() {
-        Destroy(previewOutline_);
-        previewLine_.reset();
-    }
+    void ShowPreviewFrom(const Ref<CardGrid>& cell) { preview_.Show(cell, GetNextTargetGrid(cell)); }
 
     std::optional<PathStart> start_;
     bool isMoving_ = false;
-    Ref<SceneObject> previewOutline_;
-    std::optional<Indicator> previewLine_;
+    MovePreview preview_{kPreviewGridDescription, Colors::kGray, kPreviewLineWidth};
 };
 REGISTER_SKILL(CS_SMove);
 
