@@ -3,6 +3,7 @@
 #include "game/cards/Rules.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/run/RogueManager.h"
+#include "game/services/input/MyInput.h"
 #include "support/Battle.h"
 
 namespace {
@@ -103,5 +104,27 @@ TEST_F(DamageCards, CompostTestsEachHealthWhenItsTurnComes) {
     EXPECT_EQ(Sun(), 3) << "the discharge took one of them first";
     EXPECT_EQ(Hand().size(), 3u);
 }
+
+class WinningBlow : public Battle, public testing::WithParamInterface<std::string> {};
+
+// The effect goes on while the battle is being left.
+TEST_P(WinningBlow, LeavesNoDialogAndNoLock) {
+    setup.config.turnList.clear();
+    setup.deck.assign(3, DefinePlant());
+    const auto enemy = Enemy({2, 0}, {.health = 1}).With("Electricity");
+    const auto plant = Plant({1, 0}, {.attack = 1, .strikes = 9, .health = 2, .armor = 1});
+    for (int col = 1; col < 5; ++col) Plant({3, col}, {.health = 1}).With("Electricity");
+    SkillCard("Rake").With("Exhaust");
+    if (GetParam() == "Injection") enemy->Skills().RemoveAllBuff();
+    const auto held = SkillCard(GetParam());
+    ASSERT_TRUE(Play(held, enemy) || Play(held, plant));
+    ASSERT_TRUE(IsWon());
+    StepSeconds(15);
+    EXPECT_FALSE(BattleManager::Instance());
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+INSTANTIATE_TEST_SUITE_P(SkillCards, WinningBlow,
+                         testing::Values("Injection", "Compost", "BloodPrice", "BitternBoom", "Puppetry", "ShellBash",
+                                         "SpecimenJar"));
 
 } // namespace

@@ -1,6 +1,8 @@
 // Skill cards that work on the sun, the hand and the piles.
 
+#include "engine/render/Camera.h"
 #include "game/cards/Rules.h"
+#include "game/services/input/MyInput.h"
 #include "support/Battle.h"
 
 namespace {
@@ -77,8 +79,19 @@ TEST_F(HandCards, ThePickDialogOpensOnlyWhenThereIsAChoice) {
 
 TEST_F(HandCards, ABulwarkExhaustsThePickFromTheDrawPile) {
     setup.deck = {DefinePlant(), DefinePlant()};
-    WillPick({1});
-    Play(SkillCard("Bulwark"), Plant({0, 0}));
+    Plant({1, 2});
+    const auto bulwark = SkillCard("Bulwark");
+    Settle();
+    // By pointer, because the dialog has to answer while the card holds the input.
+    for (const auto& object : {bulwark->Object(), Cell({1, 2})->Object()}) {
+        game.Click(Vec2(Camera::Main()->WorldToScreen(object->Position())));
+        game.Wait(1);
+    }
+    game.Press(Key::Escape);
+    game.Click("Cell1");
+    game.Click("CollectionConfirm");
+    Settle();
+    EXPECT_TRUE(MyInput::IsEnabled());
     ASSERT_EQ(ExhaustPile().size(), 1u);
     EXPECT_EQ(ExhaustPile()[0].Type(), setup.deck[1]);
     EXPECT_EQ(DrawPile().size(), 1u);

@@ -9,7 +9,8 @@
 
 namespace Game::Cards::Usage {
 
-// Ends when the player has confirmed and `onPicked` has run; at once when there is nothing to pick from.
+// Ends when the player has confirmed and `onPicked` has run; at once when there is nothing to pick from, or the
+// card has just won the battle.
 Routine PickOneCard(std::vector<Shared<Card>> candidates, std::string prompt, Callback<void(Shared<Card>)> onPicked);
 
 } // namespace Game::Cards::Usage
