@@ -77,6 +77,22 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                                        "CardConfigs/Stray.json: nothing reads this file"}));
 }
 
+TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
+    assets.Add("SkillConfig/Move.json", R"({"ScriptObject": "CS_Move", "Priority": 20, "Attribute": {"step": 1}})");
+    assets.Add("SkillConfig/Stun.json", R"({"ScriptObject": "Buff_Stun", "IsBuff": true, "Priority": 20})");
+    assets.Add("SkillConfig/Shove.json", R"({"ScriptObject": "CS_BruteForce", "SkillDescriptionFormat": "{Move}{x}"})");
+    assets.Add("CardConfig/King.json", R"({"CardType": "Boss1", "IsBoss": true, "cardSkills": ["Shove", "Move"]})");
+    assets.Add("CardConfig/Pawn.json", R"({"CardType": "NormalZombie"})");
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf({"SkillConfig/Move.json: Attribute: CS_Move needs 'Step'",
+                                       "SkillConfig/Stun.json: Priority: must be above that of Move",
+                                       "SkillConfig/Shove.json: the description would show {x}",
+                                       "SkillConfig: Game.Cards.Skill.CS_Gaze has no asset",
+                                       "CardConfig/King.json: cardSkills: Shove needs the march before it",
+                                       "CardConfig/King.json: cardSkills: Move would walk a boss off the board",
+                                       "CardConfig/Pawn.json: cardUsageConfig: a creature needs one"}));
+}
+
 TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {
     assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 1})");
     assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 2})");
