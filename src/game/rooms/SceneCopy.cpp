@@ -15,8 +15,6 @@ constexpr float kShowSeconds = 3.2f;
 constexpr float kRiseSeconds = 0.6f;
 constexpr float kTrembleSeconds = 0.7f;
 constexpr float kPartSeconds = 0.5f;
-constexpr Vec3 kHeldUp{0, 0.3f, -0.14f};
-constexpr float kHeldTilt = -22;
 constexpr float kPartDistance = 0.09f;
 constexpr Color kSilver = Color::Hex(0xd8e4ff);
 } // namespace
@@ -55,6 +53,7 @@ void SceneCopy::Confirm() {
 }
 
 Routine SceneCopy::ShowCopy(Ref<CardForDisplay> original) {
+    using RoomEffects::kHeldUp;
     const auto card1 = original->Object();
     Tween::KillAll(card1);
     const auto part = [this, original, card1] {
@@ -70,8 +69,7 @@ Routine SceneCopy::ShowCopy(Ref<CardForDisplay> original) {
         SetHint("复制的牌已加入牌库");
     };
     Tween::Sequence(this)
-        .Append(TweenMove(card1, kHeldUp, kRiseSeconds).SetEase(Ease::InOutCubic))
-        .Join(TweenRotate(card1, Euler(kHeldTilt, 0, 0), kRiseSeconds))
+        .Append(RoomEffects::HoldUp(card1, kRiseSeconds))
         .Append(ShakePosition(card1, kTrembleSeconds, kRight * 0.012f, 30))
         .AppendCallback({this, part});
     co_await Seconds(kShowSeconds);

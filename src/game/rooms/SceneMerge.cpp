@@ -19,8 +19,6 @@ namespace {
 constexpr float kShowSeconds = 1;
 constexpr float kRiseSeconds = 0.35f;
 constexpr Vec3 kCauldron{0.345f, 0.06f, 0.16f};
-constexpr Vec3 kHeldUp{0, 0.34f, -0.16f};
-constexpr float kHeldTilt = -22;
 constexpr Color kBrew = Color::Hex(0xd2a8ff);
 } // namespace
 
@@ -139,8 +137,7 @@ Routine SceneMerge::ShowResult(Shared<Card> merged) {
     result->SetPosition(kCauldron);
     result->SetLocalScale(0);
     TweenScale(result, 1, kRiseSeconds);
-    TweenMove(result, kHeldUp, kRiseSeconds).SetEase(Ease::OutCubic);
-    TweenRotate(result, Euler(kHeldTilt, 0, 0), kRiseSeconds);
+    RoomEffects::HoldUp(result, kRiseSeconds);
     RoomEffects::Sparkle(ground, kCauldron, kBrew);
     PlayRandomSoundAt("upgrade", kCauldron);
     co_await Seconds(kShowSeconds);

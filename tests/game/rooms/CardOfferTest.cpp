@@ -30,6 +30,7 @@ protected:
               [config](const ::Ref<SceneBase>& room) { room.As<ICardOptionRoom>()->Init(config); });
     }
     void Pick(std::string_view offer) {
+        if (GameSettings::NeedFlipCard) Click(offer);
         game.Click(offer);
         game.Wait(2);
     }

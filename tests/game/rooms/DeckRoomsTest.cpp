@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/event/EventMgr.h"
-#include "game/cards/skill/CardSkillManager.h"
+#include "game/cards/merge/FormulaManager.h"
 #include "game/cards/view/CardForDisplay.h"
 #include "game/rooms/RoomTest.h"
 #include "game/rooms/upgrade/UpgradeContent.h"
@@ -93,6 +93,12 @@ TEST_F(DeckRooms, ACopyIsUpgradedAlone) {
         EXPECT_NE(stats(*Deck()[1]), last) << content.UpgradeTip;
         EXPECT_EQ(stats(*Deck()[0]), before) << content.UpgradeTip;
     }
+    // Every room builds its own cards on the deck's data, which must not apply an upgrade again.
+    const auto upgraded = stats(*Deck()[1]);
+    Enter(SceneType::Fire);
+    EXPECT_EQ(stats(*Deck()[1]), upgraded);
+    Reload();
+    EXPECT_EQ(stats(*Deck()[1]), upgraded);
 }
 
 TEST_F(DeckRooms, MergingReplacesTwoEntriesWithOne) {
@@ -142,6 +148,15 @@ TEST_F(DeckRooms, TheCampfireUpgradesAPlantThatWasNotUpgradedYet) {
     const bool cheaper = Deck()[2]->ActualSunCost < Deck()[0]->ActualSunCost;
     EXPECT_EQ(cheaper, offered.find("费用-1") != std::string::npos);
     EXPECT_EQ(Deck()[2]->IsFireUpgraded, !cheaper);
+}
+
+TEST_F(DeckRooms, AnInheritedUpgradeIsNotOfferedAgain) {
+    const auto upgrades = UpgradeContent::All();
+    const auto parent = CardFactory::CreateCard(Podslinger);
+    upgrades[0].OnUpgrade(*parent);
+    const auto merged = ThePlayer().FormulaManager->TryGetMergedCard(parent, CardFactory::CreateCard(Sunflower));
+    EXPECT_FALSE(upgrades[0].CanUpgrade(*merged));
+    EXPECT_TRUE(upgrades[1].CanUpgrade(*merged));
 }
 
 TEST_F(DeckRooms, AQuickCancelAtTheCampfireBringsTheActionsBack) {

@@ -64,7 +64,6 @@ protected:
         ASSERT_TRUE(SceneDataBridge::saveData);
         GameSceneManager::LoadScene(SceneNames::kMain, false);
         game.WaitUntil([] { return !GameSceneManager::IsLoadPending(); });
-        SetClickModes();
         Settle();
     }
 };

@@ -11,8 +11,6 @@ namespace {
 constexpr float kPoolWidth = 0.34f;
 constexpr float kSpreadScale = 2.2f;
 constexpr Vec3 kSurface{0, 0.006f, 0};
-constexpr Vec3 kHeldUp{0, 0.3f, -0.15f};
-constexpr float kHeldTilt = -22;
 constexpr float kMarkSize = 0.11f;
 constexpr float kRippleSeconds = 1.8f;
 constexpr float kRippleInterval = 0.7f;
@@ -57,8 +55,7 @@ void LakeRitual::Play(const Ref<SceneObject>& card, const std::string& icon) {
                                            PlayRandomSoundAt("upgrade", kSurface);
                                        }})
         .Insert(kSurfaceTime, TweenScale(card, 1, kRiseSeconds).SetEase(Ease::OutBack))
-        .Insert(kSurfaceTime, TweenMove(card, kHeldUp, kRiseSeconds))
-        .Insert(kSurfaceTime, TweenRotate(card, Euler(kHeldTilt, 0, 0), kRiseSeconds))
+        .Insert(kSurfaceTime, RoomEffects::HoldUp(card, kRiseSeconds))
         .Insert(kSurfaceTime, TweenMove(mark->Object(), kSurface - kRight * 0.2f, kRiseSeconds));
     for (float time = kAfloatTime + kRippleInterval; time < kSurfaceTime; time += kRippleInterval) {
         timeline.InsertCallback(time, {this, &LakeRitual::Ripple});

@@ -53,7 +53,7 @@ void SceneUpgrade::Build(const Ref<SceneObject>& root) {
     room->Furnish({.mat = "Upgrade",
                    .title = "篝火",
                    .light = kEmber,
-                   .props = {{"Gravestone", {-0.5f, 0.215f}, 0.13f}, {"Reeds", {0.53f, 0.17f}, 0.15f}},
+                   .props = {{"Gravestone", {-0.52f, 0.16f}, 0.11f}, {"Mushrooms", {0.48f, -0.12f}, 0.07f}},
                    .view = {.distance = 1.08f, .pitch = 54}});
     room->upgradeCamera_ = room->AddCamera({});
     room->upgradeFocusCamera_ =
@@ -147,8 +147,8 @@ void SceneUpgrade::ShowUpgradeSystem(bool shown) {
 void SceneUpgrade::StartUpgrade() {
     HideUI();
     ShowUpgradeSystem(true);
-    const auto cards =
-        Filtered(DeckCreatures(), [](const Shared<Card>& card) { return !card->cardData->IsFireUpgraded; });
+    const auto cards = Filtered(
+        DeckCreatures(), [this](const Shared<Card>& card) { return selectedUpgradeContent_->CanUpgrade(*card); });
     upgradeSystem_.displayer->Display(cards, cards.empty() ? "所有植物牌都已经升级过了" : "选择一张卡牌进行升级");
 }
 

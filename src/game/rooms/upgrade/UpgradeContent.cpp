@@ -5,17 +5,11 @@
 
 namespace {
 
-void Temper(Card& card, const char* skillName) {
-    card.SkillManager->AddCardSkill(skillName, true);
-    card.cardData->IsFireUpgraded = true;
-}
-
 constexpr UpgradeContent kUpgradeContents[] = {
-    {"攻击力+2", 40, [](Card& card) { Temper(card, "upgrade_attack"); }},
-    {"攻击范围+2,攻击力+1", 30, [](Card& card) { Temper(card, "upgrade_range"); }},
-    {"攻击次数+1", 10, [](Card& card) { Temper(card, "upgrade_attackMultiplier"); }},
-    // Leaves the card open to a later upgrade.
-    {"费用-1", 20, [](Card& card) { --card.cardData->ActualSunCost; }},
+    {"攻击力+2", 40, "upgrade_attack"},
+    {"攻击范围+2,攻击力+1", 30, "upgrade_range"},
+    {"攻击次数+1", 10, "upgrade_attackMultiplier"},
+    {"费用-1", 20},
 };
 
 } // namespace
@@ -34,4 +28,20 @@ const UpgradeContent& UpgradeContent::ForRoll(int roll) {
         if (roll < 0) return content;
     }
     return All().back();
+}
+
+bool UpgradeContent::CanUpgrade(const Card& card) const {
+    if (card.cardData->IsFireUpgraded) return false;
+    // A merged card may have inherited the skill without the mark, and would gain nothing.
+    const auto skill = skillName ? CardSkillManager::GetSkillSO(skillName) : nullptr;
+    return !skill || !card.SkillManager->IsContainsSkill(*skill);
+}
+
+void UpgradeContent::OnUpgrade(Card& card) const {
+    if (skillName) {
+        card.SkillManager->AddCardSkill(skillName, true);
+        card.cardData->IsFireUpgraded = true;
+    } else {
+        --card.cardData->ActualSunCost;
+    }
 }

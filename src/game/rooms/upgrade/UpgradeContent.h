@@ -11,7 +11,11 @@ struct UpgradeContent {
     // For a roll from 0 up to TotalWeight.
     static const UpgradeContent& ForRoll(int roll);
 
+    bool CanUpgrade(const Card& card) const;
+    void OnUpgrade(Card& card) const;
+
     const char* UpgradeTip;
     int AppearWeight;
-    void (*OnUpgrade)(Card& card);
+    // The skill that it gives. Without one it lowers the cost, which leaves the card open to a later upgrade.
+    const char* skillName = nullptr;
 };

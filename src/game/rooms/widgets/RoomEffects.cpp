@@ -2,6 +2,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/effects/ConfirmUI.h"
 #include "game/effects/PopTextPanel.h"
 #include "game/services/sound/MusicManager.h"
@@ -18,6 +19,13 @@ void ShowTip(const std::string& tip) {
 
 void HideConfirmButton() {
     if (const auto confirm = ConfirmUI::Instance()) confirm->HideButton();
+}
+
+Tween HoldUp(const Ref<SceneObject>& card, float seconds) {
+    constexpr float kTilt = -21;
+    return Tween::Sequence(card)
+        .Append(TweenMove(card, kHeldUp, seconds).SetEase(Ease::OutCubic))
+        .Join(TweenRotate(card, Euler(kTilt, 0, 0), seconds));
 }
 
 void Sparkle(const Ref<SceneObject>& parent, Vec3 position, Color color) {
