@@ -9,15 +9,19 @@
 #include "game/screens/settings/SettingPanel.h"
 #include "game/services/SceneServices.h"
 #include "game/services/definitions/CardFamilySO.h"
+#include "game/sketch/DrawBoardMgr.h"
 
 void BuildMenuScene() {
     BuildSceneServices();
     TransitionUIMgr::Build();
     MainCameraMgr::Build();
     const auto atlas = Overlays::BuildShared();
+    const auto sketch = SketchBoard::DrawBoardMgr::Build();
     const auto settings = SettingPanel::BuildForMenu();
-    const auto menu = MainMenuPanel::Build(Definitions::Find<CardFamilySO>("Classic"),
-                                           {{"AtlasButton", "图鉴", {atlas, &AtlasUI::OpenSelector}},
-                                            {"Settings", "设置", {settings, &SettingPanel::OpenSetting}}});
+    const auto menu =
+        MainMenuPanel::Build(Definitions::Find<CardFamilySO>("Classic"),
+                             {{"AtlasButton", "图鉴", {atlas, &AtlasUI::OpenSelector}},
+                              {"SketchButton", "绘制卡图", {sketch, &SketchBoard::DrawBoardMgr::OpenCardDisplayer}},
+                              {"Settings", "设置", {settings, &SettingPanel::OpenSetting}}});
     menu->Object()->Add<MusicTrigger>("Music/Menu");
 }

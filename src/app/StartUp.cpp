@@ -11,6 +11,7 @@
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
 #include "game/services/settings/UserSetting.h"
+#include "game/sketch/CustomCardArtDatabase.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void StartUp::BeforeFirstScene() {
     UserSetting::Init();
     GameGlobalConfigSet::Init();
     ConfigLoader::LoadResources();
+    CustomCardArtDatabase::AutoLoad();
     GameGloabalState::ClearState();
 }
 

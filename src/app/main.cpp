@@ -9,6 +9,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "game/screens/settings/DisplayMode.h"
+#include "game/sketch/import/DesktopImagePicker.h"
+#include "game/sketch/import/DrawBoardImageImporter.h"
 
 int main() {
     try {
@@ -19,6 +21,7 @@ int main() {
             Engine::Reset();
             Audio::Close();
         });
+        SketchBoard::DrawBoardImageImporter::picker = std::make_unique<SketchBoard::DesktopImagePicker>();
         LaunchGame();
         window.Run();
         return EXIT_SUCCESS;

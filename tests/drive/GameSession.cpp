@@ -31,8 +31,9 @@ constexpr float kRestSeconds = 0.6f;
 constexpr int kDragFrames = 12;
 
 // The input handles under which a window or a speaker waits for the player.
-constexpr std::string_view kWaitingHandles[] = {"UI",    "confirm", "event",       "Dialog",           "Setting",
-                                                "PAINT", "Console", "MergeDetect", "MergeFormulaPanel"};
+constexpr std::string_view kWaitingHandles[] = {
+    "UI",     "confirm", "event",   "Dialog",      "Setting",          "PAINT",
+    "Sketch", "CardArt", "Console", "MergeDetect", "MergeFormulaPanel"};
 
 std::string MakePrivateFolder() {
     std::string path = std::filesystem::temp_directory_path() / "mirefold-XXXXXX";

@@ -29,18 +29,31 @@ std::optional<Vec2Int> PngSize(Bytes bytes) {
     return Vec2Int(BigEndian(bytes.subspan(16, 4)), BigEndian(bytes.subspan(20, 4)));
 }
 
-// Walks the segments up to the frame header, which holds the size.
-std::optional<Vec2Int> JpegSize(Bytes bytes) {
+// Walks the segments up to the frame header, which holds the size, and gives the bytes from there on.
+std::optional<Bytes> JpegFrame(Bytes bytes) {
     constexpr std::uint8_t kMarker = 0xff, kStartOfImage = 0xd8;
     constexpr std::size_t kFrameHeaderBytes = 9;
     if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kStartOfImage) return std::nullopt;
     for (std::size_t at = 2; at + kFrameHeaderBytes <= bytes.size() && bytes[at] == kMarker;) {
         const std::uint8_t type = bytes[at + 1];
         const bool startsFrame = (type & 0xf0) == 0xc0 && type != 0xc4 && type != 0xc8 && type != 0xcc;
-        if (startsFrame) return Vec2Int(BigEndian(bytes.subspan(at + 7, 2)), BigEndian(bytes.subspan(at + 5, 2)));
+        if (startsFrame) return bytes.subspan(at);
         at += type == kMarker ? 1 : 2 + BigEndian(bytes.subspan(at + 2, 2));
     }
     return std::nullopt;
+}
+
+std::optional<Vec2Int> JpegSize(Bytes bytes) {
+    const auto frame = JpegFrame(bytes);
+    if (!frame) return std::nullopt;
+    return Vec2Int(BigEndian(frame->subspan(7, 2)), BigEndian(frame->subspan(5, 2)));
+}
+
+// The decoder would paint the missing part grey and report success. A thumbnail's end lies before the frame.
+bool IsCutJpeg(Bytes bytes) {
+    constexpr std::array<std::uint8_t, 2> kEndOfImage{0xff, 0xd9};
+    const auto frame = JpegFrame(bytes);
+    return frame && std::ranges::search(*frame, kEndOfImage).empty();
 }
 
 std::optional<std::vector<std::uint8_t>> ReadStart(const std::string& path, std::size_t maxBytes) {
@@ -71,6 +84,7 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     const auto size = pngSize ? pngSize : JpegSize(bytes);
     if (!size) return Refuse(problem, "not a PNG or JPEG picture");
     if (size->x > kMaxSide || size->y > kMaxSide) return Refuse(problem, "the picture is too large");
+    if (IsCutJpeg(bytes)) return Refuse(problem, "the picture is damaged: the file is cut short");
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

@@ -45,7 +45,8 @@ Shared<Texture> Texture::CreateTarget(int width, int height) {
 void Texture::Update(const Image& source, PixelRect area) {
     if (kind_ != Kind::Pixels || source.Size() != size_) return Log::Error("The image does not fit this texture");
     area = area.Intersection(source.Bounds());
-    image_.Paste(source.Cropped(area), area.x, area.y);
+    for (int row = area.y; row < area.y + area.height; ++row)
+        std::copy_n(&source.At(area.x, row), area.width, &image_.At(area.x, row));
     changed_ = changed_.Union(area);
 }
 

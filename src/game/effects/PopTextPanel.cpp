@@ -41,6 +41,10 @@ void PopTextPanel::Show(const std::string& text) {
     StartRoutine(Play(element));
 }
 
+void PopTextPanel::Notify(const std::string& text) {
+    if (const auto panel = Instance()) panel->Show(text);
+}
+
 Routine PopTextPanel::Play(Ref<SceneObject> element) {
     const auto group = element->Get<CanvasGroup>();
     group->alpha = 0;

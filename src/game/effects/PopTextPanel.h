@@ -12,6 +12,8 @@ public:
 
     // A blank text is ignored.
     void Show(const std::string& text);
+    // Shows it on the scene's panel, if there is one.
+    static void Notify(const std::string& text);
 
 private:
     Ref<SceneObject> CreateElement() const;

@@ -16,6 +16,7 @@
 #include "game/effects/TextNumberRollEffect.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/screens/atlas/AtlasUI.h"
+#include "game/sketch/DrawBoardMgr.h"
 
 namespace Overlays {
 
@@ -51,6 +52,8 @@ Ref<PlayerStatuUIRenderer> BuildForRun() {
     AddTopButton(bar, 1, "AtlasButton", "Atlas", "图鉴", {atlas, &AtlasUI::OpenSelector});
     AddTopButton(bar, 2, "FormulaButton", "Merge", "查看融合配方",
                  {MergeDetectPanel::Build(), &MergeDetectPanel::StartDetect});
+    AddTopButton(bar, 3, "SketchButton", "Brush", "绘制卡图",
+                 {SketchBoard::DrawBoardMgr::Build(), &SketchBoard::DrawBoardMgr::OpenCardDisplayer});
 
     Game::UI::HoverUI::Build();
     FloatTextUI::Build();

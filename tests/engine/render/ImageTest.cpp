@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Base64.h"
 #include "engine/core/Random.h"
 
 namespace {
@@ -33,6 +34,20 @@ TEST(Image, RefusesWhatIsForeignDamagedOrHuge) {
         EXPECT_FALSE(Image::Decode(bytes, &problem));
         EXPECT_THAT(problem, testing::HasSubstr(reason));
     }
+}
+
+TEST(Image, ReadsAJpegUprightButNotOneThatIsCutShort) {
+    // 16 x 16, white above black.
+    auto bytes = *Base64::Decode(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1RV19i"
+        "Z2hnPk1xeXBkeFxlZ2P/wAALCAAQABABAREA/8QAFgABAQEAAAAAAAAAAAAAAAAAAAcI/8QAFBABAAAAAAAAAAAAAAAAAAAAAP/a"
+        "AAgBAQAAPwCgDP4//9k=");
+    const auto image = Image::Decode(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_LT(image->At(0, 0).r, 20);
+    EXPECT_GT(image->At(0, 15).r, 235);
+    bytes.resize(bytes.size() - 4);
+    EXPECT_FALSE(Image::Decode(bytes));
 }
 
 TEST(Image, CroppingPastTheEdgeGivesClearPixels) {

@@ -1,0 +1,178 @@
+#include "game/sketch/CustomCardArtDatabase.h"
+
+#include "engine/assets/JsonRecord.h"
+#include "engine/core/Lists.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/cards/CardData.h"
+#include "game/services/saves/SaveUtils.h"
+
+namespace {
+
+struct CustomCardArtEntry {
+    void Fields(JsonRecord& json) { json.Bytes("PngData", PngData); }
+
+    Shared<Sprite> GetSprite(CardType type, int index) {
+        if (spriteCache) return spriteCache;
+        auto picture = Image::Decode(PngData);
+        if (!picture) return nullptr;
+        spriteCache = Sprite::Create(Texture::FromImage(std::move(*picture)));
+        spriteCache->name = fmt::format("CustomCardArt_{}_{}", type, index);
+        return spriteCache;
+    }
+
+    std::vector<std::uint8_t> PngData;
+    Shared<Sprite> spriteCache;
+};
+
+using EntryList = std::vector<Shared<CustomCardArtEntry>>;
+
+struct CustomCardArtBucket {
+    void Fields(JsonRecord& json) {
+        json("CardType", CardType);
+        json("Entries", Entries);
+    }
+
+    ::CardType CardType{};
+    EntryList Entries;
+};
+
+struct CustomCardArtSaveData {
+    void Fields(JsonRecord& json) {
+        json("Buckets", Buckets);
+        json("DefaultIndices", DefaultIndices);
+    }
+
+    std::vector<Shared<CustomCardArtBucket>> Buckets;
+    // By the type's name as a text, so that one which this version does not know spoils nothing else.
+    OrderedMap<std::string, int> DefaultIndices;
+};
+
+// No list is empty, and every default lies within its list. A copy shares the entries, and so is cheap.
+struct Store {
+    OrderedMap<CardType, EntryList> candidatesMap;
+    OrderedMap<CardType, int> defaultIndexMap;
+};
+
+std::optional<Store> loadedStore;
+
+Store& CurrentStore() {
+    CustomCardArtDatabase::EnsureLoaded();
+    return *loadedStore;
+}
+
+Store ReadStore(const CustomCardArtSaveData& data) {
+    Store store;
+    for (const auto& bucket : data.Buckets) {
+        if (!bucket) continue;
+        auto entries = Filtered(bucket->Entries, [](const auto& entry) { return entry && !entry->PngData.empty(); });
+        if (!entries.empty()) store.candidatesMap[bucket->CardType] = std::move(entries);
+    }
+    for (const auto& [type, entries] : store.candidatesMap) {
+        const int index = data.DefaultIndices.GetOr(EnumName(type), -1);
+        if (index >= 0 && index < Count(entries)) store.defaultIndexMap[type] = index;
+    }
+    return store;
+}
+
+// The changed store takes effect only once it is on the disk.
+bool Save(Store changed) {
+    CustomCardArtSaveData data;
+    for (const auto& [type, entries] : changed.candidatesMap)
+        data.Buckets.push_back(MakeShared<CustomCardArtBucket>(CustomCardArtBucket{type, entries}));
+    for (const auto& [type, index] : changed.defaultIndexMap) data.DefaultIndices[EnumName(type)] = index;
+    if (!SaveUtils::Save(CustomCardArtDatabase::SaveFileName, data)) return false;
+    loadedStore = std::move(changed);
+    return true;
+}
+
+EntryList EntriesOf(CardType type) { return CurrentStore().candidatesMap.GetOr(type); }
+
+std::optional<int> FindIndex(CardType type, const Shared<Sprite>& sprite) {
+    const EntryList entries = EntriesOf(type);
+    for (int index = 0; sprite && index < Count(entries); ++index) {
+        if (entries[index]->spriteCache == sprite) return index;
+    }
+    return std::nullopt;
+}
+
+// An index one past the end appends.
+Shared<Sprite> PutCandidate(CardType type, int index, const Image& texture) {
+    const auto entry = MakeShared<CustomCardArtEntry>();
+    entry->PngData = texture.EncodePng();
+    const auto sprite = entry->GetSprite(type, index);
+    if (!sprite) return nullptr;
+    Store changed = CurrentStore();
+    EntryList& entries = changed.candidatesMap[type];
+    entries.resize(std::max(Count(entries), index + 1));
+    entries[index] = entry;
+    return Save(std::move(changed)) ? sprite : nullptr;
+}
+
+} // namespace
+
+void CustomCardArtDatabase::AutoLoad() {
+    LoadCustomCardArt();
+    CardData::defaultArtLookup = &CustomCardArtDatabase::GetDefaultSprite;
+}
+
+void CustomCardArtDatabase::LoadCustomCardArt(bool force) {
+    if (loadedStore && !force) return;
+    // Most players never paint, so a missing file is not worth a warning.
+    const auto data = SaveUtils::Exists(SaveFileName) ? SaveUtils::Load<CustomCardArtSaveData>(SaveFileName) : nullptr;
+    loadedStore = data ? ReadStore(*data) : Store();
+}
+
+std::vector<Shared<Sprite>> CustomCardArtDatabase::GetSprites(CardType type) {
+    const EntryList entries = EntriesOf(type);
+    std::vector<Shared<Sprite>> sprites;
+    for (int index = 0; index < Count(entries); ++index) {
+        if (auto sprite = entries[index]->GetSprite(type, index)) sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+Shared<Sprite> CustomCardArtDatabase::GetDefaultSprite(CardType type) {
+    const int* index = CurrentStore().defaultIndexMap.Find(type);
+    return index ? EntriesOf(type)[*index]->GetSprite(type, *index) : nullptr;
+}
+
+Shared<Sprite> CustomCardArtDatabase::AddCandidate(CardType type, const Image& texture) {
+    return PutCandidate(type, Count(EntriesOf(type)), texture);
+}
+
+Shared<Sprite> CustomCardArtDatabase::ReplaceCandidate(CardType type, const Shared<Sprite>& sprite,
+                                                       const Image& texture) {
+    const auto index = FindIndex(type, sprite);
+    return index ? PutCandidate(type, *index, texture) : nullptr;
+}
+
+bool CustomCardArtDatabase::RemoveCandidate(CardType type, const Shared<Sprite>& sprite) {
+    const auto index = FindIndex(type, sprite);
+    if (!index) return false;
+    Store changed = CurrentStore();
+    const int defaultIndex = changed.defaultIndexMap.GetOr(type, -1);
+    if (defaultIndex == *index) changed.defaultIndexMap.Remove(type);
+    if (defaultIndex > *index) --changed.defaultIndexMap[type];
+    EntryList& entries = changed.candidatesMap[type];
+    entries.erase(entries.begin() + *index);
+    if (entries.empty()) changed.candidatesMap.Remove(type);
+    return Save(std::move(changed));
+}
+
+bool CustomCardArtDatabase::SetCurrentIndex(CardType type, const Shared<Sprite>& sprite) {
+    const auto index = FindIndex(type, sprite);
+    if (!index) return false;
+    Store changed = CurrentStore();
+    changed.defaultIndexMap[type] = *index;
+    return Save(std::move(changed));
+}
+
+bool CustomCardArtDatabase::ClearCurrentIndex(CardType type) {
+    Store changed = CurrentStore();
+    return changed.defaultIndexMap.Remove(type) && Save(std::move(changed));
+}
+
+void CustomCardArtDatabase::ReleaseCachedSprites(CardType type) {
+    for (const auto& entry : EntriesOf(type)) entry->spriteCache = nullptr;
+}

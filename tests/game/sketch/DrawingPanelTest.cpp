@@ -1,0 +1,134 @@
+#include "drive/Sketching.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/effects/PopTextPanel.h"
+#include "game/sketch/DrawBroadPanel.h"
+#include "game/sketch/board/ColorOption.h"
+#include "game/sketch/board/DrawBoard.h"
+#include "game/sketch/board/DrawBrush.h"
+#include "game/sketch/import/DrawBoardImageImportReceiver.h"
+#include "support/GameTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace SketchBoard;
+using Importer = DrawBoardImageImporter;
+
+constexpr Vec2 kMiddle{0.5f, 0.5f}, kCorner{0.05f, 0.05f};
+constexpr int kSunPreset = 10;
+
+struct ScriptedPicker final : IImagePicker {
+    void PickImage() override { isOpen = true; }
+    void Poll(DrawBoardImageImportReceiver& receiver) override {
+        if (!choice.empty()) receiver.OnPickSuccess(std::exchange(choice, ""));
+    }
+    void Dismiss() override { isOpen = false; }
+
+    bool isOpen = false;
+    std::string choice;
+};
+
+class DrawingPanel : public GameTest {
+protected:
+    DrawingPanel() { Open(); }
+    ~DrawingPanel() override { Importer::picker = nullptr; }
+
+    void Open() {
+        panel->OpenForDrawing(nullptr, nullptr);
+        game.Idle();
+    }
+    Pixel At(Vec2 uv) const { return Pixel::From(panel->drawBroad->SampleColorAt(uv)); }
+    const BrushTip& Tip() const { return panel->drawBrush->Tip(); }
+    void PressWithControl(Key key) {
+        Input::InjectKey(Key::LeftControl, true);
+        game.Step();
+        game.Press(key);
+        Input::InjectKey(Key::LeftControl, false);
+    }
+    static std::string Notice() {
+        return PopTextPanel::Instance()->Object()->Children().back()->GetInChildren<Text>()->GetText();
+    }
+
+    Ref<DrawBroadPanel> panel = DrawBroadPanel::Instance();
+};
+
+TEST_F(DrawingPanel, ToolsAnswerThePointerAndTheKeys) {
+    DrawLine(game, {{0.4f, 0.5f}, {0.6f, 0.5f}});
+    const Pixel ink = At(kMiddle);
+    EXPECT_EQ(ink, Pixel::From(Palette::kInk));
+    FillWith(game, kSunPreset, kCorner);
+    EXPECT_EQ(At({0.9f, 0.9f}), Pixel::From(Palette::kSun));
+    EXPECT_EQ(At(kMiddle), ink);
+
+    game.Click(CanvasPoint(kMiddle), kRightButton);
+    EXPECT_EQ(Pixel::From(Tip().brushCol), ink);
+    game.Click("SketchEyedropper");
+    game.Click(CanvasPoint(kCorner));
+    EXPECT_EQ(Pixel::From(Tip().brushCol), Pixel::From(Palette::kSun));
+
+    PressWithControl(Key::Z);
+    EXPECT_EQ(At(kCorner), Pixel{}) << "picking a colour is no step of the history";
+    PressWithControl(Key::Y);
+    game.Press(Key::Alpha2);
+    game.Click(CanvasPoint(kMiddle));
+    EXPECT_EQ(At(kMiddle), Pixel{});
+    EXPECT_NE(At(kCorner), Pixel{});
+}
+
+TEST_F(DrawingPanel, TheEraserKeepsItsOwnSize) {
+    const auto slider = Scene::FindObject("SketchSize")->Get<Slider>();
+    game.Scroll(-12.5f);
+    EXPECT_NEAR(Tip().BrushSize, 0.008f + 0.112f * std::pow(0.5f, 2.2f), 1e-5f);
+    game.Press(Key::Alpha2);
+    EXPECT_EQ(Tip().BrushSize, 0.04f);
+    game.Scroll(100);
+    game.Press(Key::Alpha3);
+    EXPECT_NEAR(slider->Value(), 0.5f, 1e-4f);
+}
+
+TEST_F(DrawingPanel, ThePickerAndTheBrushFollowEachOther) {
+    const Vec2 square = GameSession::PointOf("SketchPalette");
+    game.Drag(square, square + Vec2(300));
+    game.Click("SketchHue");
+    EXPECT_THAT(Pixel::From(Tip().brushCol), testing::FieldsAre(0, 255, testing::Gt(250), 255));
+
+    panel->drawBrush->SetBrushColor({0.4f, 0.2f, 0.6f});
+    const Hsv shown = Scene::FindComponent<ColorOption>()->Current();
+    EXPECT_NEAR(Scene::FindObject("SketchHue")->Get<Slider>()->Value(), 0.75f, 1e-4f);
+    EXPECT_EQ(Pixel::From(shown.ToColor()), Pixel::From(Tip().brushCol));
+}
+
+TEST_F(DrawingPanel, APictureComesFromThePickerOrFromADrop) {
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/green.png";
+    constexpr Pixel kGreen{0, 255, 0, 255};
+    ASSERT_TRUE(Image(DrawBoard::kSize.x, DrawBoard::kSize.y, kGreen).SavePng(path));
+
+    game.Click("SketchImport");
+    EXPECT_EQ(Notice(), Importer::kDropHint);
+    Input::InjectDroppedFile(folder.Path());
+    game.Step();
+    EXPECT_EQ(Notice(), "导入图片失败");
+    Input::InjectDroppedFile(path);
+    game.Step();
+    EXPECT_EQ(Notice(), "已导入图片");
+    EXPECT_EQ(At(kMiddle), kGreen);
+
+    Importer::picker = std::make_unique<ScriptedPicker>();
+    auto& picker = static_cast<ScriptedPicker&>(*Importer::picker);
+    game.Click("SketchImport");
+    game.Click("SketchCancel");
+    EXPECT_FALSE(picker.isOpen);
+    Open();
+    picker.choice = path;
+    game.Step();
+    EXPECT_EQ(At(kMiddle), Pixel{}) << "an answer to the drawing before";
+
+    game.Click("SketchImport");
+    picker.choice = path;
+    game.Step();
+    EXPECT_EQ(At(kMiddle), kGreen);
+}
+
+} // namespace
