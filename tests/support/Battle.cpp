@@ -147,8 +147,7 @@ bool Battle::Play(const Unit& held, Spot target, std::optional<Spot> second) {
     handView->PlayAt(Cell(target));
     if (second) handView->PlayAt(Cell(*second));
     Settle();
-    // A win stops the wait while the effect may still be running.
-    if (!IsWon() && handView && handView->Selected()) {
+    if (handView && handView->Selected()) {
         ADD_FAILURE() << "the card still waits for a target";
         handView->PlayAt(nullptr);
     }

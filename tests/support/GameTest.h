@@ -6,10 +6,6 @@
 
 class GameTest : public EngineTest {
 protected:
-    GameTest() {
-        for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::StartsWith("无法找到skillType:"));
-    }
-
     // A new run with no room on the table yet.
     void StartRun() { game.StartRun(); }
 

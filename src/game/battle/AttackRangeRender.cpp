@@ -8,6 +8,8 @@
 
 void AttackRangeRender::ShowCardAttackRange() {
     cardDetecator_.RaycastHoverDetect({this, &AttackRangeRender::OnCardEnter}, {this, &AttackRangeRender::Clear});
+    // The detector reports no exit from a card that was destroyed under the pointer.
+    if (showsHoveredCard_ && !(tempCard_ && IsOnBoard(tempCard_->Driver()))) Clear();
 }
 
 void AttackRangeRender::ShowCardAttackRange(const Ref<Card>& card, const Ref<CardGrid>& grid) {
@@ -15,10 +17,13 @@ void AttackRangeRender::ShowCardAttackRange(const Ref<Card>& card, const Ref<Car
     Clear();
     tempCard_ = card;
     tempGrid_ = grid;
-    const auto attack = CS_Attack::GetAttackSkill(card);
-    if (!attack) return;
-    buffer_ = attack->GetAttackRangeList(grid);
+    buffer_ = GetGridInRange(card, grid);
     for (const auto& cell : buffer_) cell->ShowAttackRange(true, card->cardData->IsEnemy ? -1 : 1);
+}
+
+std::vector<Ref<CardGrid>> AttackRangeRender::GetGridInRange(const Ref<Card>& card, const Ref<CardGrid>& grid) {
+    const auto attack = CS_Attack::GetAttackSkill(card);
+    return attack ? attack->GetAttackRangeList(grid) : std::vector<Ref<CardGrid>>();
 }
 
 void AttackRangeRender::Clear() {
@@ -27,8 +32,12 @@ void AttackRangeRender::Clear() {
     }
     tempCard_ = nullptr;
     tempGrid_ = nullptr;
+    showsHoveredCard_ = false;
 }
 
 void AttackRangeRender::OnCardEnter(const Ref<SceneObject>& object) {
-    if (const auto driver = object->Get<CardDriver>()) ShowCardAttackRange(driver->Card(), driver->TargetGrid());
+    const auto driver = object->Get<CardDriver>();
+    if (!IsOnBoard(driver)) return;
+    ShowCardAttackRange(driver->Card(), driver->TargetGrid());
+    showsHoveredCard_ = true;
 }

@@ -15,6 +15,8 @@ public:
     void ShowCardAttackRange();
     void ShowCardAttackRange(const Ref<Card>& card, const Ref<CardGrid>& grid);
     void Clear();
+    // Empty for a card without an attack.
+    static std::vector<Ref<CardGrid>> GetGridInRange(const Ref<Card>& card, const Ref<CardGrid>& grid);
 
 private:
     void OnCardEnter(const Ref<SceneObject>& object);
@@ -23,4 +25,5 @@ private:
     std::vector<Ref<CardGrid>> buffer_;
     Ref<Card> tempCard_;
     Ref<CardGrid> tempGrid_;
+    bool showsHoveredCard_ = false;
 };

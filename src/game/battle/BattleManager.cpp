@@ -11,6 +11,7 @@
 #include "game/battle/states/StateBattle.h"
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/states/StateDisplay.h"
+#include "game/battle/states/StateObserve.h"
 #include "game/battle/view/BattleUImanager.h"
 #include "game/cards/CardFactory.h"
 #include "game/run/RogueManager.h"
@@ -45,6 +46,7 @@ Routine BattleManager::InitAsync() {
     fsm_.InitDefaultState<StateDefault>();
     const auto endsTurn = [this] { return IsPlayerPhase() && PlayerInput::EndMyTurn(); };
     fsm_.AddTransition<StateDefault, StateBattle>(endsTurn);
+    fsm_.AddTransition<StateObserve, StateBattle>(endsTurn);
     fsm_.AddTransition<StateDisplay, StateBattle>(endsTurn);
     co_await DeckMgr->PutCardAsync(RogueManager::Instance()->GetPlayerCardInventory());
     sunMgr->Init(uiManager);

@@ -1,8 +1,12 @@
 #include "game/battle/BattleRewards.h"
 
+#include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/seeds/RunRandomStreamKeys.h"
 #include "game/services/seeds/RunSeedManager.h"
 
@@ -58,4 +62,26 @@ void BattleRewards::LeaveForRewards(BattleType type) {
             }
             break;
     }
+}
+
+CardConfigList BattleRewards::GetBossLegendaryRewards(CardAccess access, int count) {
+    count = std::max(1, count);
+    CardConfigList epics;
+    if (const auto pool = CardPoolMgr::GetConfig(access)) {
+        for (const auto& card : pool->cards) {
+            if (card && card->CardRarity == CardRarity::Epic && !Contains(epics, card)) epics.push_back(card);
+        }
+    }
+    if (epics.empty()) {
+        Log::Warning("[BattleManager] No legendary cards found in pool for {}, falling back to normal rewards.",
+                     access);
+        return RogueManager::Instance()->GetRandomCardDatas(access, count);
+    }
+    if (Count(epics) < count) {
+        Log::Warning("[BattleManager] Requested {0} epic cards but only {1} available. Returning {1} unique cards.",
+                     count, epics.size());
+    }
+    Random().Shuffle(epics);
+    epics.resize(std::min(count, Count(epics)));
+    return epics;
 }

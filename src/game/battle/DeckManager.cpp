@@ -77,10 +77,16 @@ void DeckManager::Init() {
 }
 
 Routine DeckManager::PutCardAsync(Shared<CardInventory> inventory) {
-    Cards cards = inventory->GetCardClone();
+    co_await drawPile->InitPileAsync(OpeningPile(*inventory), InitBuildBatchSize);
+}
+
+void DeckManager::PutCard(const CardInventory& inventory) { drawPile->InitPile(OpeningPile(inventory)); }
+
+Cards DeckManager::OpeningPile(const CardInventory& inventory) {
+    Cards cards = inventory.GetCardClone();
     ShuffleList(cards);
     ReorderForFirstDraw(cards);
-    co_await drawPile->InitPileAsync(std::move(cards), InitBuildBatchSize);
+    return cards;
 }
 
 void DeckManager::ReorderForFirstDraw(Cards& cards) {

@@ -17,7 +17,9 @@ public:
     void PrepareBattleRandom();
     // Starts clearing the hand and drawing with every turn.
     void Init();
+    // These two build the draw pile, over a few frames or at once.
     Routine PutCardAsync(Shared<CardInventory> inventory);
+    void PutCard(const CardInventory& inventory);
     // Brings inherent cards, then an opening hand with as many creatures as possible, to the end of a shuffled list.
     void ReorderForFirstDraw(Cards& cards);
     void ShuffleList(Cards& cards);
@@ -52,6 +54,7 @@ public:
     Ref<HandManager> handManager;
 
 private:
+    Cards OpeningPile(const CardInventory& inventory);
     void AppendFirstDrawOrder(Cards& target, const Cards& source);
     Routine TakeDrawnCard(Shared<Card> card);
     Routine DiscardAllCardInHand();

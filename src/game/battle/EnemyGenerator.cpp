@@ -80,10 +80,12 @@ void EnemyGenerator::ShowNextIndicator() {
     }
 }
 
-bool EnemyGenerator::HasUpcomingEnemyCard() const {
+bool EnemyGenerator::HasBufferCard() const {
     const auto holdsCard = [](const auto& queue) { return std::ranges::count(queue, nullptr) < Count(queue); };
-    return HasRealEnemyCard(nextList_) || std::ranges::any_of(cardBuffer_, holdsCard);
+    return std::ranges::any_of(cardBuffer_, holdsCard);
 }
+
+bool EnemyGenerator::HasUpcomingEnemyCard() const { return HasRealEnemyCard(nextList_) || HasBufferCard(); }
 
 Routine EnemyGenerator::DisplayNext() {
     cardDisplayCamera->SetPriority(kCameraPriority);

@@ -26,6 +26,8 @@ public:
     void RefreshNextList();
     const Wave& NextList() const { return nextList_; }
     void GenerateEnemyByAccurateCardSet(const std::vector<BattleConfig::AcurateCardSet>& cardSets);
+    // Whether any enemy is queued behind the shown wave, and whether any is queued or shown.
+    bool HasBufferCard() const;
     bool HasUpcomingEnemyCard() const;
 
     static void ApplyExtra(const Shared<Card>& card, int extraHealth, int extraDamage);

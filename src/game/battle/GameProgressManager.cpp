@@ -5,8 +5,10 @@
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/EnemyGenerator.h"
 #include "game/battle/GridManager.h"
+#include "game/battle/states/StateDisplay.h"
 #include "game/cards/CardDriver.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/RogueManager.h"
@@ -15,8 +17,14 @@
 
 namespace {
 
-// The rest of the resolution runs first, and may still cost the player's last sanity.
+bool IsCardEffectRunning() {
+    const auto battle = BattleManager::Instance();
+    return battle && battle->GetFSM().GetState<StateDisplay>()->IsExecuting();
+}
+
+// The rest of the resolution or of the winning card's effect runs first, and may still cost the player's last sanity.
 Routine AnnounceWin(Ref<GameProgressManager> progress) {
+    co_await Until([progress] { return !progress || !IsCardEffectRunning(); });
     if (progress && !progress->IsCurrentGameLose()) {
         co_await EventMgrCoroutine::Trigger<EventDefine_Game::OnGameWinCoroutine>();
     }

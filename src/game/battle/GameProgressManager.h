@@ -20,6 +20,7 @@ public:
 
     int CurrentTurnNum() const { return currentTurnNum_; }
     int MaxTurnNum() const { return maxTurnNum_; }
+    bool IsLastTurn() const { return maxTurnNum_ == currentTurnNum_ + 1; }
     bool IsCurrentGameWin() const { return isCurrentGameWin_; }
     bool IsCurrentGameLose() const;
     bool IsGameEnd() const { return IsCurrentGameWin() || IsCurrentGameLose(); }

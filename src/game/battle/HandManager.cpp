@@ -4,18 +4,17 @@
 #include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "framework/event/EventMgr.h"
+#include "game/battle/view/CameraGroup.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/description/CardInfo.h"
 #include "game/cards/view/CardView.h"
 #include "game/services/messages/GameEventMessage.h"
-#include "game/services/settings/UserSetting.h"
 #include "game/services/sound/SoundAt.h"
 
 namespace Game::Scene::Battle {
 namespace {
 
-constexpr Vec3 kDealPosition{-0.5f, 0.25f, -0.618f};
 constexpr Vec3 kDealTilt{-40, 20, 0};
 constexpr float kDealSeconds = 0.1f;
 constexpr float kDealVolume = 0.4f;
@@ -29,8 +28,6 @@ constexpr Color kUnaffordableCost{1, 0.3f, 0.3f};
 
 void HandManager::Awake() {
     BaseMonoManager::Awake();
-    UpdateLayout(UserSetting::IsCameraFixed());
-    UserSetting::OnCameraFixedChange.Add({this, &HandManager::UpdateLayout});
     EventMgr::AddListener<GameEventMessage::OnSunCountChange>({this, &HandManager::UpdateOutLine});
 }
 
@@ -54,7 +51,7 @@ Routine HandManager::JoinCardCoroutine(Shared<Card> card) {
     co_await NextFrame();
     if (!IsAlive()) co_return;
     const auto driver = CardFactory::CreateCardDriver(card);
-    driver->Object()->SetPosition(kDealPosition);
+    driver->Object()->SetPosition(GetCardEnterPosition());
     co_await JoinCardCoroutine(driver);
 }
 
@@ -132,6 +129,10 @@ void HandManager::UpdateLayout(bool isVertical) {
     displayMode_ = isVertical ? &verticalDisplayMode : &horizontalDisplayMode;
     UpdateCardTransform(layoutStaggerPerCard);
 }
+
+Vec3 HandManager::GetCardEnterPosition() const { return displayMode_->enterPosition->Position(); }
+
+void HandManager::SetHandCameraPriority(int priority) { vCameraGroup->SetPriority(priority); }
 
 void HandManager::UpdateOutLine() {
     for (const auto& driver : Drivers()) {

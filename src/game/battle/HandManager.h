@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "game/battle/HandManagerDisplayMode.h"
 #include "game/services/BaseMonoManager.h"
+
+class CameraGroup;
 
 namespace Game::Scene::Battle {
 
@@ -42,12 +45,17 @@ public:
     int GetCardIndex(const Ref<CardDriver>& driver) const;
 
     void UpdateCardTransform(float stagger = 0);
+    // Each layout is placed for one view and lies outside the other, so only the states choose it.
     void UpdateLayout(bool isVertical);
+    // Where a dealt card starts its flight.
+    Vec3 GetCardEnterPosition() const;
+    void SetHandCameraPriority(int priority);
     // Marks the cards that can be paid for.
     void UpdateOutLine();
 
     HandManagerDisplayMode horizontalDisplayMode;
     HandManagerDisplayModeVertical verticalDisplayMode;
+    Ref<CameraGroup> vCameraGroup;
     float layoutStaggerPerCard = 0.02f;
 
 private:

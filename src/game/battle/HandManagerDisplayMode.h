@@ -23,6 +23,7 @@ public:
     float rotDegree = 70;
     // The parent of the card objects.
     Ref<SceneObject> root;
+    Ref<SceneObject> enterPosition;
     Ref<SceneObject> discardPostion;
 };
 

@@ -15,3 +15,5 @@ bool PlayerInput::BackWard() {
 }
 
 bool PlayerInput::EndMyTurn() { return MyInput::GetKeyDown(Key::Space); }
+
+bool PlayerInput::ExitDisplay() { return MyInput::GetKeyDown(Key::S) || MyInput::GetMouseButtonDown(kRightButton); }

@@ -6,5 +6,6 @@ namespace PlayerInput {
 bool Forward();
 bool BackWard();
 bool EndMyTurn();
+bool ExitDisplay();
 
 } // namespace PlayerInput

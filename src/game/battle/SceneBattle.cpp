@@ -1,5 +1,7 @@
 #include "game/battle/SceneBattle.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/event/EventMgr.h"
@@ -13,7 +15,6 @@
 #include "game/battle/view/BattleUImanager.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
-#include "game/services/GameManager.h"
 #include "game/services/definitions/BattleConfig.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
@@ -56,17 +57,13 @@ Routine SceneBattle::OnBeginExit() {
     if (opponent_) co_await opponent_->Hide();
     ChildObjectExitAnimation();
     battleManager->uiManager->FadeEnterOrQuit(false);
-    ClearTable();
+    Object()->GetInChildren<GridManager>()->CleanAllCards();
+    GameGlobalConfigSet::ClearStaticValue();
     co_await NextFrame();
 }
 
-// A switch behind the cover skips OnBeginExit, and the cards on the board would outlive the room.
-void SceneBattle::OnExit() {
-    if (!battleManager->IsEnabled()) return;
-    StopPlay();
-    ClearTable();
-    if (opponent_) GameManager::Instance()->StartRoutine(opponent_->Hide());
-}
+// The cards on the board are not the room's children, so one that a late effect has summoned would outlive it.
+void SceneBattle::OnExit() { Object()->GetInChildren<GridManager>()->CleanAllCards(); }
 
 void SceneBattle::StopPlay() {
     setUp_.Stop();
@@ -75,11 +72,6 @@ void SceneBattle::StopPlay() {
     if (battleManager->GetFSM().IsInitialized()) battleManager->GetFSM().SwitchState<StateDoNothing>(true);
     battleManager->SetEnabled(false);
     battleManager->DeckMgr->handManager->Object()->SetActive(false);
-}
-
-void SceneBattle::ClearTable() {
-    Object()->GetInChildren<GridManager>()->CleanAllCards();
-    GameGlobalConfigSet::ClearStaticValue();
 }
 
 void SceneBattle::AddAddtionalScript() {
@@ -94,7 +86,8 @@ void SceneBattle::AddAddtionalScript() {
 }
 
 void SceneBattle::RemoveAddtionalScript() {
-    for (const auto& [name, script] : std::exchange(additionalScripts_, {})) {
+    const auto scripts = std::exchange(additionalScripts_, {});
+    for (const auto& [name, script] : std::views::reverse(scripts)) {
         if (script) script->DestroyComponent();
     }
 }

@@ -27,7 +27,6 @@ private:
     Routine InitSeq();
     Routine ReturnToMap();
     void StopPlay();
-    void ClearTable();
     void AddAddtionalScript();
     void RemoveAddtionalScript();
 

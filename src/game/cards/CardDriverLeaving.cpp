@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/event/EventMgr.h"
 #include "game/battle/CardGrid.h"
@@ -36,6 +37,8 @@ Routine CardDriver::Die(Ref<ICardDriver> attacker) {
 Routine CardDriver::DestroySelf(bool withAnimation) {
     if (std::exchange(isLeaving_, true) || !IsAlive()) co_return;
     const ScopeExit gone([this] { Destroy(Object()); });
+    // While it fades, the pointer belongs to whatever takes its place.
+    Object()->Get<Collider>()->SetEnabled(false);
 
     const bool fliesToPile = RouteLeavingCard(card_, Position());
     if (cardStateType == CardStateType::InHand) {

@@ -97,6 +97,8 @@ Routine SceneSwitcher::RunSwitch(SceneType type, Preparation prepare) {
     const ScopedInputLock lock("SwitchScene");
     // To its end on either path, so that the old room's clean-up is over before the next room begins.
     co_await currentScene->OnBeginExit();
+    // Anew, because a battle drops every handle as it is left.
+    const ScopedInputLock stillLocked("SwitchScene");
     const bool animated = UserSetting::ShouldUseSwitchAnimation && GameSettings::ViewSwitchEnabled;
     co_await (animated ? TurnTableTo(type, prepare) : FadeTo(type, prepare));
 }

@@ -1,14 +1,22 @@
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
 #include "game/battle/Probe.h"
 #include "game/battle/states/StateBattle.h"
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/states/StateDisplay.h"
+#include "game/battle/states/StateDraw.h"
+#include "game/battle/states/StateObserve.h"
 #include "game/battle/view/CellView.h"
+#include "game/cards/CardFactory.h"
+#include "game/cards/input/CardDragReceiverOverWorld.h"
 #include "game/cards/view/CardView.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/messages/EventDefine_Game.h"
+#include "game/services/settings/UserSetting.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,6 +83,17 @@ TEST_F(CardPlay, ACardThatEndsTheTurnStaysSpent) {
     EXPECT_THAT(ExhaustPile(), ElementsAre(skill));
     EXPECT_THAT(Deck()->GetAllTempCards(), IsEmpty());
     EXPECT_FALSE(Cell({1, 1})->view->IsLineShown());
+}
+
+TEST_F(CardPlay, AWinWaitsForTheEffectThatBroughtIt) {
+    setup.config.turnList = {};
+    EventMgrCoroutine::AddListener<EventDefine_Game::OnGameWinCoroutine>({this, []() -> Routine {
+                                                                              trace.emplace_back("won");
+                                                                              return nullptr;
+                                                                          }});
+    Play(ProbeCard("U_ProbeSlay"), Enemy({3, 0}));
+    game.Wait(4);
+    EXPECT_THAT(trace, ElementsAre("effect over", "won"));
 }
 
 TEST_F(CardPlay, TheTurnCannotEndBeforeTheBattleIsAnnounced) {
@@ -152,6 +171,9 @@ TEST_F(BattleInput, LeavingTheHandViewCancelsAPickWithAllItsMarks) {
         Pick(carry);
         Click(plant->Position());
         ASSERT_TRUE(Scene::FindObject("Indicator"));
+        PointAt(Cell({1, 4})->Position());
+        const Vec3 tip = Scene::FindObject("Indicator")->Get<LineRenderer>()->points.back();
+        EXPECT_LT(glm::distance(tip, Cell({1, 4})->Position()), 0.03f) << "the line follows the pointer";
         Tap(leave);
         EXPECT_FALSE(IsIn<StateDisplay>());
         EXPECT_THAT(Hand(), ElementsAre(carry));
@@ -171,6 +193,7 @@ TEST_F(BattleInput, DraggingMergesOrMovesForFreeUnlessTheViewIsLeft) {
         PointAt(Cell(from)->Position());
         Press(kLeftButton, true);
         PointAt(Cell(to)->Position());
+        EXPECT_NEAR(At(from)->Position().x, Cell(to)->Position().x, 0.01f) << "the card follows the pointer";
         if (interruption) Tap(*interruption);
         Press(kLeftButton, false);
         Tap(Key::W);
@@ -185,6 +208,87 @@ TEST_F(BattleInput, DraggingMergesOrMovesForFreeUnlessTheViewIsLeft) {
     drag({1, 3}, {2, 2});
     EXPECT_EQ(At({2, 2}).Type(), whole);
     EXPECT_EQ(Sun(), 0);
+}
+
+TEST_F(BattleInput, ACardWithoutATargetIsPlayedOnceItIsFarEnoughToTheRight) {
+    const Unit skill = ProbeCard("U_ProbeAll");
+    for (const float x : {0.19f, 0.21f}) {
+        EXPECT_THAT(Hand(), ElementsAre(skill));
+        Pick(skill);
+        EXPECT_TRUE(Cell({1, 1})->view->IsLineShown());
+        skill->Object()->SetPosition({x, 0.1f, 0.7f});
+        Click(Cell({1, 1})->Position());
+        Settle();
+        EXPECT_FALSE(Cell({1, 1})->view->IsLineShown());
+    }
+    EXPECT_THAT(trace, ElementsAre("all under LOCK"));
+    EXPECT_THAT(DiscardPile(), ElementsAre(skill));
+}
+
+TEST_F(BattleInput, ACardThatDiesUnderThePointerTakesItsArrowsAlong) {
+    for (const bool fades : {true, false}) {
+        const Unit enemy = Enemy({3, 1}, {.attack = 1});
+        enemy->DieWithAnimation = fades;
+        PointAt(enemy->Position());
+        ASSERT_TRUE(Cell({2, 1})->view->IsArrowShown());
+        enemy->Hurt(99);
+        Step(5);
+        EXPECT_FALSE(Cell({2, 1})->view->IsArrowShown()) << fades;
+        EXPECT_FALSE(Physics::RaycastPointer(Layer::Card)) << fades;
+        PointAt(Cell({0, 4})->Position());
+    }
+}
+
+TEST_F(BattleInput, TheHandStaysInViewWhenTheCameraSettingChanges) {
+    const Unit held = PlantCard();
+    Settle();
+    const Vec3 place = held->Position();
+    for (const bool fixed : {true, false}) UserSetting::OnCameraFixedChange.Invoke(fixed);
+    Settle();
+    EXPECT_LT(glm::distance(held->Position(), place), 0.001f);
+}
+
+TEST_F(BattleInput, TheEnemyViewShowsRangesAndMayEndTheTurn) {
+    const Unit enemy = Named("enemy", Enemy({3, 1}, {.attack = 1}));
+    Manager()->GetFSM().SwitchState<StateObserve>();
+    Settle();
+    PointAt(enemy->Position());
+    EXPECT_TRUE(Cell({2, 1})->view->IsArrowShown());
+    Tap(Key::Space);
+    Settle();
+    EXPECT_THAT(trace, ElementsAre("enemy"));
+    EXPECT_TRUE(IsIn<StateDisplay>());
+}
+
+TEST_F(BattleInput, OneOfThreeOfferedCardsJoinsTheHandAndThePileIsRefilledInOrder) {
+    std::vector<Unit> cards;
+    for (int i = 0; i < 4; ++i) cards.emplace_back(CardFactory::CreateCard(DefinePlant()));
+    for (const int i : {0, 1}) Deck()->PutCardIntoDiscardPile(cards[i].card);
+    const auto pileView = Manager()->GetFSM().SwitchState<StateDraw>();
+    EXPECT_THAT(DrawPile(), ElementsAre(cards[0], cards[1]));
+    EXPECT_TRUE(IsIn<StateDefault>());
+
+    for (const int i : {2, 3}) Deck()->PutCardIntoDiscardPile(cards[i].card);
+    pileView->OfferCards();
+    game.Wait(1);
+    game.Click("DrawOption1");
+    Settle();
+    EXPECT_THAT(Hand(), ElementsAre(cards[0]));
+    EXPECT_THAT(DrawPile(), ElementsAre(cards[2]));
+    EXPECT_THAT(DiscardPile(), ElementsAre(cards[1], cards[3]));
+}
+
+TEST_F(BattleInput, ACardOnTheDeskFollowsThePointerAndFliesBack) {
+    Begin();
+    const auto object = SceneObject::Create("Souvenir");
+    const auto receiver = object->Add<CardDragReceiverOverWorld>();
+    receiver->OnBeginDrag();
+    PointAt(Cell({0, 4})->Position());
+    receiver->OnDrag();
+    EXPECT_NEAR(object->Position().x, Cell({0, 4})->Position().x, 0.02f);
+    receiver->OnEndDrag();
+    Settle();
+    EXPECT_LT(glm::length(object->Position()), 0.001f);
 }
 
 TEST_F(BattleInput, SwipesSwitchTheViewLikeKeysAndAreGatedLikeThem) {

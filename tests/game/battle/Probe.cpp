@@ -1,5 +1,6 @@
 #include "game/battle/Probe.h"
 
+#include "game/cards/usage/UBase_HandleAll.h"
 #include "game/cards/usage/Usages.h"
 #include "game/services/input/MyInput.h"
 
@@ -36,6 +37,22 @@ class U_ProbeEndTurn final : public UBase_HandleOneGrid {
     }
 };
 REGISTER_USAGE(U_ProbeEndTurn);
+
+class U_ProbeSlay final : public UBase_HandleOneCard {
+    bool IsTargetType(const Shared<Card>&) override { return true; }
+    Routine HandleExecute() override {
+        co_await targetCardDriver->OnDeadCoroutine();
+        co_await Seconds(3);
+        ProbedBattle::trace.emplace_back("effect over");
+    }
+};
+REGISTER_USAGE(U_ProbeSlay);
+
+class U_ProbeAll final : public UBase_HandleAll {
+    bool IsTargetType(const Shared<Card>&) override { return true; }
+    Routine HandleExecute() override { co_await Note("all"); }
+};
+REGISTER_USAGE(U_ProbeAll);
 
 class U_ProbePair final : public UBase_HandleTwoCards {
     bool IsTargetTypeFirst(const Shared<Card>& target) override { return !target->IsEnemy(); }

@@ -2,6 +2,8 @@
 #include "game/battle/Probe.h"
 #include "game/battle/SunManager.h"
 #include "game/battle/states/StateBattle.h"
+#include "game/cards/skill/CS_Attack.h"
+#include "game/cards/skill/CardSkillManager.h"
 #include "game/run/GameGloabalState.h"
 
 using testing::ElementsAre;
@@ -26,6 +28,15 @@ TEST_F(Turn, TheExtraActionIsForTheFirstTurnAndTheDeadDoNotAct) {
     Enemy({2, 1}, {.attack = 1});
     EndTurn(2);
     EXPECT_THAT(trace, ElementsAre("plant", "plant", "plant"));
+}
+
+TEST_F(Turn, ASkillThatIsTakenAwayInItsCardsTurnNoLongerActs) {
+    const Unit plant = Named("plant", Plant({0, 0}, {.attack = 1}));
+    plant.card->SkillManager->Find("CS_Probe")->SkillSO->Priority = -1000;
+    Enemy({1, 0});
+    CS_Attack::GetAttackSkill(plant.card)->OnAttackTarget.Add([&plant] { plant->Skills().RemoveSkill("CS_Probe"); });
+    EndTurn();
+    EXPECT_THAT(trace, ElementsAre());
 }
 
 TEST_F(Turn, PlannedActionsRunOnceAndTheSpeedIsRestored) {

@@ -1,4 +1,7 @@
 #include "engine/core/Lists.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
+#include "game/battle/BattleRewards.h"
 #include "game/battle/EnemyGenerator.h"
 #include "game/battle/waves/AutoBattleConfigGenerator.h"
 #include "game/run/GameBattleState.h"
@@ -7,6 +10,8 @@
 #include "game/run/RogueManager.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/services/definitions/CardPoolMgr.h"
+#include "game/services/input/MyInput.h"
 #include "game/services/settings/UserSetting.h"
 #include "support/Battle.h"
 
@@ -69,6 +74,49 @@ TEST_F(Waves, GeneratedWavesFitTheBudgetAndAimAtWeakLanes) {
     Enemy({3, 4}, {.health = 300});
     EXPECT_FLOAT_EQ(generator.EvaluateGlobalPressureFactor(), 0.35f);
     EXPECT_EQ(Count(generator.GetNext(3)), 0);
+}
+
+TEST_F(Waves, TheGeneratorExplainsItselfOnRequest) {
+    const CardType grunt = DefineEnemy({.attack = 1, .health = 10, .type = CardType::NormalZombie});
+    AutoBattleConfigGenerator generator({.enemyTypes = {grunt}, .budgetRandomness = 0, .columnNoiseStrength = 0});
+    const auto lines = MakeShared<std::vector<std::string>>();
+    Log::OnLine().Add({this, [lines](LogLevel, const std::string& line) { lines->push_back(line); }});
+    generator.GetNext(5);
+    EXPECT_THAT(*lines, testing::IsEmpty());
+    generator.SetDebugLog(true);
+    generator.GetNext(5);
+    for (const std::string line :
+         {"ColumnScores=[C0:1.00, C1:1.00, C2:1.00]", "ColumnPriority=[C0 > C1 > C2]",
+          "Break loop: ResultCount=1, RemainingBudget=2.00, MinCost=5", "Turn=5 Result=[(Col:0, Type:NormalZombie)]"}) {
+        EXPECT_THAT(*lines, testing::Contains("[AutoBattleConfigGenerator] " + line));
+    }
+}
+
+TEST_F(Outcome, LegendaryRewardsAreDistinctEpicsOrElseAnOrdinaryDraw) {
+    const auto pool = CardPoolMgr::GetConfig(CardAccess::BossFight);
+    const auto shipped = pool->cards;
+    const ScopeExit restore([&] { pool->cards = shipped; });
+    pool->cards.clear();
+    for (const CardRarity rarity : {CardRarity::Epic, CardRarity::Rare, CardRarity::Epic}) {
+        pool->cards.push_back(ConfigLoader::CardConfigsDic[DefinePlant()]);
+        pool->cards.back()->CardRarity = rarity;
+    }
+    EXPECT_THAT(BattleRewards::GetBossLegendaryRewards(CardAccess::BossFight, 0), testing::SizeIs(1));
+    EXPECT_THAT(BattleRewards::GetBossLegendaryRewards(CardAccess::BossFight, 3),
+                testing::UnorderedElementsAre(pool->cards[0], pool->cards[2]));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("Requested 3 epic cards but only 2")));
+
+    pool->cards = {pool->cards[1]};
+    EXPECT_THAT(BattleRewards::GetBossLegendaryRewards(CardAccess::BossFight, 1), testing::SizeIs(1));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("No legendary cards")));
+}
+
+TEST_F(Outcome, TheInputStaysLockedUntilTheNextRoomIsThere) {
+    Manager()->WinTheGame();
+    ASSERT_TRUE(StepUntil([] { return SceneSwitcher::Instance()->CurrentSceneType() == SceneType::CardOption; }));
+    ASSERT_TRUE(SceneSwitcher::Instance()->IsSwitching());
+    EXPECT_FALSE(MyInput::IsEnabled());
+    game.Idle();
 }
 
 TEST_F(Outcome, TheLastKillWinsOnlyOnceEveryWaveHasCome) {

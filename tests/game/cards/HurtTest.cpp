@@ -1,5 +1,6 @@
 #include "game/cards/CardRules.h"
 #include "game/cards/HealData.h"
+#include "game/cards/OpponentCardDriver.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -61,6 +62,18 @@ TEST_F(Hurting, ADeathIsCompletedWhenItsCauseIsDestroyedMeanwhile) {
     EXPECT_FALSE(At({1, 0}));
     EXPECT_FALSE(At({0, 0}));
     EXPECT_THAT(ExhaustPile(), IsEmpty());
+}
+
+TEST_F(Hurting, AHitOnTheOpponentIsOnlyShown) {
+    Begin();
+    auto opponent = MakeShared<OpponentCardDriver>();
+    EXPECT_FALSE(opponent->Transform());
+    opponent->Hurt(99, [] { ADD_FAILURE() << "the opponent cannot be killed"; });
+    const auto spot = opponent->Transform();
+    EXPECT_EQ(spot->Position(), opponent->Position());
+    opponent.reset();
+    Step();
+    EXPECT_FALSE(spot);
 }
 
 TEST_F(Hurting, HealingAndArmourReportWhatWasAskedFor) {

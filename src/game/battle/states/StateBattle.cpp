@@ -51,7 +51,7 @@ void StateBattle::Execute() {
     const auto then = [&sequence](auto&&... work) {
         sequence->AppendCmd(std::forward<decltype(work)>(work)..., Cmd::kUntilEnded, true);
     };
-    then(Action(this, [] { MyInput::Handle(kInputHandle); }));
+    then(Action(this, &StateBattle::TakeInput));
     then(RunHook<EventDefine_Game::OnBattleStartCoroutine>());
     then(Action(this, [] { HandManager::Instance()->UpdateLayout(true); }));
     sequence->AppendInterval(kBeforeFirstCardSeconds);
@@ -68,6 +68,11 @@ Routine StateBattle::RunHook() {
     if (IsAlive() && fsm->IsCurrentType<StateBattle>()) co_await EventMgrCoroutine::Trigger<Message>();
 }
 
+// A room that is being left may be gone before Finish could give the handle back.
+void StateBattle::TakeInput() {
+    if (fsm->IsCurrentType<StateBattle>()) MyInput::Handle(kInputHandle);
+}
+
 void StateBattle::Finish() {
     MyInput::ReturnHandle(kInputHandle);
     if (!fsm->IsCurrentType<StateBattle>()) return;
@@ -79,7 +84,7 @@ Routine StateBattle::ExecuteOneCardSkill(Ref<CardDriver> driver, Shared<SkillExe
     if (!IsOnBoard(driver)) co_return;
     for (const auto& skill : driver->Skills().GetSkillList()) {
         if (!IsOnBoard(driver)) co_return;
-        co_await skill->Execute(context, driver);
+        if (skill->IsAlive()) co_await skill->Execute(context, driver);
         if (context->ShouldBreak) break;
     }
     context->IsExecuteOver = true;

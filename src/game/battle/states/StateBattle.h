@@ -27,6 +27,7 @@ private:
     void Execute();
     template <class Message>
     Routine RunHook();
+    void TakeInput();
     void Finish();
 
     static inline float battleTimeScale_ = 1;

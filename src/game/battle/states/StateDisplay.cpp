@@ -27,7 +27,7 @@ constexpr float kEnterCoolDown = 0.2f;
 } // namespace
 
 void StateDisplay::OnEnter() {
-    camera->SetPriority(CameraGroup::kViewPriority);
+    HandManager::Instance()->SetHandCameraPriority(CameraGroup::kViewPriority);
     HandManager::Instance()->UpdateLayout(true);
 }
 
@@ -35,7 +35,7 @@ void StateDisplay::OnExit(Ref<MonoBaseState>) {
     dragMgr->Cancel();
     CancelSelection();
     picker_.Release();
-    camera->SetPriority(0);
+    HandManager::Instance()->SetHandCameraPriority(0);
 }
 
 void StateDisplay::Set(const Ref<CardDriver>& driver) {

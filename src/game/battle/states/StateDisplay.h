@@ -5,7 +5,6 @@
 #include "game/battle/states/HandPicker.h"
 #include "game/cards/CardsFwd.h"
 
-class CameraGroup;
 class CardDraggerMgr;
 class CardGrid;
 
@@ -24,7 +23,6 @@ public:
     bool IsExecuting() const { return executing_; }
 
     Ref<CardDraggerMgr> dragMgr;
-    Ref<CameraGroup> camera;
     // Where the picked card waits.
     Ref<SceneObject> CardReadyPosition;
 

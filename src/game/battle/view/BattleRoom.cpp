@@ -1,6 +1,7 @@
 // Puts the battle room together: its managers, states, cameras and the places of the hand.
 // The board is centred on the room's origin and the player sits towards -z.
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/battle/AttackRangeRender.h"
@@ -15,6 +16,8 @@
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/states/StateDisplay.h"
 #include "game/battle/states/StateDoNothing.h"
+#include "game/battle/states/StateDraw.h"
+#include "game/battle/states/StateObserve.h"
 #include "game/battle/view/BattleUImanager.h"
 #include "game/battle/view/CameraGroup.h"
 
@@ -38,6 +41,8 @@ struct Viewpoint {
 constexpr Viewpoint kBoardView{{0, 0, -0.03f}, 46, 2.2f, 38};
 constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
 constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
+
+constexpr Vec3 kDealPosition{-0.5f, 0.25f, -0.618f};
 
 Ref<VirtualCamera> AddCamera(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view) {
     const auto object = parent->CreateChild(std::move(name), view.Position());
@@ -64,10 +69,12 @@ Ref<SceneObject> AddCardPlace(const Ref<SceneObject>& parent, std::string name, 
 Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
     const auto object = room->CreateChild("Hand");
     const auto hand = object->Add<HandManager>();
+    const auto enter = object->CreateChild("Enter", kDealPosition);
     const auto discard = AddCardPlace(object, "Discard", kHandView, {0.9f, -0.9f}, 1.9f);
 
     HandManagerDisplayMode& fan = hand->horizontalDisplayMode;
     fan.root = AddCardPlace(object, "Fan", kBoardView, {-0.065f, -0.77f}, 1.52f);
+    fan.enterPosition = enter;
     fan.discardPostion = discard;
     fan.MaxWidth = 1.3f;
     fan.maxGap = 0.152f;
@@ -77,6 +84,7 @@ Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
     // Wide enough apart that no card covers another's numbers.
     HandManagerDisplayMode& rows = hand->verticalDisplayMode;
     rows.root = AddCardPlace(object, "Rows", kHandView, {-0.55f, -0.07f}, 2.04f);
+    rows.enterPosition = enter;
     rows.discardPostion = discard;
     rows.MaxWidth = 1;
     rows.maxGap = 0.197f;
@@ -101,7 +109,7 @@ void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     boardView->DefaultCamera = AddCameraGroup(room, "DefaultCamera", kBoardView);
 
     const auto handView = object->Add<StateDisplay>();
-    handView->camera = AddCameraGroup(room, "DisplayCamera", kHandView);
+    battle.DeckMgr->handManager->vCameraGroup = AddCameraGroup(room, "DisplayCamera", kHandView);
     handView->dragMgr = object->Add<CardDraggerMgr>(Layer::Card);
     handView->CardReadyPosition = AddCardPlace(object, "CardReady", kHandView, {0.78f, 0.16f}, 0.92f);
 
@@ -109,10 +117,25 @@ void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     resolution->virtualCamera = AddCamera(room, "ResolutionCamera", kResolutionView);
     resolution->battleUImgr = battle.uiManager;
 
-    battle.GetFSM().stateList = {boardView, handView, resolution, object->Add<StateDoNothing>()};
+    const auto enemyView = object->Add<StateObserve>();
+    enemyView->virtualCamera = AddCamera(room, "ObserveCamera", kResolutionView);
+
+    const auto pileView = object->Add<StateDraw>();
+    pileView->pileCamera = AddCamera(room, "PileCamera", kResolutionView);
+
+    battle.GetFSM().stateList = {boardView, handView, resolution, enemyView, pileView, object->Add<StateDoNothing>()};
+}
+
+// Where the pointer meets the table: dragged cards and targeting lines follow it there.
+void AddDesktop(const Ref<SceneObject>& room) {
+    constexpr Vec3 kSize{10, 0, 10};
+    const auto desktop = room->CreateChild("Desktop");
+    desktop->layer = Layer::Desktop;
+    desktop->Add<Collider>(kSize)->takesPointerEvents = false;
 }
 
 void BuildBattleRoom(const Ref<SceneObject>& room) {
+    AddDesktop(room);
     const auto managers = room->CreateChild("Managers");
     const auto battle = managers->Add<BattleManager>();
     managers->Add<AttackRangeRender>();

@@ -103,6 +103,11 @@ void AutoBattleConfigGenerator::SetEnemyPool(std::vector<CardType> enemyTypes) {
     Trace("EnemyPoolCount={}, Types=[{}]", pool.size(), fmt::join(pool, ", "));
 }
 
+void AutoBattleConfigGenerator::SetDebugLog(bool enable) {
+    settings_.enableDebugLog = enable;
+    Trace("DebugLog={}", enable);
+}
+
 float AutoBattleConfigGenerator::EvaluateTurnBudget(int turnIndex) const {
     return std::max(1.f, settings_.weightCurve.Evaluate(static_cast<float>(std::max(0, turnIndex))));
 }
@@ -113,6 +118,7 @@ float AutoBattleConfigGenerator::EvaluateGlobalPressureFactor() const {
         total.friendly += lane.friendly;
         total.enemy += lane.enemy;
     }
+    if (total.friendly <= 0 && total.enemy <= 0) return 1;
     const float dominance = (total.enemy - total.friendly) / std::max(1.f, total.friendly);
     const float slope = dominance > 0 ? kEaseWhenEnemiesLead : kPushWhenPlayerLeads;
     const float factor = std::clamp(1 - slope * dominance, kMinPressure, kMaxPressure);
@@ -139,7 +145,9 @@ std::vector<int> AutoBattleConfigGenerator::RankColumns(const std::vector<float>
     std::vector<int> ranked(scores.size());
     std::iota(ranked.begin(), ranked.end(), 0);
     std::ranges::stable_sort(ranked, std::greater(), [&noisy](int col) { return noisy[col]; });
-    Trace("ColumnScores=[{:.2f}]", fmt::join(scores, ", "));
+    std::vector<std::string> entries;
+    for (int col = 0; col < Count(scores); ++col) entries.push_back(fmt::format("C{}:{:.2f}", col, scores[col]));
+    Trace("ColumnScores=[{}]", fmt::join(entries, ", "));
     Trace("ColumnPriority=[C{}]", fmt::join(ranked, " > C"));
     return ranked;
 }
@@ -153,25 +161,45 @@ AutoBattleConfigGenerator::Wave AutoBattleConfigGenerator::GetNext(int turnIndex
     const float turnBudget = std::max(1.f, EvaluateTurnBudget(turnIndex) * (1 + Spread(settings_.budgetRandomness)));
     const float pressure = EvaluateGlobalPressureFactor();
     const int spawnLimit = std::min(settings_.maxSpawnPerWave, width);
-    float remaining = std::max(1.f, pressure * turnBudget);
+    const float budget = std::max(1.f, pressure * turnBudget);
     Trace("Turn={}, Width={}, SpawnLimit={}, TurnBudget={:.2f}, PressureFactor={:.2f}, TotalBudget={:.2f}", turnIndex,
-          width, spawnLimit, turnBudget, pressure, remaining);
+          width, spawnLimit, turnBudget, pressure, budget);
 
-    const auto scores = EvaluateColumnScores(width);
+    const Wave wave = SpendBudget(budget, spawnLimit, EvaluateColumnScores(width));
+    std::vector<std::string> entries;
+    for (const auto& set : wave) entries.push_back(fmt::format("(Col:{}, Type:{})", set.col, set.type));
+    Trace("Turn={} Result=[{}]", turnIndex, fmt::join(entries, ", "));
+    return wave;
+}
+
+AutoBattleConfigGenerator::Wave AutoBattleConfigGenerator::SpendBudget(float budget, int spawnLimit,
+                                                                       const std::vector<float>& scores) const {
+    const int minCost = std::ranges::min(templates_, {}, &EnemyTemplate::WeightCost).WeightCost;
+    float remaining = budget;
     Wave wave;
     for (const int col : RankColumns(scores)) {
-        if (Count(wave) == spawnLimit) break;
+        if (Count(wave) == spawnLimit || remaining < static_cast<float>(minCost)) {
+            Trace("Break loop: ResultCount={}, RemainingBudget={:.2f}, MinCost={}", wave.size(), remaining, minCost);
+            break;
+        }
         if (scores[col] < kCrowdedColumnScore && !wave.empty()) {
             Trace("Skip Col={}, Score={:.2f} < {}", col, scores[col], kCrowdedColumnScore);
             continue;
         }
         const float target = std::max(1.f, remaining / static_cast<float>(spawnLimit - Count(wave)));
-        const EnemyTemplate* picked = TryPickEnemyType(target, remaining);
-        if (!picked) break;
-        wave.push_back({.col = col, .type = picked->Type});
-        remaining -= static_cast<float>(picked->WeightCost);
-        Trace("Pick: Col={}, Type={}, Cost={}, RemainingBudget={:.2f}", col, picked->Type, picked->WeightCost,
-              remaining);
+        if (const EnemyTemplate* picked = TryPickEnemyType(target, remaining)) {
+            wave.push_back({.col = col, .type = picked->Type});
+            remaining -= static_cast<float>(picked->WeightCost);
+            Trace("Pick: Col={}, Type={}, Cost={}, RemainingBudget={:.2f}", col, picked->Type, picked->WeightCost,
+                  remaining);
+        } else {
+            Trace("No affordable enemy: Col={}, TargetCost={:.2f}, RemainingBudget={:.2f}", col, target, remaining);
+        }
+    }
+    // Only a board without lanes leaves an affordable enemy unplaced.
+    if (const EnemyTemplate* picked = wave.empty() ? TryPickEnemyType(budget, budget) : nullptr) {
+        wave.push_back({.col = 0, .type = picked->Type});
+        Trace("FallbackPick: Col=0, Type={}", picked->Type);
     }
     return wave;
 }

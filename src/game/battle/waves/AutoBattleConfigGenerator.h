@@ -32,6 +32,7 @@ public:
     explicit AutoBattleConfigGenerator(Settings settings);
 
     void SetEnemyPool(std::vector<CardType> enemyTypes);
+    void SetDebugLog(bool enable);
     const std::vector<EnemyTemplate>& Templates() const { return templates_; }
 
     Wave GetNext() { return GetNext(turnIndex_++); }
@@ -44,6 +45,7 @@ public:
 
 private:
     std::vector<int> RankColumns(const std::vector<float>& scores) const;
+    Wave SpendBudget(float budget, int spawnLimit, const std::vector<float>& scores) const;
     // Null when nothing is affordable.
     const EnemyTemplate* TryPickEnemyType(float targetCost, float remainingBudget) const;
     template <class... Args>

@@ -26,6 +26,7 @@ public:
         SpecialLevelDesign::OnEnable();
         EventMgrCoroutine::AddListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains},
                                                 kAfterTheDraw);
+        CaptureCameras();
         SetWobble(kSwellAmplitude, kSwellFrequency);
     }
 
@@ -67,14 +68,26 @@ private:
         return false;
     }
 
+    // A player who has fixed the camera keeps a steady board view.
+    void CaptureCameras() {
+        if (!capturedCameras_.empty()) return;
+        const auto boardView = Object()->Find("DefaultCamera");
+        const auto steady = boardView ? boardView->Find("Fixed") : nullptr;
+        capturedCameras_ = Object()->GetAllInChildren<VirtualCamera>();
+        std::erase_if(capturedCameras_, [&](const auto& camera) { return camera->Object() == steady; });
+        Log::Info("EnsureCamera : CameraCount:{}", capturedCameras_.size());
+    }
+
     void SetWobble(float amplitude, float frequency) {
-        for (const auto& camera : Object()->GetAllInChildren<VirtualCamera>()) {
+        for (const auto& camera : capturedCameras_) {
+            if (!camera) continue;
             camera->noiseAmplitude = amplitude;
             camera->noiseFrequency = frequency;
         }
     }
 
     std::vector<int> pendingPirateCaptainCols_;
+    std::vector<Ref<VirtualCamera>> capturedCameras_;
 };
 
 REGISTER_COMPONENT(BeachBossFightLevelDesign);

@@ -29,6 +29,15 @@ Formula First(const Formulas& formulas, Test test) {
     return found == formulas.end() ? nullptr : *found;
 }
 
+// A formula appears under each card type that it names.
+void PrintByType(const Formulas& formulas, std::string_view prefix) {
+    for (const CardType type : EnumValues<CardType>()) {
+        for (const Formula& formula : Naming(formulas, type)) {
+            Log::Info("{}{} + {} -> {}", prefix, formula->cardA, formula->cardB, formula->cardOutput);
+        }
+    }
+}
+
 } // namespace
 
 FormulaManager& FormulaManager::GloabalFormulaManager() {
@@ -152,11 +161,7 @@ void FormulaManager::RestoreUnlockedFormulaSaveData(const std::vector<FormulaUnl
 
 void FormulaManager::PrintAllFormulas() const {
     Log::Info("=== 所有可用配方 ===");
-    for (const Formula& formula : unlocked_) {
-        Log::Info("{} + {} -> {}", formula->cardA, formula->cardB, formula->cardOutput);
-    }
+    PrintByType(unlocked_, "");
     Log::Info("=== 所有锁定配方 ===");
-    for (const Formula& formula : locked_) {
-        Log::Info("[锁定] {} + {} -> {}", formula->cardA, formula->cardB, formula->cardOutput);
-    }
+    PrintByType(locked_, "[锁定] ");
 }

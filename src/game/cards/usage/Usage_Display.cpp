@@ -1,7 +1,6 @@
 #include "game/cards/usage/Usage_Display.h"
 
 #include "engine/core/Lists.h"
-#include "engine/core/ScopeExit.h"
 #include "game/battle/AttackRangeRender.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
@@ -14,7 +13,7 @@
 #include "game/cards/usage/UsageRegistry.h"
 #include "game/services/GameManager.h"
 #include "game/services/definitions/CardConfig.h"
-#include "game/services/input/MyInput.h"
+#include "game/services/input/ScopedInputLock.h"
 #include "game/services/sound/SoundAt.h"
 
 namespace Game::Cards::Usage {
@@ -98,8 +97,7 @@ Routine Usage_Display::PlaceCard(Ref<CardGrid> targetGrid) {
     }
     const Shared<Card> planted = card.Pin();
     {
-        MyInput::Lock("");
-        const ScopeExit unlock([] { MyInput::ReleaseLock(""); });
+        const ScopedInputLock lock("");
         PlaySoundAt("plant", driver->Position());
         if (const auto hand = HandManager::Instance()) hand->DepartCard(planted, true);
         targetGrid->SetCard(driver, false, true);
@@ -107,7 +105,7 @@ Routine Usage_Display::PlaceCard(Ref<CardGrid> targetGrid) {
     }
     for (const auto& skill : planted->SkillManager->GetSkillList()) {
         if (!driver) co_return;
-        co_await skill->OnCardDisplay(driver);
+        if (skill->IsAlive()) co_await skill->OnCardDisplay(driver);
     }
     if (driver) co_await OnDisplay();
 }
