@@ -11,6 +11,8 @@
 #include "game/battle/states/StateDraw.h"
 #include "game/battle/states/StateObserve.h"
 #include "game/battle/view/CellView.h"
+#include "game/card_ui/description/Describer.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/input/CardDragReceiverOverWorld.h"
 #include "game/cards/view/CardView.h"
@@ -194,6 +196,8 @@ TEST_F(BattleInput, DraggingMergesOrMovesForFreeUnlessTheViewIsLeft) {
         Press(kLeftButton, true);
         PointAt(Cell(to)->Position());
         EXPECT_NEAR(At(from)->Position().x, Cell(to)->Position().x, 0.01f) << "the card follows the pointer";
+        Step(5);
+        EXPECT_FALSE(Describer::MainWindow()->Object()->IsActiveSelf()) << "and brings no tooltip along";
         if (interruption) Tap(*interruption);
         Press(kLeftButton, false);
         Tap(Key::W);

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/battle/CardGrid.h"
 #include "game/cards/CardDriver.h"
+#include "game/cards/description/CardInfo.h"
 #include "game/cards/merge/FormulaManager.h"
 #include "game/cards/skill/CardSkillManager.h"
 #include "game/cards/skill/Tags.h"
@@ -40,6 +41,10 @@ void CardDragReceiver::OnBeginDrag() {
     // A card that is still dropping onto its cell would otherwise come back to mid-air.
     Tween::CompleteAll(Object());
     carried_.PickUp(Object());
+    // Its own tooltip would travel along and cover the cells that it is carried to.
+    const auto info = Object()->Get<CardInfo>();
+    info->IsEnable = false;
+    info->OnPointerExit();
     selecting_ = {CurrentUsage()};
     if (selecting_.front() != MergeUsage()) selecting_.push_back(MergeUsage());
     for (const auto& usage : selecting_) usage->OnEnterSelect();
@@ -85,4 +90,5 @@ void CardDragReceiver::HandleGridExit(const Ref<SceneObject>& cell) {
 void CardDragReceiver::EndSelection() {
     for (const auto& usage : std::exchange(selecting_, {})) usage->OnExit();
     detector_ = RayDetector(Layer::Grid);
+    if (const auto info = Object()->Get<CardInfo>()) info->IsEnable = true;
 }

@@ -18,7 +18,8 @@ using namespace TargetHighlight;
 
 namespace {
 constexpr Vec3 kPreviewOffset{-0.1f, 0, 0};
-constexpr Vec3 kPreviewTextOffset{-0.1f, 0, 0.13f};
+// Far enough out to leave the previewed card uncovered.
+constexpr Vec3 kPreviewTextOffset{-0.24f, 0, 0.13f};
 } // namespace
 
 void Usage_Merge::OnEnterSelect() {
