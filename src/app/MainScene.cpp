@@ -4,6 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "game/battle/PlayerHurtReceiver.h"
 #include "game/card_ui/hud/PlayerStatuUIRenderer.h"
+#include "game/dialog/DialogUI.h"
+#include "game/dialog/OpponentAI.h"
+#include "game/events/GameEventMgr.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/overworld/MapManager.h"
@@ -46,6 +49,7 @@ void BuildRun() {
     player->uiRenderer = Overlays::BuildForRun();
     player->itemRenderer = ItemRenderer::Build();
     const auto saves = root->Add<SaveManager>();
+    const auto events = GameEventMgr::Build();
     const auto maps = root->Add<MapManager>();
 
     // Last, since it starts the run as it wakes.
@@ -56,6 +60,7 @@ void BuildRun() {
     run->player = player;
     run->saveManager = saves;
     run->mapManager = maps;
+    run->eventManager = events;
 }
 
 } // namespace
@@ -67,6 +72,8 @@ void BuildMainScene() {
     BuildAtmosphere();
     PlayerHurtReceiver::Build();
     ClosingPanel::Build();
+    DialogUI::Build();
+    OpponentAI::Build();
     SettingPanel::BuildForRun();
     SceneObject::Create("Rooms")->Add<SceneSwitcher>()->table = TurningTable::Build();
     BuildRun();

@@ -3,6 +3,10 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "game/effects/UIRtGrayscaleOverlay.h"
+#include "game/dialog/DialogDataBase.h"
+#include "game/dialog/NPCDefineLoader.h"
+#include "game/dialog/NPCDialogManager.h"
+#include "game/run/SaveManager.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
 #include "game/services/GameSceneManager.h"
@@ -30,6 +34,8 @@ void StartUp::Earliest() {
     Hook(GameGlobalConfigSet::OnClearBattleState(), GameBattleState::ClearState);
     Hook(GameSceneManager::OnPrepareForSceneLoad(), GameGloabalState::ClearState);
     Hook(GameSceneManager::OnPrepareForSceneLoad(), UIRtGrayscaleOverlay::ResetState);
+    Hook(GameSceneManager::OnPrepareForSceneLoad(), DialogDataBase::Clear);
+    Hook(SaveManager::OnRunSaved(), NPCDialogManager::SaveDefineList);
 }
 
 void StartUp::BeforeFirstScene() {
@@ -38,6 +44,8 @@ void StartUp::BeforeFirstScene() {
     ConfigLoader::LoadResources();
     CustomCardArtDatabase::AutoLoad();
     GameGloabalState::ClearState();
+    DialogDataBase::Clear();
+    NPCDialogManager::AutoLoad();
 }
 
-void StartUp::AfterFirstScene() { MyInput::CLear(); }
+void StartUp::AfterFirstScene() { MyInput::CLear(); NPCDefineLoader::Init(); }

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleManager.h"
+#include "game/dialog/DialogUI.h"
+#include "game/dialog/OpponentAI.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RoomInterfaces.h"
@@ -198,6 +200,23 @@ void GameSession::Console(const std::string& line) {
     Press(Key::Return);
 }
 
+std::vector<std::string> GameSession::SkipDialog() {
+    std::vector<std::string> lines;
+    const auto isSpeaking = [] { return OpponentAI::Instance() && OpponentAI::Instance()->IsSpeaking(); };
+    for (Idle(); isSpeaking(); Idle()) {
+        const auto isOver = [&] {
+            if (const auto box = Find("DialogBox")) {
+                const std::string& line = DialogUI::Instance()->Line();
+                if (lines.empty() || lines.back() != line) lines.push_back(line);
+                Click(box->point);
+            }
+            return !isSpeaking();
+        };
+        if (!WaitUntil(isOver)) throw DriveError("the speaker does not stop");
+    }
+    return lines;
+}
+
 void GameSession::StartRun() {
     SceneDataBridge::Reset();
     SceneDataBridge::cardFamilySO = Definitions::Find<CardFamilySO>("Classic");
@@ -215,7 +234,7 @@ void GameSession::EnsureRun() {
 void GameSession::EnterRoom(SceneType room) {
     EnsureRun();
     SceneSwitcher::Instance()->Switch(room);
-    Idle();
+    SkipDialog();
 }
 
 void GameSession::EnterBattle(const std::string& battleName) {
@@ -224,7 +243,7 @@ void GameSession::EnterBattle(const std::string& battleName) {
     EnsureRun();
     SceneSwitcher::Instance()->Switch(SceneType::Battle,
                                       [battle](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(battle); });
-    Idle();
+    SkipDialog();
 }
 
 Offscreen& GameSession::Display() {

@@ -61,11 +61,13 @@ public:
     void Type(const std::string& text);
     // Opens the console if need be, and enters the line.
     void Console(const std::string& line);
+    // As Idle, but clicks through whatever is said on the way. Returns the lines.
+    std::vector<std::string> SkipDialog();
 
     // Shortcuts that set a scene for a test or a picture; a player has none of them.
     // A new run with no room on the table yet.
     void StartRun();
-    // These two start a run if there is none, and return when the room has been entered.
+    // These two start a run if there is none, and return when the room has been entered and its greeting is over.
     void EnterRoom(SceneType room);
     void EnterBattle(const std::string& battleName);
 

@@ -1,0 +1,96 @@
+#include "game/dialog/DialogUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/text/Typewriter.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/ModalBlocker.h"
+#include "game/cards/CardUtils.h"
+#include "game/effects/widgets/Kit.h"
+
+namespace {
+
+constexpr Vec2 kBoxSize{470, 84};
+constexpr Vec2 kPortraitSize{66, 77};
+constexpr float kTopMargin = 40;
+constexpr float kBottomMargin = 18;
+constexpr float kOpenFromScale = 0.92f;
+constexpr float kOpenSeconds = 0.16f;
+constexpr float kPromptBob = 2;
+constexpr float kPromptBobSeconds = 0.45f;
+
+Ref<SceneObject> BuildPrompt(const Ref<UiImage>& box) {
+    const auto prompt = Kit::Group(box, "Prompt", At(Anchor::kBottomRight, {-18, 11}, {62, 13}));
+    Kit::Label(prompt, "点击继续", Fill({0, 0, 15, 0}), FontSize::kSmallest, Palette::kFadedInk, Align::Right);
+    const auto arrow = Kit::Icon(prompt, "ArrowDown", At(Anchor::kRight, {0, -kPromptBob / 2}, Vec2(12)))->Object();
+    TweenLocalMove(arrow, Axis::Y, arrow->LocalPosition().y + kPromptBob, kPromptBobSeconds)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetUnscaled();
+    return prompt->Object();
+}
+
+} // namespace
+
+Ref<DialogUI> DialogUI::Build() {
+    const auto root = SceneObject::Create("DialogUI");
+    const auto ui = root->Add<DialogUI>();
+    ui->mainObject = Canvas::Create("DialogCanvas", CanvasOrder::kDialog, root)->Object();
+    ui->mainObject->SetActive(false);
+    ui->mainObject->Add<ModalBlocker>();
+
+    const auto box = Kit::Panel(ui->mainObject, "DialogBox", At(Anchor::kTop, {0, -kTopMargin}, kBoxSize));
+    // The speaker takes a press anywhere; this only makes the box answer the pointer.
+    box->Object()->Add<Button>()->look.hovered = Colors::kWhite;
+    ui->box_ = box->GetRect();
+    ui->portrait_ = Kit::Picture(box, "", At(Anchor::kBottomLeft, {14, 10}, kPortraitSize));
+    ui->text = Kit::Label(box, "", Fill({90, 12, 22, 20}), FontSize::kButton, Palette::kInk, Align::Left);
+    ui->typewriter = ui->text->Object()->Add<Typewriter>();
+    ui->typewriter->onLetter.Add({ui, &DialogUI::OnLetter});
+    ui->prompt_ = BuildPrompt(box);
+    return ui;
+}
+
+void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place) {
+    portrait_->sprite = std::move(portrait);
+    portrait_->Object()->SetActive(portrait_->sprite != nullptr);
+    box_->Place(place == Place::Top ? At(Anchor::kTop, {0, -kTopMargin}, kBoxSize)
+                                    : At(Anchor::kBottom, {0, kBottomMargin}, kBoxSize));
+}
+
+void DialogUI::Open() {
+    if (IsOpen()) return;
+    mainObject->SetActive(true);
+    box_->Object()->SetLocalScale(kOpenFromScale);
+    TweenScale(box_->Object(), 1, kOpenSeconds).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+void DialogUI::Display(const std::string& content) {
+    typewriter->Stop();
+    text->SetText(CardUtils::ReplaceStrColor(content));
+    Open();
+}
+
+void DialogUI::DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter) {
+    onLetter_ = std::move(onLetter);
+    Open();
+    typewriter->ShowText(CardUtils::ReplaceStrColor(content));
+}
+
+void DialogUI::CloseDialog() {
+    typewriter->Stop();
+    text->SetText("");
+    mainObject->SetActive(false);
+}
+
+bool DialogUI::IsTypewriterShowing() const { return typewriter->IsShowing(); }
+
+void DialogUI::SkipTypewriter() {
+    if (IsTypewriterShowing()) typewriter->Skip();
+}
+
+void DialogUI::Alert(const std::string& content) { Log::Info("UserTip:{}", content); }
+
+bool DialogUI::IsOpen() const { return mainObject->IsActiveSelf(); }
+
+const std::string& DialogUI::Line() const { return text->GetText(); }
+
+void DialogUI::Update() { prompt_->SetActive(!IsTypewriterShowing()); }

@@ -1,0 +1,47 @@
+#pragma once
+// The box in which the speaker's lines are written, which it owns. While it shows, the pointer reaches nothing under it.
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "game/services/BaseMonoManager.h"
+
+class RectTransform;
+class Text;
+class Typewriter;
+class UiImage;
+struct Sprite;
+
+class DialogUI final : public BaseMonoManager<DialogUI> {
+public:
+    // Clear of the speaker's face in a close-up, and of the player's hand otherwise.
+    enum class Place { Top, Bottom };
+
+    static Ref<DialogUI> Build();
+
+    void SetSpeaker(Shared<Sprite> portrait, Place place);
+    void Display(const std::string& content);
+    void DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter = nullptr);
+    void CloseDialog();
+    bool IsTypewriterShowing() const;
+    void SkipTypewriter();
+    // Only logged.
+    static void Alert(const std::string& content);
+
+    bool IsOpen() const;
+    const std::string& Line() const;
+
+    void Update() override;
+
+private:
+    void Open();
+    void OnLetter(char32_t letter) { onLetter_(letter); }
+
+    Ref<SceneObject> mainObject;
+    Ref<RectTransform> box_;
+    Ref<UiImage> portrait_;
+    Ref<SceneObject> prompt_;
+    Ref<Text> text;
+    Ref<Typewriter> typewriter;
+    Callback<void(char32_t)> onLetter_;
+};
