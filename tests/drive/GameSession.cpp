@@ -200,21 +200,26 @@ void GameSession::Console(const std::string& line) {
     Press(Key::Return);
 }
 
+bool GameSession::ListenUntil(const std::function<bool()>& condition, float maxSeconds) {
+    const auto holds = [&] {
+        if (condition()) return true;
+        const auto dialog = DialogUI::Instance();
+        if (const auto box = dialog && dialog->IsOpen() ? Find("DialogBox") : std::nullopt) {
+            if (heard_.empty() || heard_.back() != dialog->Line()) heard_.push_back(dialog->Line());
+            Click(box->point);
+        }
+        return false;
+    };
+    return WaitUntil(holds, maxSeconds);
+}
+
 std::vector<std::string> GameSession::SkipDialog() {
-    std::vector<std::string> lines;
-    const auto isSpeaking = [] { return OpponentAI::Instance() && OpponentAI::Instance()->IsSpeaking(); };
-    for (Idle(); isSpeaking(); Idle()) {
-        const auto isOver = [&] {
-            if (const auto box = Find("DialogBox")) {
-                const std::string& line = DialogUI::Instance()->Line();
-                if (lines.empty() || lines.back() != line) lines.push_back(line);
-                Click(box->point);
-            }
-            return !isSpeaking();
-        };
-        if (!WaitUntil(isOver)) throw DriveError("the speaker does not stop");
+    heard_.clear();
+    const auto isSilent = [] { return !OpponentAI::Instance() || !OpponentAI::Instance()->IsSpeaking(); };
+    for (Idle(); !isSilent(); Idle()) {
+        if (!ListenUntil(isSilent)) throw DriveError("the speaker does not stop");
     }
-    return lines;
+    return heard_;
 }
 
 void GameSession::StartRun() {

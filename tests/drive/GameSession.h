@@ -61,6 +61,8 @@ public:
     void Type(const std::string& text);
     // Opens the console if need be, and enters the line.
     void Console(const std::string& line);
+    // As WaitUntil, but clicks through whatever is said meanwhile.
+    bool ListenUntil(const std::function<bool()>& condition, float maxSeconds = kStallSeconds);
     // As Idle, but clicks through whatever is said on the way. Returns the lines.
     std::vector<std::string> SkipDialog();
 
@@ -82,5 +84,6 @@ private:
 
     SessionOptions options_;
     bool ownsSaves_ = false;
+    std::vector<std::string> heard_;
     std::unique_ptr<Offscreen> display_;
 };

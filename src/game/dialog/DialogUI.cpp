@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Vec2 kBoxSize{470, 84};
-constexpr Vec2 kPortraitSize{66, 77};
+constexpr Vec2 kPortraitSize{57, 66};
 constexpr float kTopMargin = 40;
 constexpr float kBottomMargin = 18;
 constexpr float kOpenFromScale = 0.92f;
@@ -41,7 +41,7 @@ Ref<DialogUI> DialogUI::Build() {
     // The speaker takes a press anywhere; this only makes the box answer the pointer.
     box->Object()->Add<Button>()->look.hovered = Colors::kWhite;
     ui->box_ = box->GetRect();
-    ui->portrait_ = Kit::Picture(box, "", At(Anchor::kBottomLeft, {14, 10}, kPortraitSize));
+    ui->portrait_ = Kit::Picture(box, "", At(Anchor::kBottomLeft, {20, 9}, kPortraitSize));
     ui->text = Kit::Label(box, "", Fill({90, 12, 22, 20}), FontSize::kButton, Palette::kInk, Align::Left);
     ui->typewriter = ui->text->Object()->Add<Typewriter>();
     ui->typewriter->onLetter.Add({ui, &DialogUI::OnLetter});

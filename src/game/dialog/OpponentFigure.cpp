@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kHeight = 0.56f;
 constexpr float kLeanDegrees = 24;
+// It sits at the edge of the lamplight, where the full shade would hide its face.
+constexpr float kLighting = 0.35f;
 constexpr float kEntranceSeconds = 0.8f;
 // How tall it is when it has all but faded.
 constexpr float kSunkenScale = 0.55f;
@@ -29,6 +31,7 @@ Ref<OpponentFigure> OpponentFigure::Build(const Ref<SceneObject>& parent, Shared
     figure->body_ = root->CreateChild("Body");
     figure->face_ = figure->body_->CreateChild("Face", kUp * (kHeight / 2))
                         ->Add<SpriteRenderer>(std::move(picture), Vec2(0, kHeight));
+    figure->face_->material.lighting = kLighting;
 
     const auto towards = [figure](float presence) {
         return Tween::To(

@@ -32,7 +32,7 @@ Ref<GameEventPanel> GameEventPanel::Build() {
     const auto frame = Kit::Panel(body, "Frame", At(Anchor::kTopLeft, Vec2(0), framed), Kit::Skin::Dark);
     panel->image = Kit::Picture(frame, "", Fill(kFrame));
     const Placement beside = At(Anchor::kTopRight, Vec2(0), {RectOf(body)->Width() - framed.x - kGap, kStoryHeight});
-    panel->description = Kit::Label(body, "", beside, FontSize::kBody, Palette::kInk, Align::Left);
+    panel->description = Kit::Label(body, "", beside, FontSize::kButton, Palette::kInk, Align::Left);
     panel->optionParent =
         Kit::Column(body, Fill({0, kStoryHeight, 0, 0}), {.spacing = 4, .align = Align::Center, .stretch = true})->Object();
     return panel;

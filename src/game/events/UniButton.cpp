@@ -6,17 +6,25 @@
 
 namespace {
 constexpr float kHeight = 33;
+constexpr float kTooltipInset = 110;
 constexpr float kHoveredScale = 1.012f;
-constexpr Color kDisabledTextColor{0.5f, 0.5f, 0.5f};
+constexpr Color kDisabledTextColor = Palette::kFadedInk;
+constexpr Color kDisabledFace{0.8f, 0.8f, 0.8f, 0.55f};
 } // namespace
 
 Ref<UniButton> UniButton::Build(const Ref<SceneObject>& parent, std::string name) {
-    const auto face = Kit::Panel(parent, std::move(name), Sized(0, kHeight), Kit::Skin::Paper);
-    const auto option = face->Object()->Add<UniButton>();
-    option->button = Kit::MakeButton(face);
-    option->button->look.hoveredScale = kHoveredScale;
-    Kit::Icon(face, "ArrowRight", At(Anchor::kLeft, {13, 0}, Vec2(13)));
-    option->text = Kit::Label(face, "", Fill({32, 2, 14, 2}), FontSize::kBody, Palette::kInk, Align::Left);
+    const auto button = Kit::Button(parent, std::move(name), "", Sized(0, kHeight));
+    button->look.hoveredScale = kHoveredScale;
+    button->look.pressedScale = 1;
+    button->look.disabled = kDisabledFace;
+    const auto option = button->Object()->Add<UniButton>();
+    option->button = button;
+    option->text = Kit::LabelOf(button);
+    option->text->SetAlign(Align::Left);
+    option->text->SetFontSize(FontSize::kBody);
+    option->text->GetRect()->Place(Fill({18, 2}));
+    // Nothing fits beside the button itself, and a tooltip must not cover the label.
+    option->tooltipAnchor_ = Kit::Group(button, "TooltipAnchor", Fill({0, 0, kTooltipInset, 0}))->Object();
     return option;
 }
 
@@ -36,9 +44,9 @@ std::vector<DescriberMessage> UniButton::GetMessage() {
 }
 
 void UniButton::OnPointerEnter(const PointerEvent&) {
-    if (const auto lines = GetMessage(); !lines.empty()) Describer::ShowBeside(Object(), lines);
+    if (const auto lines = GetMessage(); !lines.empty()) Describer::ShowBeside(tooltipAnchor_, lines);
 }
 
-void UniButton::OnPointerExit(const PointerEvent&) { Describer::HideFor(Object()); }
+void UniButton::OnPointerExit(const PointerEvent&) { Describer::HideFor(tooltipAnchor_); }
 
-void UniButton::OnDisable() { Describer::HideFor(Object()); }
+void UniButton::OnDisable() { Describer::HideFor(tooltipAnchor_); }

@@ -24,5 +24,6 @@ public:
 private:
     Ref<Text> text;
     Ref<Button> button;
+    Ref<SceneObject> tooltipAnchor_;
     std::string _label;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "drive/shots/Shots.h"
 #include "engine/assets/Definitions.h"
 #include "game/dialog/DialogUI.h"

@@ -34,12 +34,12 @@ protected:
         game.Restart();
         game.Idle();
         game.Click("Continue");
-        game.Idle();
+        game.SkipDialog();
     }
     void WinBattle(const char* name, SceneType reward) {
         game.EnterBattle(name);
         BattleManager::Instance()->WinTheGame();
-        ASSERT_TRUE(game.WaitUntil([&] { return Room() == reward; }));
+        ASSERT_TRUE(game.ListenUntil([&] { return Room() == reward; }));
         game.Idle();
     }
     static std::string BattleFrom(std::vector<Shared<BattleConfig>> MapConfigSO::* pool) {
@@ -120,7 +120,7 @@ TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
 
     game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
     BattleManager::Instance()->WinTheGame();
-    ASSERT_TRUE(game.WaitUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
+    ASSERT_TRUE(game.ListenUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
     game.Click("ClosingDone");
     game.Idle();
     EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);

@@ -126,6 +126,7 @@ protected:
             game.Idle();
             game.Click("EndTurn");
             EXPECT_TRUE(game.WaitUntil([] { return GameBattleState::IsGameEnd || GameSession::CanAct(); }, 300));
+            game.SkipDialog();
         }
         EXPECT_TRUE(GameBattleState::IsGameEnd);
         game.Idle();

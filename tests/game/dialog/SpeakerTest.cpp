@@ -1,0 +1,166 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/VirtualCamera.h"
+#include "framework/cmd/CmdEventCenter.h"
+#include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "game/cards/AttackData.h"
+#include "game/cards/CardFactory.h"
+#include "game/dialog/DialogUI.h"
+#include "game/dialog/NPCDialogManager.h"
+#include "game/dialog/OpponentAI.h"
+#include "game/dialog/OpponentFigure.h"
+#include "game/run/RogueManager.h"
+#include "game/services/input/MyInput.h"
+#include "game/services/messages/EventDefine_Dialog.h"
+#include "game/services/messages/EventDefine_Game.h"
+#include "game/services/saves/UserSaveManager.h"
+#include "support/GameTest.h"
+#include "support/SpokenKeys.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Speaker : public GameTest {
+protected:
+    Speaker() { StartRun(); }
+
+    static Ref<OpponentAI> Voice() { return OpponentAI::Instance(); }
+    void Seat(NPCType type) {
+        Start(Voice()->Appear(type));
+        game.Idle();
+    }
+    Lines Heard() { return SpokenKeys(game.SkipDialog()); }
+
+    template <class Message>
+    Lines After(Message message) {
+        EventMgr::Trigger(std::move(message));
+        return Heard();
+    }
+    template <class Message>
+    Lines AfterAwaited() {
+        Start(EventMgrCoroutine::Trigger<Message>());
+        return Heard();
+    }
+    static void SetCount(const std::string& npc, const std::string& message, int count) {
+        UserSaveManager::Update([&](UserSaveData& save) {
+            save.npcDialogTriggerCounts.entries = {{npc, {{"Gone+Message, Mirefold", 3}, {message, count}}}};
+        });
+        NPCDialogManager::AutoLoad();
+    }
+};
+
+TEST_F(Speaker, WaitsForClicksUnderItsHandleAndDropsWhatComesMeanwhile) {
+    Seat(NPCType::Ozzo);
+    bool isOver = false;
+    CmdEventCenter::Wait("DialogOver", [&] { isOver = true; });
+    const std::string longLine(60, 'a');
+    Voice()->ISpeak(Lines{longLine, "b"});
+    Voice()->ISpeak(Lines{"dropped"});
+    EXPECT_FALSE(Start(Voice()->Speak("OnEnter_10")).IsRunning());
+    EXPECT_EQ(MyInput::CurrentHandleName(), "Dialog");
+
+    game.Wait(0.5f);
+    const auto box = DialogUI::Instance();
+    ASSERT_TRUE(box->IsTypewriterShowing());
+    EXPECT_THAT(GameSession::Clickable(), ElementsAre("DialogBox"));
+    game.Click("DialogBox");
+    game.Wait(5);
+    EXPECT_EQ(box->Line(), longLine);
+    EXPECT_FALSE(box->IsTypewriterShowing());
+    EXPECT_FALSE(isOver);
+
+    game.Click(Vec2(5, 300));
+    EXPECT_THAT(game.SkipDialog(), ElementsAre("b"));
+    EXPECT_TRUE(isOver);
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(Speaker, AStoppedSpeechGivesEverythingBack) {
+    Seat(NPCType::Ozzo);
+    const RoutineHandle speech = Start(Voice()->Speak("OnEnter_10", 1, true));
+    game.Wait(1);
+    const auto closeUp = VirtualCamera::Leading();
+    EXPECT_EQ(closeUp->Priority(), 1000);
+    speech.Stop();
+    EXPECT_EQ(closeUp->Priority(), 0);
+    EXPECT_FALSE(Voice()->IsSpeaking());
+    EXPECT_FALSE(DialogUI::Instance()->IsOpen());
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(Speaker, TheThrottleLetsEveryThirdCallThrough) {
+    std::string calls;
+    for (int i = 0; i < 7; ++i) calls += Voice()->ShouldBreak("key", 3) ? '.' : 'S';
+    EXPECT_EQ(calls, "S..S..S");
+    Voice()->ClearTurnCountMap();
+    EXPECT_FALSE(Voice()->ShouldBreak("key", 3));
+}
+
+TEST_F(Speaker, TheFigureFollowsSanityAndAnEmptySeatIsSilent) {
+    Seat(NPCType::Zombie);
+    RogueManager::Instance()->player->data->SetHealth(1);
+    EXPECT_EQ(Voice()->View()->Picture()->name, "Image/Figures/Zombie_LowSan");
+    Seat(NPCType::None);
+    EXPECT_FALSE(Voice()->View());
+    EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), IsEmpty());
+}
+
+TEST_F(Speaker, CountsSurviveARestartOnlyOnceTheRunIsSaved) {
+    const auto meetAfresh = [&] {
+        game.Restart();
+        StartRun();
+        Seat(NPCType::Boss1);
+        return After(EventDefine_Game::OnBattleInit{});
+    };
+    EXPECT_THAT(meetAfresh(), ElementsAre("Appear0"));
+    EXPECT_THAT(meetAfresh(), ElementsAre("Appear0"));
+    EXPECT_THAT(After(GameEventMessage::OnPlayerHurt{}), ElementsAre("OnPlayerHurt"));
+    RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+    EXPECT_THAT(meetAfresh(), ElementsAre("Appear1"));
+    EXPECT_THAT(After(GameEventMessage::OnPlayerHurt{}), IsEmpty());
+    EXPECT_EQ(UserSaveManager::Load()->npcDialogTriggerCounts.entries.at(0).eventCounts.at(1).eventTypeName,
+              "Game.Events.GameEvent.GameEventMessage+OnPlayerHurt, Mirefold");
+}
+
+TEST_F(Speaker, TheBossCountsOnlyItsOwnHurts) {
+    Seat(NPCType::Boss1);
+    const auto hurt = [&](CardType type, int damage) {
+        const auto attack = MakeShared<AttackData>();
+        attack->FinalDamage = damage;
+        return After(GameEventMessage::OnCardHurtResolved{{}, CardFactory::CreateCard(type, true), nullptr, attack});
+    };
+    EXPECT_THAT(hurt(CardType::NormalZombie, 1), IsEmpty());
+    EXPECT_THAT(hurt(CardType::Boss1, 1), ElementsAre("OnBossHurt0"));
+    std::set<Lines> heavy;
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_THAT(hurt(CardType::Boss1, 20), IsEmpty());
+        heavy.insert(hurt(CardType::Boss1, 21));
+    }
+    EXPECT_THAT(heavy, ElementsAre(Lines{}, Lines{"OnBossMuchHurt"}));
+}
+
+TEST_F(Speaker, ThePirateRemarksOnHisShipOnceAnAppearance) {
+    Seat(NPCType::PirateZombie);
+    EXPECT_THAT(AfterAwaited<EventDefine_Game::OnBattleEndCoroutine>(), ElementsAre("OnShipAppear"));
+    EXPECT_THAT(After(EventDefine_Dialog::SceneBattle::OnPirateShipBackWard{}), ElementsAre("OnShipBackWard"));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_THAT(AfterAwaited<EventDefine_Game::OnBattleEndCoroutine>(), IsEmpty());
+        EXPECT_THAT(After(EventDefine_Dialog::SceneBattle::OnPirateShipBackWard{}), IsEmpty());
+    }
+    Seat(NPCType::PirateZombie);
+    EXPECT_THAT(AfterAwaited<EventDefine_Game::OnBattleEndCoroutine>(), ElementsAre("OnShipAppear"));
+}
+
+TEST_F(Speaker, OzzoMarksTheTenthVisitDespiteAStaleNameInTheSave) {
+    TakeWarnings();
+    SetCount("Ozzo", "EventDefine_Dialog+SceneStart+OnEnter, Mirefold", 8);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("from save: Gone+Message, Mirefold")));
+    Seat(NPCType::Ozzo);
+    EXPECT_THAT(AfterAwaited<EventDefine_Dialog::SceneStart::OnEnter>(), ElementsAre("OnEnter_10"));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "game/battle/BattleManager.h"
+#include "game/battle/GridManager.h"
+#include "game/battle/HandManager.h"
+#include "game/cards/CardDriver.h"
+#include "game/run/GameBattleState.h"
+#include "game/run/SceneSwitcher.h"
+#include "support/GameTest.h"
+#include "support/SpokenKeys.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// Only a player's hands, from the menu of a game that has never been played.
+class Tutorial : public GameTest {
+protected:
+    static constexpr int kPatience = 20;
+
+    static SceneType Room() { return SceneSwitcher::Instance()->CurrentSceneType(); }
+
+    void Listen() { std::ranges::copy(SpokenKeys(game.SkipDialog()), std::back_inserter(heard)); }
+    void Use(Vec2 point) {
+        game.Click(point);
+        Listen();
+    }
+    void Use(std::string_view name) { Use(GameSession::PointOf(name)); }
+    bool UseAny(std::string_view prefix) {
+        for (const std::string& name : GameSession::Clickable()) {
+            if (!name.starts_with(prefix)) continue;
+            Use(name);
+            return true;
+        }
+        return false;
+    }
+    // Plays the first card of one of those types that the sun can pay for.
+    bool Play(const std::vector<CardType>& types, int row, int col) {
+        if (GameBattleState::IsGameEnd) return false;
+        for (const auto& held : HandManager::Instance()->Drivers()) {
+            if (!Contains(types, held->Data().CardType) || !held->IsAbleToDisplay()) continue;
+            Use(GameSession::Find(held->Object()).value().point);
+            Use(fmt::format("Cell_{}_{}", row, col));
+            return true;
+        }
+        return false;
+    }
+    // Two plants, then a merge; after that, peas in the foremost enemy's lane and slashes at it.
+    void PlayATurn() {
+        using enum CardType;
+        constexpr std::pair<int, int> kLesson[] = {{1, 2}, {0, 2}, {1, 2}};
+        while (planted < Count(kLesson) &&
+               Play({Podslinger, Sunflower, WaterChestnut}, kLesson[planted].first, kLesson[planted].second))
+            ++planted;
+        if (planted < Count(kLesson) || !Contains(heard, "Tutorial_OnBattleStartFirst")) return;
+        for (const auto& card : GridManager::Instance()->GetAllCardDrivers()) {
+            if (!card || !card->Data().IsEnemy || !card->TargetGrid()) continue;
+            const int row = card->TargetGrid()->Row, col = card->TargetGrid()->Col;
+            if (!Play({SunSlash}, row, col) && col != kLesson[0].second) Play({Podslinger}, 0, col);
+        }
+    }
+
+    std::vector<std::string> heard;
+    int planted = 0;
+};
+
+TEST_F(Tutorial, AFirstStartLeadsThroughTheIntroAndTheLessonBackToTheMap) {
+    game.Wait(2);
+    Use("NewGame");
+    const auto reach = [&](SceneType room, std::string_view button) {
+        for (int i = 0; i < kPatience && Room() != room; ++i) {
+            if (!UseAny(button)) Listen();
+        }
+        game.Wait(2);
+        Listen();
+        return Room() == room;
+    };
+    ASSERT_TRUE(reach(SceneType::OverWorld, "Continue"));
+    ASSERT_TRUE(reach(SceneType::Battle, "Node_"));
+    for (int turn = 0; turn < kPatience && Room() == SceneType::Battle; ++turn) {
+        PlayATurn();
+        if (!GameBattleState::IsGameEnd && Room() == SceneType::Battle) UseAny("EndTurn");
+        Listen();
+    }
+    ASSERT_TRUE(reach(SceneType::OverWorld, "Skip"));
+
+    // The first turn may end before or after the merge, as the hand falls.
+    EXPECT_TRUE(RemoveFirst(heard, "Tutorial_OnBattleStartFirst"));
+    EXPECT_THAT(heard, ElementsAre("SceneStart_OnEnter_first", "SceneStart_displayMap", "SceneStart_displayMap2",
+                                   "SceneStart_AfterSelectCard", "OnTutorialAppear", "Tutorial_OnDisplayCardFirst",
+                                   "Tutorial_MergeTip", "Tutorial_OnMergeSuccess", "Tutorial_OnPlayerUseSkillCard",
+                                   "Tutorial_OnPlayerWin"));
+}
+
+} // namespace

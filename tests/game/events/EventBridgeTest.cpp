@@ -1,0 +1,160 @@
+#include "game/card_ui/collection/UICardDisplayManager.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardFactory.h"
+#include "game/cards/skill/CardSkillManager.h"
+#include "game/events/EventTest.h"
+#include "game/events/bridge/EventEffectBridge.h"
+#include "game/events/effects/EF_AddItemRandom.h"
+#include "game/events/effects/EF_DeckAddCardRandom.h"
+#include "game/run/SanManager.h"
+#include "game/services/input/MyInput.h"
+
+using namespace EventEffectBridge;
+using testing::ElementsAre;
+
+namespace {
+
+class EventBridge : public EventTest {
+protected:
+    static const CardDataList& Deck() { return *Data().inventoryData; }
+    static Ref<UICardDisplayManager> Dialog() { return UICardDisplayManager::Instance(); }
+
+    static void SetDeck(const std::vector<CardType>& types) {
+        const auto deck = CurrentPlayer()->Inventory();
+        deck->RemoveCardsByReference(Deck());
+        for (const CardType type : types) deck->AddCard(CardFactory::CreateCardData(type));
+    }
+    static std::vector<CardType> Types() {
+        std::vector<CardType> types;
+        for (const auto& card : Deck()) types.push_back(card->CardType);
+        return types;
+    }
+    // Picks from the top of the list until the dialog is content. Returns how many cards it offered.
+    int PickFirst() {
+        game.Idle();
+        if (!Dialog()->IsOpen()) return 0;
+        const int offered = Count(Dialog()->DisplayList());
+        for (int i = 0; !Dialog()->Selection()->CanConfirm(); ++i) game.Click(fmt::format("Cell{}", i));
+        game.Click("CollectionConfirm");
+        game.Idle();
+        return offered;
+    }
+};
+
+TEST_F(EventBridge, PaymentsAreWholeOrNothingAndNeverKill) {
+    const int money = Data().Money(), sanity = Data().MaxHealth();
+    EXPECT_FALSE(SpendMoney(money + 1) || LoseHp(sanity) || LoseMaxHp(sanity));
+    EXPECT_TRUE(SpendMoney(-5) && SpendMoney(money) && LoseMaxHp(sanity - 2));
+    EXPECT_TRUE(SanManager::IsInLowSanMode);
+    EXPECT_TRUE(LoseHp(1) && GainMaxHpAndHealToFull(0));
+    EXPECT_EQ(std::tuple(Data().Money(), Data().Health(), Data().MaxHealth()), std::tuple(0, 1, 2));
+    GainMaxHpAndHealToFull(3);
+    EXPECT_EQ(Data().Health(), 5);
+}
+
+TEST_F(EventBridge, RemovalAndReplacementKeepTheOtherCardsInPlace) {
+    SetDeck({CardType::SunSlash, CardType::Sunflower, CardType::SunSlash});
+    RequestSelectCardsAndRemoveThenGainCards(4, CardType::Silt, 1);
+    EXPECT_EQ(PickFirst(), 0);
+    EXPECT_EQ(ReplaceAllCards(CardType::SunSlash, CardType::Rake), 2);
+    RequestSelectCardsAndRemoveThenGainCards(1, CardType::Silt, 2);
+    PickFirst();
+    EXPECT_THAT(Types(), ElementsAre(CardType::Rake, CardType::Rake, CardType::Silt, CardType::Silt));
+}
+
+TEST_F(EventBridge, ATagIsOfferedOnlyToSkillCardsWithoutItAndIsPaidForRegardless) {
+    SetDeck({CardType::Sunflower, CardType::SunSlash});
+    const int cost = Deck()[1]->ActualSunCost, sanity = Data().MaxHealth();
+    for (const int offered : {1, 0}) {
+        RequestEventPickSkillForLoyaltyAfterMaxHpLoss();
+        EXPECT_EQ(PickFirst(), offered);
+    }
+    EXPECT_TRUE(CardFactory::CreateCard(Deck()[1])->SkillManager->IsContainsSkill("TAG_Loyalty"));
+    EXPECT_EQ(Deck()[1]->ActualSunCost, cost + 1);
+    EXPECT_EQ(Data().MaxHealth(), sanity - 20);
+    RequestLoseMaxHpThenSelectSkillAddTag(sanity, "Retain");
+    EXPECT_EQ(PickFirst(), 0);
+}
+
+TEST_F(EventBridge, PlantsAreChangedInTheDeckItself) {
+    SetDeck({CardType::SunSlash, CardType::Podslinger});
+    const int attack = Deck()[1]->AttackDamage();
+    RequestSelectPlantForFragilePowerTrade();
+    EXPECT_EQ(PickFirst(), 1);
+    RequestSelectPlantsForMaxHealthBonus(3, 4);
+    PickFirst();
+    EXPECT_EQ(std::pair(Deck()[1]->AttackDamage(), Deck()[1]->MaxHealth), std::pair(2 * attack, 5));
+    RequestSelectRandomPlantsToGain(5, 2);
+    EXPECT_EQ(PickFirst(), 5);
+    EXPECT_EQ(Count(Deck()), 4);
+}
+
+TEST_F(EventBridge, ACardIsTransformedIntoAnotherOfItsKind) {
+    const std::vector before{CardType::Silt, CardType::SunSlash, CardType::Sunflower};
+    SetDeck(before);
+    RequestTransformCardsAndGainWither(9, 1);
+    PickFirst();
+    ASSERT_EQ(Count(Deck()), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Deck()[i]->CardType, before[i]);
+    EXPECT_EQ(Deck()[0]->CardClass, CardClass::Status);
+    EXPECT_THAT(Deck()[1]->CardClass, testing::AnyOf(CardClass::Skill, CardClass::Grid));
+    EXPECT_EQ(Deck()[2]->CardClass, CardClass::Creature);
+    EXPECT_EQ(Deck()[3]->CardType, CardType::Wither);
+}
+
+TEST_F(EventBridge, AReplacedPickEndsWithNoEffectAndLetsGoOfItsSelection) {
+    SetDeck({CardType::Sunflower});
+    RequestSelectCardsAndRemoveThenGainCards(1, CardType::Silt, 1);
+    game.Idle();
+    const std::weak_ptr first = Dialog()->Selection();
+    RequestSelectPlantForFragilePowerTrade();
+    game.Idle();
+    EXPECT_TRUE(first.expired());
+    PickFirst();
+    EXPECT_THAT(Types(), ElementsAre(CardType::Sunflower));
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(EventBridge, EffectClassesReadLooseLists) {
+    const auto run = [](Game::Events::Effects::EventEffectBase&& effect, const std::string& list) {
+        CustomAttribute attribute;
+        attribute.cardAttributes.emplace_back().attributeName = "value";
+        attribute.ModifyAttribute("value", list);
+        effect.Execute(*CurrentPlayer(), attribute);
+    };
+    SetDeck({});
+    TakeWarnings();
+    for (const char* list : {" , sunFLOWER ,", " , ", "Nonesuch"}) run(Game::Events::Effects::EF_DeckAddCardRandom(), list);
+    run(Game::Events::Effects::EF_AddItemRandom(), "socks");
+    EXPECT_THAT(Types(), ElementsAre(CardType::Sunflower));
+    EXPECT_THAT(Data().itemData, ElementsAre(ItemType::Socks));
+    EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("Nonesuch")));
+}
+
+// A page stays turned for the rest of a run, so each path gets a run of its own.
+TEST_F(EventBridge, EveryOptionOfEveryShippedEventCanBeTaken) {
+    for (const std::string& id : GameEventMgr::GetAllLuaEventIds()) {
+        for (std::vector<std::vector<int>> paths{{}}; !paths.empty();) {
+            auto path = std::move(paths.back());
+            paths.pop_back();
+            SCOPED_TRACE(id + testing::PrintToString(path));
+            StartRun();
+            Data().SetMoney(500);
+            Show(id);
+            for (const int option : path) {
+                if (Contains(Enabled(), option)) Choose(option); // a wager may go the other way this time
+            }
+            // The last option of a page leaves; the others are paths still to take.
+            while (IsOpen()) {
+                const auto options = Enabled();
+                ASSERT_THAT(options, testing::Not(testing::IsEmpty()));
+                for (int option = 0; option < options.back(); ++option) paths.emplace_back(path).push_back(option);
+                Choose(options.back());
+            }
+            PickFirst();
+            EXPECT_TRUE(MyInput::IsEnabled());
+        }
+    }
+}
+
+} // namespace
