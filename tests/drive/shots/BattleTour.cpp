@@ -51,7 +51,7 @@ void VisitBeach(GameSession& game, const Snap& snap) {
     game.Click("EndTurn");
     game.Wait(0.5f);
     snap("banner");
-    game.Idle();
+    game.SkipDialog();
     snap("hand");
 }
 

@@ -15,12 +15,12 @@ Ref<CardDriver> JoinBossFight(GameSession& game, const std::string& battle) {
         CardFactory::CreateCardAtGrid(col % 2 == 0 ? CardType::HornedPod : CardType::RimePod, 0, col, false);
     }
     for (int turn = 0; turn < kTurnsIn; ++turn) {
-        game.Idle();
+        game.SkipDialog();
         game.Click("EndTurn");
     }
-    game.Idle();
+    game.SkipDialog();
     game.Press(Key::S);
-    game.Idle();
+    game.SkipDialog();
     for (const auto& enemy : GridManager::Instance()->GetAllEnemyCardDriver()) {
         if (enemy->Card()->IsBoss()) return enemy;
     }
@@ -31,7 +31,7 @@ void VisitCourtBoss(GameSession& game, const Snap& snap) {
     const auto boss = JoinBossFight(game, "boss_1");
     snap("fight");
     game.Hover(GameSession::Find(boss->Object()).value().point);
-    game.Idle();
+    game.SkipDialog();
     snap("rules");
     UIRtGrayscaleOverlay::SetEnabled(true);
     snap("grey_interface");
@@ -43,11 +43,11 @@ void VisitBeachBoss(GameSession& game, const Snap& snap) {
     ship->StartRoutine(ship->OnDeadCoroutine());
     game.Wait(0.25f);
     snap("sinking");
-    game.Idle();
+    game.SkipDialog();
     game.Click("EndTurn");
-    game.Idle();
+    game.SkipDialog();
     game.Press(Key::S);
-    game.Idle();
+    game.SkipDialog();
     snap("captain");
 }
 

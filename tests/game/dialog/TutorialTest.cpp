@@ -1,3 +1,4 @@
+#include "engine/core/Lists.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"

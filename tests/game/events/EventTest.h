@@ -1,6 +1,7 @@
 #pragma once
 // The base of event tests: a run with an empty table, and a way to give it a script of the test's own.
 
+#include "engine/core/Lists.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/events/GameEventMgr.h"
 #include "game/events/GameEventPanel.h"

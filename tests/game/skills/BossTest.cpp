@@ -123,17 +123,18 @@ protected:
         for (int turn = 0; turn < kMaxTurns && !GameBattleState::IsGameEnd; ++turn) {
             player->SetHealth(player->MaxHealth());
             FillTheHomeRow();
-            game.Idle();
-            game.Click("EndTurn");
-            EXPECT_TRUE(game.WaitUntil([] { return GameBattleState::IsGameEnd || GameSession::CanAct(); }, 300));
             game.SkipDialog();
+            game.Click("EndTurn");
+            EXPECT_TRUE(game.ListenUntil([] { return GameBattleState::IsGameEnd || IsPlayersTurn(); }, 300));
         }
         EXPECT_TRUE(GameBattleState::IsGameEnd);
-        game.Idle();
+        game.SkipDialog();
         return slain_;
     }
 
 private:
+    static bool IsPlayersTurn() { return GameSession::CanAct() && BattleManager::Instance()->IsPlayerPhase(); }
+
     static void FillTheHomeRow() {
         const auto board = GridManager::Instance();
         for (int col = 0; col < board->Width; ++col) {
