@@ -26,7 +26,7 @@ constexpr Place kRoutes[][4] = {{{"Fight", "战斗", {-0.18f, 0.1f}},
                                  {"Event", "事件", {-0.06f, -0.06f}},
                                  {"Store", "商店", {0.06f, -0.08f}},
                                  {"Lake", "湖泊", {0.18f, -0.07f}}}};
-constexpr Vec2 kSheetSize{0.7f, 0.37f};
+constexpr Vec2 kSheetSize{0.67f, 0.37f};
 constexpr float kTokenSize = 0.078f;
 constexpr int kDashes = 7;
 
@@ -54,9 +54,12 @@ void DrawPath(const Ref<SceneObject>& sheet, Vec2 from, Vec2 to) {
 } // namespace
 
 Ref<SceneObject> BuildMapLegend(const Ref<SceneObject>& parent) {
-    const auto sheet = TableParts::Flat(parent, "MapLegend", {0, 0.002f, 0.03f});
+    const auto sheet = TableParts::Flat(parent, "MapLegend", {0, 0.002f, -0.07f});
     sheet->Add<SortingGroup>();
-    sheet->Add<SpriteRenderer>(TableParts::Skin("PanelPaper"), kSheetSize)->sliced = true;
+    const auto paper = sheet->Add<SpriteRenderer>(TableParts::Skin("PanelPaper"), kSheetSize);
+    paper->sliced = true;
+    // Right under both lamps it would burn out to white.
+    paper->material.lighting = 0;
     DrawPlace(sheet, kStart);
     DrawPlace(sheet, kBoss);
     for (const auto& route : kRoutes) {

@@ -4,14 +4,18 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Button.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "game/dialog/OpponentAI.h"
 #include "game/rooms/MapLegend.h"
 #include "game/rooms/offer/CardOptionDisplayer.h"
 #include "game/rooms/widgets/CardDisplayer.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneDataBridge.h"
+#include "game/services/messages/EventDefine_Dialog.h"
 
 namespace {
 
+constexpr int kGuidePriority = 101;
 constexpr int kOfferCount = 3;
 constexpr float kPageSeconds = 0.3f;
 constexpr float kPauseSeconds = 0.4f;
@@ -19,6 +23,12 @@ constexpr float kPauseSeconds = 0.4f;
 // Anywhere, except in a window that lies over the room.
 Wait Press() {
     return Until([] { return Input::GetMouseButtonDown(kLeftButton) && !Physics::IsBlocked(); });
+}
+
+Routine MeetGuide() {
+    const auto guide = OpponentAI::Instance();
+    guide->SetCameraPriority(kGuidePriority);
+    return guide->Appear(NPCType::Ozzo);
 }
 
 } // namespace
@@ -56,16 +66,35 @@ void SceneStart::OnEnter() {
 }
 
 Routine SceneStart::LogicSequence() {
+    namespace Messages = EventDefine_Dialog::SceneStart;
+    const auto guide = OpponentAI::Instance();
+    co_await MeetGuide();
+    co_await EventMgrCoroutine::Trigger<Messages::OnEnter>();
+    co_await EventMgrCoroutine::Trigger<Messages::BeforeDisplayInitialCard>();
+    guide->SetCameraPriority(0);
     co_await DisplayInitialCards();
+    co_await EventMgrCoroutine::Trigger<Messages::BeforeSelectCard>();
     co_await Seconds(kPauseSeconds);
     co_await SelectRandomCards(CardAccess::Creature);
     co_await SelectRandomCards(CardAccess::Skill);
+    co_await EventMgrCoroutine::Trigger<Messages::AfterSelectCard>();
+    co_await guide->Hide();
     Exit();
 }
 
 Routine SceneStart::LogicSequenceFirst() {
+    const auto guide = OpponentAI::Instance();
+    co_await MeetGuide();
+    co_await guide->Speak("SceneStart_OnEnter_first", 1);
+    guide->SetCameraPriority(0);
+    map_->SetActive(true);
+    co_await guide->Speak("SceneStart_displayMap", 1);
+    co_await guide->Speak("SceneStart_displayMap2", 1);
+    map_->SetActive(false);
     co_await DisplayInitialCards();
     co_await Seconds(kPauseSeconds);
+    co_await guide->Speak("SceneStart_AfterSelectCard", 1, true);
+    co_await guide->Hide();
     displayer_->Clear();
     Exit();
 }
@@ -93,6 +122,8 @@ Routine SceneStart::SelectRandomCards(CardAccess access) {
     optionDisplayer_->Init(std::move(offer), {this, [this] { isOfferOpen_ = false; }});
     offerCamera_->SetPriority(kShownPriority);
     SetHint(CardOptionDisplayer::Hint(access));
+    // Late, so that a double click does not skip an offer unseen.
+    co_await Seconds(kPauseSeconds);
     skipButton_->SetActive(true);
     co_await Until([this] { return !isOfferOpen_; });
     skipButton_->SetActive(false);

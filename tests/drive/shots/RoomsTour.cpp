@@ -1,7 +1,9 @@
 // The rooms between battles, each at every stage of its main path.
 
 #include "drive/shots/Shots.h"
+#include "engine/scene/Scene.h"
 #include "game/run/RoomInterfaces.h"
+#include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/services/settings/GameSettings.h"
 
@@ -25,6 +27,18 @@ void Use(GameSession& game, std::string_view name, float seconds = 0.8f) {
 void TurnOffers(GameSession& game) {
     if (!GameSettings::NeedFlipCard) return;
     for (const char* offer : {"Offer_0", "Offer_1", "Offer_2"}) Use(game, offer);
+}
+
+void FirstIntro(GameSession& game, const Snap& snap) {
+    game.StartRun();
+    SceneDataBridge::FirstPlayThisGame = true;
+    Enter(game, SceneType::Start);
+    snap("guide");
+    const auto map = Scene::FindObject("MapLegend");
+    for (int clicks = 0; clicks < 100 && !game.WaitUntil([&] { return map->IsActiveSelf(); }, 1); ++clicks)
+        game.Click(Vec2(Screen::Width(), Screen::Height()) / 2.f);
+    game.Wait(3);
+    snap("map");
 }
 
 void Intro(GameSession& game, const Snap& snap) {
@@ -115,6 +129,7 @@ void Merge(GameSession& game, const Snap& snap) {
 
 } // namespace
 
+REGISTER_TOUR("first_intro", FirstIntro);
 REGISTER_TOUR("intro", Intro);
 REGISTER_TOUR("reward", Reward);
 REGISTER_TOUR("chest", Chest);

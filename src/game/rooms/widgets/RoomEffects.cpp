@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TransformTweens.h"
+#include "game/dialog/DialogUI.h"
 #include "game/effects/ConfirmUI.h"
 #include "game/effects/PopTextPanel.h"
 #include "game/services/sound/MusicManager.h"
@@ -14,6 +15,7 @@ void PlayMusic(const std::string& clipName) {
 }
 
 void ShowTip(const std::string& tip) {
+    DialogUI::Alert(tip);
     if (const auto notices = PopTextPanel::Instance()) notices->Show(tip);
 }
 
