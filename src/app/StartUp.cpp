@@ -2,13 +2,13 @@
 
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
-#include "game/effects/UIRtGrayscaleOverlay.h"
 #include "game/dialog/DialogDataBase.h"
 #include "game/dialog/NPCDefineLoader.h"
 #include "game/dialog/NPCDialogManager.h"
-#include "game/run/SaveManager.h"
+#include "game/effects/UIRtGrayscaleOverlay.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
+#include "game/run/SaveManager.h"
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
@@ -48,4 +48,7 @@ void StartUp::BeforeFirstScene() {
     NPCDialogManager::AutoLoad();
 }
 
-void StartUp::AfterFirstScene() { MyInput::CLear(); NPCDefineLoader::Init(); }
+void StartUp::AfterFirstScene() {
+    MyInput::CLear();
+    NPCDefineLoader::Init();
+}

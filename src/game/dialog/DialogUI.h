@@ -1,5 +1,6 @@
 #pragma once
-// The box in which the speaker's lines are written, which it owns. While it shows, the pointer reaches nothing under it.
+// The box in which the speaker's lines are written, which it owns. While it shows, the pointer reaches nothing under
+// it.
 
 #include <string>
 

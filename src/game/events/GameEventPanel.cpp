@@ -34,7 +34,8 @@ Ref<GameEventPanel> GameEventPanel::Build() {
     const Placement beside = At(Anchor::kTopRight, Vec2(0), {RectOf(body)->Width() - framed.x - kGap, kStoryHeight});
     panel->description = Kit::Label(body, "", beside, FontSize::kButton, Palette::kInk, Align::Left);
     panel->optionParent =
-        Kit::Column(body, Fill({0, kStoryHeight, 0, 0}), {.spacing = 4, .align = Align::Center, .stretch = true})->Object();
+        Kit::Column(body, Fill({0, kStoryHeight, 0, 0}), {.spacing = 4, .align = Align::Center, .stretch = true})
+            ->Object();
     return panel;
 }
 

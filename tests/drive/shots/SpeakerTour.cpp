@@ -12,7 +12,8 @@ namespace {
 
 void AwaitLine(GameSession& game) {
     const auto box = DialogUI::Instance();
-    if (!game.WaitUntil([&] { return box->IsOpen() && !box->IsTypewriterShowing(); })) throw DriveError("nobody speaks");
+    if (!game.WaitUntil([&] { return box->IsOpen() && !box->IsTypewriterShowing(); }))
+        throw DriveError("nobody speaks");
     game.Wait(1);
 }
 

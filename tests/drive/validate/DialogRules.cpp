@@ -66,7 +66,8 @@ void CheckSpeakers(Validation& validation) {
         sceneKeys.erase(npc->NPCType);
         CheckLines(validation, *npc, keys);
     }
-    for (const auto& [type, keys] : sceneKeys) validation.Report(NPCDefineSO::kFolder, fmt::format("{} is not defined", type));
+    for (const auto& [type, keys] : sceneKeys)
+        validation.Report(NPCDefineSO::kFolder, fmt::format("{} is not defined", type));
 }
 REGISTER_RULES(CheckSpeakers);
 

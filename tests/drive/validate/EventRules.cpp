@@ -152,9 +152,11 @@ void CheckReferences(std::string_view text, std::vector<std::string>& problems) 
 
 void CheckEvents(Validation& validation) {
     int eventNodes = 0;
-    for (const auto& map : validation.All<MapConfigSO>()) eventNodes += map->_roomConfigs.GetOr(MapNodeType::Event).Count;
+    for (const auto& map : validation.All<MapConfigSO>())
+        eventNodes += map->_roomConfigs.GetOr(MapNodeType::Event).Count;
     const auto script = AssetIndex::ReadText(GameEventMgr::kScript);
-    for (const std::string& problem : script ? FindEventProblems(*script, eventNodes) : std::vector<std::string>{"is missing"})
+    for (const std::string& problem :
+         script ? FindEventProblems(*script, eventNodes) : std::vector<std::string>{"is missing"})
         validation.Report(fmt::format("{}.lua", GameEventMgr::kScript), problem);
 }
 REGISTER_RULES(CheckEvents);
@@ -174,12 +176,14 @@ std::vector<std::string> FindEventProblems(const std::string& script, int eventN
     int unconditional = 0;
     for (int i = 0; i < Count(events); ++i) {
         const std::string id = events[i]["id"].AsText();
-        if (id.empty() || !ids.insert(id).second) problems.push_back(fmt::format("event {} needs an id of its own", i + 1));
+        if (id.empty() || !ids.insert(id).second)
+            problems.push_back(fmt::format("event {} needs an id of its own", i + 1));
         if (!events[i]["condition"].IsFunction()) ++unconditional;
         found = walk.Call({lua.Text(script), lua.Number(i + 1)}).first;
     }
     if (unconditional <= eventNodes)
-        problems.push_back(fmt::format("{} events without a condition are too few for {} nodes", unconditional, eventNodes));
+        problems.push_back(
+            fmt::format("{} events without a condition are too few for {} nodes", unconditional, eventNodes));
     for (const LuaValue& problem : found["problems"].Elements()) problems.push_back(problem.AsText());
     for (const LuaValue& text : found["texts"].Elements()) CheckReferences(text.AsText(), problems);
     for (const LuaValue& image : found["images"].Elements()) {

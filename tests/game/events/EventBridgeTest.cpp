@@ -124,7 +124,8 @@ TEST_F(EventBridge, EffectClassesReadLooseLists) {
     };
     SetDeck({});
     TakeWarnings();
-    for (const char* list : {" , sunFLOWER ,", " , ", "Nonesuch"}) run(Game::Events::Effects::EF_DeckAddCardRandom(), list);
+    for (const char* list : {" , sunFLOWER ,", " , ", "Nonesuch"})
+        run(Game::Events::Effects::EF_DeckAddCardRandom(), list);
     run(Game::Events::Effects::EF_AddItemRandom(), "socks");
     EXPECT_THAT(Types(), ElementsAre(CardType::Sunflower));
     EXPECT_THAT(Data().itemData, ElementsAre(ItemType::Socks));

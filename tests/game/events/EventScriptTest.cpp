@@ -19,7 +19,8 @@ TEST_F(EventScript, ShowsEachEligibleEventOnceAndRemembersThatInTheSave) {
         {id = 'nil', condition = function() end}, {id = 'false', condition = function() return false end}, {},
         {id = 'second', condition = function(ctx) return ctx.layerId == 1 and ctx.money == 100 end},
         nil, {id = 'past the hole'}}})");
-    while (Events()->TryDisplayRandomEventFromLua(0)) {}
+    while (Events()->TryDisplayRandomEventFromLua(0)) {
+    }
     EXPECT_THAT(Events()->CaptureShownLuaEventIds(), ElementsAre("event_3", "nil"));
     EXPECT_TRUE(Events()->TryDisplayRandomEventFromLua(1));
     EXPECT_THAT(RogueManager::Instance()->CaptureSaveData().shownLuaEventIds, ElementsAre("event_3", "nil", "second"));

@@ -43,7 +43,7 @@ protected:
         CardFactory::CreateCardAtGrid(CardType::Podslinger, 2, 0, true);
         game.Wait(1);
         BattleManager::Instance()->EndMyTurnForce();
-        game.Wait(10);
+        game.SkipDialog();
     }
 };
 

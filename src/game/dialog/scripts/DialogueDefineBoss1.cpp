@@ -13,9 +13,19 @@ public:
     }
 
     std::vector<std::string> Keys() const override {
-        return {"Appear0", "Appear1", "Appear2", "Appear_Random", "OnBossFreeze", "OnBossFreeze_Again",
-                "OnBossFreeze_Final", "OnWin0", "OnWin1", "OnPlayerGraffitiCardDisplay", "OnPlayerHurt",
-                "OnBossHurt0", "OnBossMuchHurt"};
+        return {"Appear0",
+                "Appear1",
+                "Appear2",
+                "Appear_Random",
+                "OnBossFreeze",
+                "OnBossFreeze_Again",
+                "OnBossFreeze_Final",
+                "OnWin0",
+                "OnWin1",
+                "OnPlayerGraffitiCardDisplay",
+                "OnPlayerHurt",
+                "OnBossHurt0",
+                "OnBossMuchHurt"};
     }
 
 private:

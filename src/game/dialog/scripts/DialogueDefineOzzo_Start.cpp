@@ -11,8 +11,14 @@ public:
     }
 
     std::vector<std::string> Keys() const override {
-        return {"OnEnter_10", "OnEnter_50", "OnEnter_100", "OnEnter_200", "OnEnter_random",
-                "SceneStart_BeforeDisplayInitialCard", "SceneStart_BeforeSelectCard", "SceneStart_AfterSelectCard"};
+        return {"OnEnter_10",
+                "OnEnter_50",
+                "OnEnter_100",
+                "OnEnter_200",
+                "OnEnter_random",
+                "SceneStart_BeforeDisplayInitialCard",
+                "SceneStart_BeforeSelectCard",
+                "SceneStart_AfterSelectCard"};
     }
 
 private:

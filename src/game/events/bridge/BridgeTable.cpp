@@ -65,7 +65,8 @@ constexpr std::string_view kMakeStrict = R"(
 void PublishEnum(const LuaSandbox& lua, const EnumTable& enumeration) {
     const std::string typeName(enumeration.TypeName());
     const LuaValue members = lua.NewTable();
-    for (const auto& member : enumeration.Members()) members.Set(std::string(member.name).c_str(), lua.Text(member.name));
+    for (const auto& member : enumeration.Members())
+        members.Set(std::string(member.name).c_str(), lua.Text(member.name));
     lua.Run(kMakeStrict, "bridge").Call({members, lua.Text(typeName)});
     lua.Globals().Set(typeName.c_str(), members);
 }

@@ -70,7 +70,8 @@ Cards Transform(const Cards& cards) {
     Cards newcomers;
     for (const auto& card : cards) {
         const CardData& old = *card->cardData;
-        const auto kin = Filtered(KinOf(old.CardClass), [&](const auto& other) { return other->CardType != old.CardType; });
+        const auto kin =
+            Filtered(KinOf(old.CardClass), [&](const auto& other) { return other->CardType != old.CardType; });
         if (kin.empty()) continue;
         const auto& chosen = kin[EventEffectBridge::DrawIndex(kin.size())];
         const int place = IndexOf(deck, card->cardData);

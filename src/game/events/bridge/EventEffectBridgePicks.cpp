@@ -29,7 +29,8 @@ std::string HintOr(const Hint& custom, std::string fallback) {
 int Bounded(int wanted, const Cards& candidates) { return std::min(std::max(1, wanted), Count(candidates)); }
 
 Cards PlantsOf(const Player& player) {
-    return Filtered(player.Inventory()->GetCard(), [](const auto& card) { return card->cardData->IsFriendlyCreature(); });
+    return Filtered(player.Inventory()->GetCard(),
+                    [](const auto& card) { return card->cardData->IsFriendlyCreature(); });
 }
 
 PickRequest TagRequest(const std::string& skillName, int costDelta, const Hint& hint) {
@@ -122,7 +123,8 @@ void RequestSelectPlantsForMaxHealthBonus(int maxSelectCount, int maxHealthBonus
 
 void RequestSelectRandomPlantsToGain(int candidateCount, int selectCount, const Hint& customHint) {
     const auto offer = [=](const Player&) {
-        const auto drawn = RogueManager::Instance()->GetRandomCardDatas(CardAccess::Creature, std::max(1, candidateCount));
+        const auto drawn =
+            RogueManager::Instance()->GetRandomCardDatas(CardAccess::Creature, std::max(1, candidateCount));
         Cards plants;
         for (const auto& config : drawn) plants.push_back(CardFactory::CreateCard(config));
         const int count = Bounded(selectCount, plants);
