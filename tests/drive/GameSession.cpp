@@ -82,7 +82,10 @@ void GameSession::Restart() {
 }
 
 void GameSession::Step(int frames) {
-    for (int i = 0; i < frames; ++i) Engine::Step();
+    for (int i = 0; i < frames; ++i) {
+        Engine::Step();
+        if (onFrame) onFrame();
+    }
 }
 
 void GameSession::Wait(float seconds) { Step(RoundToInt(seconds / Engine::kFixedStep)); }
@@ -164,6 +167,15 @@ void GameSession::Click(Vec2 point, int button) {
     SetPressed(point, button, true);
     SetPressed(point, button, false);
     Step();
+}
+
+void GameSession::ClickWhenShown(std::string_view name) {
+    for (const double end = Time::RealNow() + kStallSeconds; Time::RealNow() < end;) {
+        Idle();
+        if (const auto target = Find(name); target && target->clickable) break;
+    }
+    Idle();
+    Click(name);
 }
 
 void GameSession::Drag(Vec2 from, Vec2 to) {

@@ -52,9 +52,12 @@ public:
     static std::optional<PointerTarget> Find(const Ref<SceneObject>& object);
     static Vec2 PointOf(std::string_view name);
 
+    bool UsesTouch() const { return options_.touch; }
     void Hover(Vec2 point);
     void Click(Vec2 point, int button = kLeftButton);
     void Click(std::string_view name) { Click(PointOf(name)); }
+    // Waits until a control of that name can be clicked and has come to rest.
+    void ClickWhenShown(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
     void Scroll(float notches);
     void Press(Key key);
@@ -75,6 +78,9 @@ public:
 
     Offscreen& Display();
     void Shot(const std::string& path);
+
+    // Runs after every frame.
+    std::function<void()> onFrame;
 
 private:
     void Launch();

@@ -7,6 +7,7 @@
 #include "drive/Arguments.h"
 #include "drive/Bench.h"
 #include "drive/Script.h"
+#include "drive/play/Play.h"
 #include "drive/shots/Shots.h"
 #include "drive/validate/Validate.h"
 #include "engine/assets/AssetIndex.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   validate
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
+  play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
   shots DIR [--size WxH] [--only TOUR]
   bench)";
 
@@ -45,6 +47,21 @@ void Script(Arguments& arguments) {
     RunScript(game, path == "-" ? std::cin : file);
 }
 
+bool Play(Arguments& arguments) {
+    PlayOptions options{.session = TakeSessionOptions(arguments)};
+    const auto seeds = arguments.Option("--seeds");
+    const auto policy = EnumFromName<PolicyKind>(arguments.Option("--policy").value_or(""));
+    options.reload = arguments.Flag("--reload");
+    options.twoStep = arguments.Flag("--two-step");
+    if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
+    arguments.Finish();
+    if (!seeds || !policy) throw UsageError("play needs seeds and a policy");
+    options.policy = *policy;
+    const Vec2Int range = Arguments::Pair(*seeds, '-');
+    if (range.x > range.y) throw UsageError("the first seed is above the last");
+    return RunPlay(options, range.x, range.y);
+}
+
 void Shots(Arguments& arguments) {
     const SessionOptions options = TakeSessionOptions(arguments);
     const std::string only = arguments.Option("--only").value_or("");
@@ -58,6 +75,8 @@ int Run(Arguments arguments) {
     const std::string verb = arguments.Word();
     if (verb == "script") {
         Script(arguments);
+    } else if (verb == "play") {
+        if (!Play(arguments)) return EXIT_FAILURE;
     } else if (verb == "shots") {
         Shots(arguments);
     } else if (verb == "bench") {

@@ -1,0 +1,99 @@
+#include "drive/play/Play.h"
+
+#include <chrono>
+#include <iostream>
+
+#include "drive/play/Monkey.h"
+#include "drive/play/Pilot.h"
+#include "drive/play/RandomPolicy.h"
+#include "drive/play/Reloader.h"
+#include "drive/play/RunRecord.h"
+#include "drive/play/skilled/SkilledPolicy.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "game/run/SceneDataBridge.h"
+#include "game/services/saves/UserSaveManager.h"
+
+namespace {
+
+constexpr float kMonkeySeconds = 20 * 60;
+constexpr int kNewcomerEvery = 10;
+
+std::unique_ptr<Policy> MakePolicy(const PlayOptions& options) {
+    if (options.policy == PolicyKind::skilled) return std::make_unique<SkilledPolicy>(options.session.seed);
+    return std::make_unique<RandomPolicy>(options.session.seed);
+}
+
+void ChooseTwoStepClicks(GameSession& game) {
+    for (const char* name : {"Settings", "click_type_Left", "SettingClose"}) game.ClickWhenShown(name);
+}
+
+// Returns the outcome. A stall is thrown as a DriveError.
+std::string PlayToTheEnd(GameSession& game, const RunRecord& record, const PlayOptions& options) {
+    const bool monkeyPlays = options.policy == PolicyKind::monkey;
+    const float limit = options.maxSeconds == 0 && monkeyPlays ? kMonkeySeconds : options.maxSeconds;
+    const auto policy = MakePolicy(options);
+    Pilot pilot(game, *policy);
+    Monkey monkey(game, pilot, options.session.seed);
+    Reloader reloader(game);
+
+    if (options.twoStep) ChooseTwoStepClicks(game);
+    if (!monkeyPlays) game.ClickWhenShown("NewGame");
+    while (record.Outcome().empty() || Scene::ActiveName() != SceneNames::kMenu) {
+        if (limit > 0 && record.Seconds() >= limit) return record.Outcome().empty() ? "stopped" : record.Outcome();
+        record.CheckResponsive();
+        if (monkeyPlays) {
+            monkey.Act();
+            continue;
+        }
+        record.CheckProgress();
+        if (options.reload) reloader.ReloadIfDue();
+        pilot.Act();
+    }
+    return record.Outcome();
+}
+
+} // namespace
+
+StateJson PlayRun(const PlayOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    const int errorsBefore = Log::ErrorCount();
+    StateJson report{{"seed", options.session.seed}};
+    StateJson details;
+    {
+        RunRecord record;
+        GameSession game(options.session);
+        game.onFrame = [&record] { record.Watch(); };
+        if (options.session.seed % kNewcomerEvery != 1) {
+            UserSaveManager::Update([](UserSaveData& user) { user.tutorialCompleted = true; });
+        }
+        try {
+            report["outcome"] = PlayToTheEnd(game, record, options);
+        } catch (const DriveError& stall) {
+            report["outcome"] = "stalled";
+            report["reason"] = stall.what();
+            details["state"] = ReadGameState();
+            details["clickable"] = GameSession::Clickable();
+        }
+        record.Summarise(report, details);
+    }
+    // Counted once the game is gone, since closing it can go wrong too.
+    report["errors"] = Log::ErrorCount() - errorsBefore;
+    report["wall_s"] =
+        std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 100) / 100;
+    report.update(details);
+    return report;
+}
+
+bool RunPlay(PlayOptions options, int firstSeed, int lastSeed) {
+    Log::SetPrintLevel(LogLevel::Error);
+    bool finished = true;
+    for (int seed = firstSeed; seed <= lastSeed; ++seed) {
+        options.session.seed = seed;
+        const StateJson report = PlayRun(options);
+        std::cout << report.dump() << std::endl;
+        if (report["outcome"] == "stalled") finished = false;
+    }
+    return finished;
+}

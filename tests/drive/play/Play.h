@@ -1,0 +1,26 @@
+#pragma once
+// The `play` verb: whole runs from the menu, each in a game of its own.
+
+#include <string>
+
+#include "drive/GameSession.h"
+#include "drive/GameState.h"
+#include "engine/core/Enum.h"
+
+NAMED_ENUM(PolicyKind, skilled, random, monkey);
+
+struct PlayOptions {
+    SessionOptions session;
+    PolicyKind policy = PolicyKind::skilled;
+    // Goes back to the menu and continues once in every room that saves.
+    bool reload = false;
+    // Chooses the click mode in which a choice has to be confirmed.
+    bool twoStep = false;
+    // Game time after which the run is left unfinished; 0 for the policy's own limit.
+    float maxSeconds = 0;
+};
+
+// The report of one run. Every tenth seed (1, 11, ...) is a newcomer's, and so opens with the tutorial.
+StateJson PlayRun(const PlayOptions& options);
+// Prints one report a line. False when a run stalled.
+bool RunPlay(PlayOptions options, int firstSeed, int lastSeed);

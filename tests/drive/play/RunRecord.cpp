@@ -1,0 +1,89 @@
+#include "drive/play/RunRecord.h"
+
+#include "drive/GameSession.h"
+#include "engine/Engine.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/GameProgressManager.h"
+#include "game/run/RogueManager.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/services/definitions/BattleConfig.h"
+#include "game/services/input/MyInput.h"
+
+namespace {
+
+constexpr int kMaxTurns = 60;
+// In one room, or in one turn of a battle.
+constexpr double kMaxStaySeconds = 300;
+constexpr std::uint64_t kDigestPrime = 0x100000001b3;
+
+} // namespace
+
+void RunRecord::Watch() {
+    seconds_ += Engine::kFixedStep;
+    if (GameSession::CanAct()) couldActAt_ = seconds_;
+    const auto run = RogueManager::Instance();
+    if (!run || !outcome_.empty()) return;
+    WatchRoom(*run);
+    WatchBattle(*run);
+    if (run->IsRunOver()) {
+        outcome_ = run->IsGameLose() ? "lost" : "won";
+        TakeState();
+    }
+}
+
+void RunRecord::WatchRoom(const RogueManager& run) {
+    const auto& room = SceneSwitcher::Instance()->CurrentScene();
+    if (!room || room == room_ || run.IsRunOver()) return;
+    room_ = room;
+    TakeState();
+}
+
+void RunRecord::WatchBattle(const RogueManager& run) {
+    const auto battle = BattleManager::Instance();
+    if (!battle || !battle->Progress()) return;
+    const int sanity = run.player->data->Health();
+    if (battle != battle_) {
+        // A battle that was left before its first turn and then continued is still one battle.
+        const std::string& name = battle->Config()->name;
+        if (!battles_.empty() && battles_.back().name == name && turn_ == 0) battles_.pop_back();
+        battles_.push_back({.name = name, .sanityBefore = sanity});
+        battle_ = battle;
+        turn_ = 0;
+    }
+    const int turn = battle->Progress()->CurrentTurnNum();
+    battles_.back().sanityAfter = sanity;
+    if (battle->IsPlayerPhase()) battles_.back().turns = turn + 1;
+    if (std::exchange(turn_, turn) != turn) TakeState();
+}
+
+void RunRecord::TakeState() {
+    progressAt_ = seconds_;
+    lastState_ = ReadGameState();
+    for (const unsigned char byte : lastState_.dump()) digest_ = (digest_ ^ byte) * kDigestPrime;
+}
+
+void RunRecord::CheckResponsive() const {
+    if (seconds_ - couldActAt_ < GameSession::kStallSeconds) return;
+    throw DriveError("nothing to do for a minute, under the input handle '" + MyInput::CurrentHandleName() + "'");
+}
+
+void RunRecord::CheckProgress() const {
+    if (turn_ >= kMaxTurns) throw DriveError(fmt::format("a battle has gone on for {} turns", turn_));
+    if (seconds_ - progressAt_ < kMaxStaySeconds) return;
+    throw DriveError("found no way on, under the input handle '" + MyInput::CurrentHandleName() + "'");
+}
+
+void RunRecord::Summarise(StateJson& summary, StateJson& details) const {
+    summary["chapter"] = lastState_.value("chapter", 0);
+    summary["last_battle"] = battles_.empty() ? "" : battles_.back().name;
+    summary["game_s"] = std::lround(seconds_);
+    summary["digest"] = fmt::format("{:016x}", digest_);
+    details["battles"] = StateJson::array();
+    for (const Battle& battle : battles_) {
+        details["battles"].push_back({{"name", battle.name},
+                                      {"turns", battle.turns},
+                                      {"sanity_lost", battle.sanityBefore - battle.sanityAfter}});
+    }
+    for (const char* key : {"room", "sanity", "money", "deck", "relics"})
+        details[key] = lastState_.value(key, StateJson());
+}

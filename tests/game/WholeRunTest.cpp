@@ -1,0 +1,58 @@
+// Runs played from the menu by the driver's policies. A logged error fails them, as it does every test.
+
+#include "drive/play/Play.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Long enough for a few battles and the rooms between them.
+constexpr float kOpeningSeconds = 500;
+
+class WholeRun : public EngineTest {
+protected:
+    static StateJson Play(const PlayOptions& options) {
+        StateJson report = PlayRun(options);
+        EXPECT_NE(report["outcome"], "stalled") << report.dump();
+        EXPECT_FALSE(report["battles"].empty()) << report.dump();
+        return report;
+    }
+};
+
+TEST_F(WholeRun, ASkilledNewcomerPlaysFromTheTutorialToTheEnd) {
+    const StateJson report = Play({.session = {.seed = 1}});
+    EXPECT_EQ(report["battles"][0]["name"], "tutorial");
+    EXPECT_GT(report["battles"].size(), 3u);
+}
+
+TEST_F(WholeRun, RandomMovesLeadToAnEnd) {
+    for (const int seed : {2, 3}) Play({.session = {.seed = seed}, .policy = PolicyKind::random});
+}
+
+TEST_F(WholeRun, AMonkeyBreaksNothing) {
+    for (const int seed : {4, 5}) {
+        Play({.session = {.seed = seed, .touch = seed == 5},
+              .policy = PolicyKind::monkey,
+              .maxSeconds = kOpeningSeconds});
+    }
+}
+
+TEST_F(WholeRun, ContinuingInEveryRoomChangesNothing) {
+    Play({.session = {.seed = 6}, .reload = true, .maxSeconds = 2 * kOpeningSeconds});
+}
+
+TEST_F(WholeRun, CanBePlayedByTouchWithChoicesConfirmed) {
+    const StateJson report =
+        Play({.session = {.seed = 7, .touch = true}, .twoStep = true, .maxSeconds = kOpeningSeconds});
+    EXPECT_GT(report["battles"].size(), 1u);
+}
+
+TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
+    const auto digest = [](int seed) {
+        return Play({.session = {.seed = seed}, .maxSeconds = kOpeningSeconds / 2})["digest"];
+    };
+    const StateJson first = digest(8);
+    EXPECT_NE(digest(9), first);
+    EXPECT_EQ(digest(8), first);
+}
+
+} // namespace
