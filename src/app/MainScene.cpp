@@ -9,6 +9,7 @@
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/events/GameEventMgr.h"
+#include "game/effects/scenery/VirtualLightManager.h"
 #include "game/overworld/MapManager.h"
 #include "game/run/ClosingPanel.h"
 #include "game/run/RogueManager.h"
@@ -33,6 +34,13 @@ void BuildAtmosphere() {
     const auto lamp = root->CreateChild("Lamp", {-0.15f, 0.85f, -0.2f})->Add<Light>();
     lamp->range = 2.1f;
     lamp->intensity = 1.2f;
+
+    // Each room tints the table with a light of its own, which glides from one room to the next.
+    const auto roomLights = root->Add<VirtualLight::VirtualLightManager>();
+    roomLights->BrainLight = root->CreateChild("RoomLight", kUp)->Add<Light>();
+    roomLights->BrainLight->range = 1.5f;
+    roomLights->BrainLight->intensity = 0;
+    roomLights->ambientIntensityMin = 1;
 
     const auto sanity = root->Add<SanManager>();
     sanity->lowSanThreshold = kLowSanity;

@@ -9,6 +9,7 @@
 #include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
 #include "game/run/SaveManager.h"
+#include "game/screens/desk/MonitorController.h"
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
@@ -51,4 +52,5 @@ void StartUp::BeforeFirstScene() {
 void StartUp::AfterFirstScene() {
     MyInput::CLear();
     NPCDefineLoader::Init();
+    MonitorController::ClearCurrent();
 }

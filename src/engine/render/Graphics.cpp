@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/FrameComposer.h"
 
 namespace {
@@ -12,8 +13,8 @@ std::unique_ptr<FrameComposer> composer;
 
 bool Graphics::IsAvailable() { return composer != nullptr; }
 
-void Graphics::Capture(const Texture& target, const Filter& filter) {
-    if (composer) composer->Capture(target, filter);
+void Graphics::Capture(const Texture& target, const Filter& filter, const Camera* camera) {
+    if (composer) composer->Capture(target, filter, camera ? camera : Camera::Main().Get());
 }
 
 void Graphics::Blit(const Texture& source, const Texture& target, const Material* material) {

@@ -6,6 +6,7 @@
 
 #include "engine/render/Image.h"
 
+class Camera;
 class Material;
 class Renderer;
 class Texture;
@@ -15,8 +16,9 @@ public:
     using Filter = std::function<bool(const Renderer&)>;
 
     static bool IsAvailable();
-    // Draws the scene into a target texture, without the screen passes. A filter picks the renderers to show.
-    static void Capture(const Texture& target, const Filter& filter = nullptr);
+    // Draws the scene into a target texture, without the screen passes. A filter picks the renderers to show;
+    // the camera is the main one unless given.
+    static void Capture(const Texture& target, const Filter& filter = nullptr, const Camera* camera = nullptr);
     // Fills a target with the source, through the material's shader when there is one.
     static void Blit(const Texture& source, const Texture& target, const Material* material = nullptr);
     static Image ReadBack(const Texture& target);

@@ -39,14 +39,19 @@ Bezier Bend(Vec2 start, Vec2 end, const Shape& shape) {
     const Vec2 side = Vec2(-way.y, way.x) * (Random().Value() > 0.5f ? 1.f : -1.f);
     const float strength = shape.strength.Draw();
     const float bend = strength * shape.bend.Draw();
-    const auto control = [&](const ControlShape& point) {
-        float along = point.along.Draw();
-        along += point.slide.Draw();
-        float across = bend * point.bendShare.Draw();
-        across += point.lift.Draw();
-        return glm::clamp(start + along * way + across * side, kControlMin, kControlMax);
+    const auto draw = [&](Span ControlShape::* value) {
+        const float first = (shape.first.*value).Draw();
+        return Vec2(first, (shape.second.*value).Draw());
     };
-    return {start, control(shape.first), control(shape.second), end};
+    // Each of these holds the first control point's value and the second's.
+    Vec2 across = bend * draw(&ControlShape::bendShare);
+    Vec2 along = draw(&ControlShape::along);
+    along += draw(&ControlShape::slide);
+    across += draw(&ControlShape::lift);
+    const auto control = [&](int i) {
+        return glm::clamp(start + along[i] * way + across[i] * side, kControlMin, kControlMax);
+    };
+    return {start, control(0), control(1), end};
 }
 
 } // namespace

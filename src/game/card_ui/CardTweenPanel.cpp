@@ -1,7 +1,6 @@
 #include "game/card_ui/CardTweenPanel.h"
 
 #include "engine/core/Lists.h"
-#include "engine/core/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +9,7 @@
 #include "game/card_ui/UIOverlayTrail.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/view/UICardDriver.h"
+#include "game/effects/FloatTextUtils.h"
 #include "game/effects/widgets/Theme.h"
 
 namespace Game::UI {
@@ -58,8 +58,7 @@ float CardTweenPanel::GetCardEnterPileTweenTotalDuration(float startDelay) {
 
 Vec2 CardTweenPanel::GetStartPosByCount(int index, int count, Vec2 centre) {
     if (count <= kLongestRow) return centre + Vec2(static_cast<float>(2 * index - (count - 1)) * kRowSpacing / 2, 0);
-    const int x = Random().Range(-kScatter.x, kScatter.x);
-    return centre + Vec2(x, Random().Range(-kScatter.y, kScatter.y));
+    return centre + FloatTextUtils::RandomAddtionPos(kScatter.x, kScatter.y);
 }
 
 Ref<SceneObject> CardTweenPanel::CreateImage(const Shared<Card>& card, Vec2 position, float scale, float alpha) const {

@@ -58,7 +58,8 @@ void BuffUIElement::ResetState() {
 }
 
 void BuffUIElement::SetScreenPositionFromWorld() const {
-    if (Camera::Main()) Object()->SetPosition(Vec3(Canvas::WorldToCanvas(trackedWorldPos_), 0));
+    if (Camera::Main())
+        Object()->SetLocalPosition(Vec3(FloatTextUtils::GetTargetAnchoredPos(Object(), trackedWorldPos_), 0));
 }
 
 void BuffUIElement::PlayIcon(Shared<Sprite> sprite) const {

@@ -1,6 +1,7 @@
 #include "game/effects/ConfirmUI.h"
 
 #include "engine/scene/Scene.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/input/MyInput.h"
 
@@ -61,6 +62,10 @@ void ConfirmUI::OnButton() {
 void ConfirmUI::HideButton() {
     onButton_ = nullptr;
     if (confirmButton_) confirmButton_->Object()->SetActive(false);
+}
+
+void ConfirmUI::Update() {
+    if (EscapeKey::Take(this, kHandle)) OnCancle();
 }
 
 void ConfirmUI::OnDisable() { MyInput::ReturnHandle(kHandle); }

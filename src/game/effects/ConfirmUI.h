@@ -24,6 +24,7 @@ public:
     void ShowConfirmButton(Action onClick);
     void HideButton();
 
+    void Update() override;
     void OnDisable() override;
 
 private:

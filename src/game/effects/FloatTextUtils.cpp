@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/effects/BuffUIElement.h"
@@ -52,6 +53,15 @@ void Finish(const Ref<BuffUIElement>& element) {
 
 } // namespace
 
+Vec2 FloatTextUtils::RandomAddtionPos(int rangeX, int rangeY) {
+    const int x = Random().Range(-rangeX, rangeX);
+    return {x, Random().Range(-rangeY, rangeY)};
+}
+
+Vec2 FloatTextUtils::GetTargetAnchoredPos(const Ref<SceneObject>& element, Vec3 worldPos) {
+    return element->Parent()->InverseTransformPoint(Vec3(Canvas::WorldToCanvas(worldPos), 0));
+}
+
 Routine FloatTextUtils::Anim_TextUp(Ref<BuffUIElement> element) {
     co_await StartDrift(element->text, kRise);
     Finish(element);
@@ -64,9 +74,7 @@ Routine FloatTextUtils::Anim_TextDown(Ref<BuffUIElement> element) {
 
 Routine FloatTextUtils::Anim_TextWaveUp(Ref<BuffUIElement> element) {
     const auto label = element->text->Object();
-    const int x = Random().Range(-kWaveScatter, kWaveScatter);
-    const int y = Random().Range(-kWaveScatter, kWaveScatter);
-    label->SetLocalPosition(Vec3(x, y, 0));
+    label->SetLocalPosition(Vec3(RandomAddtionPos(kWaveScatter, kWaveScatter), 0));
     const Tween rise = StartDrift(element->text, kWave);
     const float phase = Random().Range(0.f, 100.f);
     for (float elapsed = 0; elapsed < kWave.seconds;) {

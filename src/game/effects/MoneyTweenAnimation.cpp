@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Curve.h"
 #include "framework/event/EventMgrCoroutine.h"
-#include "game/effects/Bezier.h"
+#include "game/effects/CoinFlyItem.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/sound/Audio3DManager.h"
 
@@ -33,18 +33,9 @@ constexpr float kMinArcHeight = 80;
 constexpr float kMaxArcHeight = 200;
 constexpr float kMaxSideOffset = 120;
 
-Vec2 Jittered(const Ref<SceneObject>& anchor, float range) {
+Vec2 RandomInside(float range) {
     const float x = Random().Range(-range, range);
-    return Canvas::PositionOf(anchor) + Vec2(x, Random().Range(-range, range));
-}
-
-// It always bulges upward, and sideways by chance.
-Bezier RandomArc(Vec2 start, Vec2 end) {
-    const Vec2 lift(0, Random().Range(kMinArcHeight, kMaxArcHeight));
-    const Vec2 way = end - start;
-    const Vec2 along = glm::dot(way, way) > 0.001f ? Normalized(way) : Vec2(0, 1);
-    const Vec2 side = Vec2(-along.y, along.x) * Random().Range(-kMaxSideOffset, kMaxSideOffset);
-    return {start, start + 0.28f * way + lift + side, start + 0.72f * way + 0.45f * lift + 0.35f * side, end};
+    return {x, Random().Range(-range, range)};
 }
 
 } // namespace
@@ -87,43 +78,41 @@ Routine MoneyTweenAnimation::OnGainMoney(Shared<EventDefine_Game::OnPlayerGainMo
     const float interval =
         CalculateEmissionDuration(message->Money, coins) / static_cast<float>(std::max(coins - 1, 1));
     for (int i = 0; i < coins && IsAlive() && flyStartPos && flyTargetPos; ++i) {
-        StartRoutine(FlyCoin());
+        SpawnAndPlayCoin();
         if (i < coins - 1) co_await RealSeconds(interval);
     }
 }
 
-Ref<SceneObject> MoneyTweenAnimation::CreateCoin() const {
+Ref<CoinFlyItem> MoneyTweenAnimation::CreateCoin() const {
     const auto coin = Kit::Icon(Object(), "Coin", At(Vec2(0), kCoinSize))->Object();
     coin->name = "MoneyFlyCoin";
     coin->SetActive(false);
-    return coin;
+    return coin->Add<CoinFlyItem>();
 }
 
-Routine MoneyTweenAnimation::FlyCoin() {
+void MoneyTweenAnimation::SpawnAndPlayCoin() {
     if (idleCoins_.empty()) idleCoins_.push_back(CreateCoin());
     const auto coin = idleCoins_.back();
     idleCoins_.pop_back();
-    coin->SetAsLastSibling();
-    coin->SetActive(true);
+    coin->Object()->SetAsLastSibling();
+    coin->Object()->SetActive(true);
 
-    const Vec2 start = Jittered(flyStartPos, kSpawnJitter);
-    const Vec2 end = Jittered(flyTargetPos, kTargetJitter);
+    const Vec2 start = Canvas::PositionOf(flyStartPos) + RandomInside(kSpawnJitter);
+    const Vec2 end = Canvas::PositionOf(flyTargetPos) + RandomInside(kTargetJitter);
     TryPlayCoinAudio();
-    const float duration = Random().Range(kMinFlyDuration, kMaxFlyDuration);
-    const Bezier path = RandomArc(start, end);
-    const Curve ease = Curve::EaseInOut(0, 0, 1, 1);
-    // Bright for most of the way, so that the coins are seen to arrive.
-    const Curve fade = Curve::Linear(0.75f, 1, 1, 0);
-    for (float elapsed = 0; elapsed < duration;) {
-        elapsed += Time::RealDelta();
-        const float t = Clamp01(elapsed / duration);
-        coin->SetPosition(Vec3(path.At(ease.Evaluate(t)), 0));
-        coin->SetLocalScale(Lerp(kStartScale, kEndScale, ease.Evaluate(t)));
-        coin->Get<UiImage>()->color.a = fade.Evaluate(t);
-        co_await NextFrame();
-    }
-    coin->SetActive(false);
+    coin->Play({.start = start,
+                .end = end,
+                .startScale = kStartScale,
+                .endScale = kEndScale,
+                .duration = Random().Range(kMinFlyDuration, kMaxFlyDuration),
+                .arcHeight = Random().Range(kMinArcHeight, kMaxArcHeight),
+                .sideOffset = Random().Range(-kMaxSideOffset, kMaxSideOffset)},
+               {this, &MoneyTweenAnimation::ReleaseCoin});
+}
+
+void MoneyTweenAnimation::ReleaseCoin(const Ref<CoinFlyItem>& coin) {
     idleCoins_.push_back(coin);
+    coin->Object()->SetActive(false);
 }
 
 void MoneyTweenAnimation::TryPlayCoinAudio() {

@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/services/messages/EventDefine_Game.h"
 
+class CoinFlyItem;
+
 class MoneyTweenAnimation final : public Component {
 public:
     // On a canvas of its own, above the panels.
@@ -24,10 +26,11 @@ public:
 
 private:
     Routine OnGainMoney(Shared<EventDefine_Game::OnPlayerGainMoney> message);
-    Ref<SceneObject> CreateCoin() const;
-    Routine FlyCoin();
+    Ref<CoinFlyItem> CreateCoin() const;
+    void SpawnAndPlayCoin();
+    void ReleaseCoin(const Ref<CoinFlyItem>& coin);
     void TryPlayCoinAudio();
 
-    std::vector<Ref<SceneObject>> idleCoins_;
+    std::vector<Ref<CoinFlyItem>> idleCoins_;
     double lastCoinAudioTime_ = -999;
 };

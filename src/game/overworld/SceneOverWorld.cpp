@@ -4,6 +4,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Animator.h"
+#include "game/effects/scenery/VirtualDirectLight.h"
 #include "game/effects/widgets/Theme.h"
 #include "game/overworld/MapManager.h"
 #include "game/overworld/view/CameraController.h"
@@ -83,6 +84,7 @@ void SceneOverWorld::BuildCamera() {
     const auto lamp = rig->CreateChild("Lamp", kLampPlace)->Add<Light>();
     lamp->range = 2.4f;
     lamp->intensity = 0.35f;
+    VirtualLight::VirtualDirectLight::Place(Object(), 0);
 }
 
 Routine SceneOverWorld::OnBeginEnter() {

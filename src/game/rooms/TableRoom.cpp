@@ -1,11 +1,11 @@
 #include "game/rooms/TableRoom.h"
 
 #include "engine/core/Lists.h"
-#include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/ModalBlocker.h"
 #include "game/cards/Card.h"
 #include "game/cards/deck/CardInventory.h"
+#include "game/effects/scenery/VirtualDirectLight.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/rooms/widgets/RoomEffects.h"
 #include "game/rooms/widgets/RoomHint.h"
@@ -18,7 +18,6 @@ constexpr float kCornerMargin = 10;
 constexpr float kFieldOfView = 35;
 constexpr Vec3 kLampPosition{0.1f, 0.6f, -0.2f};
 constexpr float kLampIntensity = 0.4f;
-constexpr float kLampRange = 1.5f;
 } // namespace
 
 void TableRoom::OnEnter() {
@@ -76,10 +75,7 @@ void TableRoom::Furnish(const RoomLook& look) {
             Props::Cutout(ground, prop.picture, position, prop.size);
         }
     }
-    const auto lamp = Object()->CreateChild("Lamp", kLampPosition)->Add<Light>();
-    lamp->color = look.light;
-    lamp->intensity = kLampIntensity;
-    lamp->range = kLampRange;
+    VirtualLight::VirtualDirectLight::Place(Object(), kLampIntensity, look.light, kLampPosition);
     vCamera_ = AddCamera(look.view);
 
     canvas_ = Canvas::Create("RoomCanvas", CanvasOrder::kRoom, Object())->Object();

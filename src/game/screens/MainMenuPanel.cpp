@@ -8,6 +8,8 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/WorldText.h"
 #include "game/effects/ConfirmUI.h"
+#include "game/effects/scenery/LightGlow.h"
+#include "game/effects/scenery/LightningStormSimulator.h"
 #include "game/effects/widgets/SpriteButton.h"
 #include "game/effects/widgets/Theme.h"
 #include "game/run/SaveManager.h"
@@ -64,6 +66,20 @@ void BuildBackdrop(const Ref<SceneObject>& menu) {
         ->sortingOrder = -1;
 }
 
+// Sheet lightning behind the picture's clouds.
+void BuildDistantStorm(const Ref<SceneObject>& menu) {
+    const auto storm = LightningStormSimulator::Build(menu);
+    storm->flashIntensity = 0.45f;
+    storm->intervalMin = 7;
+    storm->intervalMax = 18;
+    storm->thunderDelayMin = 0.8f;
+    storm->thunderDelayMax = 2;
+    storm->thunderVolume = 0.35f;
+    const auto clouds = menu->CreateChild("LitClouds", {-0.42f, 0.26f, 0.1f});
+    clouds->Add<SpriteRenderer>(Sprite::Load("Image/UI/Glow"), Vec2(1.3f, 0.6f), -2);
+    clouds->Add<LightGlow>(storm->Object()->Get<Light>());
+}
+
 void BuildName(const Ref<SceneObject>& menu) {
     constexpr auto kFall = TransitionAnimator::AnimationType::Fall;
     AddText(AddPiece(menu, "Name", kNameY, kFall), "Mirefold",
@@ -79,6 +95,7 @@ Ref<MainMenuPanel> MainMenuPanel::Build(Shared<CardFamilySO> family, const std::
     const auto menu = object->Add<MainMenuPanel>();
     menu->familySO = std::move(family);
     BuildBackdrop(object);
+    BuildDistantStorm(object);
     BuildName(object);
     menu->AddButton({"NewGame", "新游戏", {menu, &MainMenuPanel::StartNewGame}});
     menu->loadGameButton = menu->AddButton({"Continue", "继续游戏", {menu, &MainMenuPanel::ContinueGame}});

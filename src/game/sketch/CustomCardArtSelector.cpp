@@ -6,6 +6,7 @@
 #include "game/cards/CardFactory.h"
 #include "game/cards/view/UICardDriver.h"
 #include "game/effects/PopTextPanel.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/services/input/MyInput.h"
@@ -95,7 +96,7 @@ void Selector::ClosePanel() {
 
 // Late, or the collection behind would take the same key for itself once it has the handle back.
 void Selector::LateUpdate() {
-    if (MyInput::GetKeyDown(Key::Escape, kHandle)) ClosePanel();
+    if (EscapeKey::Take(this, kHandle)) ClosePanel();
 }
 
 void Selector::SetCurrentAsDefault() {

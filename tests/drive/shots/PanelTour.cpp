@@ -2,11 +2,15 @@
 
 #include "drive/shots/Shots.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/GridManager.h"
 #include "game/card_ui/CardTweenPanel.h"
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/card_ui/description/Describer.h"
+#include "game/card_ui/hover/CardHoverPanelInfo.h"
+#include "game/card_ui/hover/HoverUI.h"
+#include "game/card_ui/hud/DrawCardUI.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/deck/CardInventory.h"
@@ -17,6 +21,7 @@
 #include "game/effects/FloatTextUI.h"
 #include "game/effects/PopTextPanel.h"
 #include "game/effects/camera/MainCameraMgr.h"
+#include "game/effects/camera/ScreenVolumes.h"
 #include "game/run/RogueManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 
@@ -138,6 +143,48 @@ void TourEffects(GameSession& game, const Snap& snap) {
     snap("loss");
 }
 
+void TourBattlePanels(GameSession& game, const Snap& snap) {
+    game.EnterBattle(ConfigLoader::BatlleConfigs.front()->name);
+    game.Idle();
+    const auto deck = RogueManager::Instance()->GetPlayerCardInventory()->GetCard();
+    const std::vector three(deck.begin(), deck.begin() + 3);
+
+    const auto offer = DrawCardUI::Build(nullptr);
+    offer->ShowUI();
+    offer->Select(three, nullptr);
+    game.Wait(kFadeSeconds);
+    snap("draw_choice");
+    offer->CloseUI();
+
+    const auto hover = Scene::FindComponent<Game::UI::HoverUI>();
+    Game::UI::HoverUIMessage message(GridManager::Instance()->GetGrid(1, 1)->Object(), false);
+    message.AddPanel(MakeShared<Game::UI::CardHoverPanelInfo>(WordiestCard(), true));
+    hover->ShowPanel(message);
+    game.Wait(kFadeSeconds);
+    snap("hover_card");
+    hover->ClosePanel();
+
+    const auto flights = CardTweenPanel::Instance();
+    flights->CardEnterPileTween(three, CardTweenPanel::DiscardPilePos);
+    game.Wait(kFadeSeconds);
+    snap("flight_start");
+    flights->CardShuffleFlyTween(deck, CardTweenPanel::DiscardPilePos, CardTweenPanel::DrawPilePos, 1, 0.4f, 1, 0.2f);
+    RogueManager::Instance()->AddMoney(100);
+    game.Wait(0.7f);
+    snap("flights_and_coins");
+    game.Wait(2);
+
+    PlayScreenEffect(PostProcessType::LowSan, MainCameraMgr::kApplied, 0);
+    // It twitches nearly all the time, so that a picture catches it.
+    const auto spasm = Scene::FindComponent<ScreenSpasm_Volume>();
+    spasm->spawnChance.Set(1);
+    spasm->interval.Set(0.45f);
+    spasm->duration.Set(0.45f);
+    game.Wait(0.2f);
+    snap("spasm");
+}
+
+REGISTER_TOUR("battle_panels", TourBattlePanels);
 REGISTER_TOUR("tooltip", TourTooltips);
 REGISTER_TOUR("atlas", TourAtlas);
 REGISTER_TOUR("deck", TourDeck);

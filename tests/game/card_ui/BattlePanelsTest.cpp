@@ -1,6 +1,11 @@
+#include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
 #include "game/card_ui/formula/MergeFormulaContent.h"
+#include "game/card_ui/hover/HoverUI.h"
 #include "game/cards/view/UICardDriver.h"
+#include "game/effects/ConfirmUI.h"
 #include "game/services/input/MyInput.h"
+#include "game/services/messages/EventDefine_Game.h"
 #include "support/Battle.h"
 
 namespace {
@@ -40,6 +45,29 @@ TEST_F(BattlePanels, TheDetectModeOffersPlantsWithFormulasAndListsWhatTheDeckCan
     EXPECT_THAT(outputs, ElementsAre(twin, outOfReach));
     Press("FormulaClose");
     EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(BattlePanels, CoversExplainThemselvesAgainAfterATurnThatNeverEnded) {
+    Cell({.row = 2, .col = 2})->SetCover(GridCoverType::Lotus);
+    const auto hover = Scene::FindComponent<Game::UI::HoverUI>();
+    hover->StartRoutine(EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleStartCoroutine>());
+    game.Wait(2);
+    game.Hover(GameSession::PointOf("Cell_2_2"));
+    game.Step(2);
+    EXPECT_FALSE(Scene::FindObject("HoverPanel"));
+    EventMgr::Trigger<EventDefine_Game::OnBattleInit>();
+    game.Step(2);
+    EXPECT_TRUE(Scene::FindObject("HoverPanel"));
+}
+
+TEST_F(BattlePanels, OnePressOfEscapeClosesOneWindow) {
+    Press("AtlasButton");
+    Press("AtlasRelics");
+    ConfirmUI::Instance()->ShowConfirmWindow("?", nullptr);
+    for (const char* beneath : {"UI", "Atlas", ""}) {
+        game.Press(Key::Escape);
+        EXPECT_EQ(MyInput::CurrentHandleName(), beneath);
+    }
 }
 
 TEST_F(BattlePanels, ACoveredCellExplainsItselfWhileItIsHovered) {

@@ -1,4 +1,5 @@
-// Once an interval, by chance, the picture jerks for a moment: rows tear, colours split and the frame jumps.
+// As an interval begins, by chance, the picture jerks for a moment: rows tear, colours split and the frame jumps.
+uniform float _Clock;
 uniform float _Intensity;
 uniform float _SpawnChance;
 uniform float _Interval;
@@ -11,9 +12,9 @@ uniform float _VerticalJump;
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(41.3, 289.1))) * 23857.37); }
 
 vec4 Shade(vec2 uv) {
-    float slot = mod(floor(_Time / _Interval), 512.0);
-    float age = mod(_Time, _Interval) - Hash(vec2(slot, 1.0)) * max(_Interval - _Duration, 0.0);
-    if (age < 0.0 || age > _Duration || Hash(vec2(slot, 2.0)) >= _SpawnChance) return Sample(uv);
+    float slot = floor(_Clock / _Interval);
+    float age = mod(_Clock, _Interval);
+    if (age > _Duration || Hash(vec2(slot, 2.0)) >= _SpawnChance) return Sample(uv);
 
     float force = _Intensity * sin(age / _Duration * 3.14159);
     float tick = floor(age * 30.0) + slot;

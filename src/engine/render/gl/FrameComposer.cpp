@@ -17,10 +17,7 @@ constexpr int kSkyBands = 12;
 // How quickly the horizon's colour gives way above and below it.
 constexpr float kHorizonSharpness = 2.5f;
 
-Vec3 ViewerPosition() {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->Object()->Position() : Vec3(0);
-}
+Vec3 ViewerPosition(const Camera* camera) { return camera ? camera->Object()->Position() : Vec3(0); }
 
 Vec4 AsVector(Color color) { return {color.r, color.g, color.b, color.a}; }
 
@@ -49,9 +46,10 @@ Mat4 PixelProjection() {
 void FrameComposer::DrawFrame(const Texture* target) {
     using enum ScreenPass::Stage;
     painter_.TakeDrawCalls();
-    const RenderList scene(ViewerPosition(), nullptr);
+    const Camera* camera = Camera::Main().Get();
+    const RenderList scene(ViewerPosition(camera), nullptr);
     ThroughPasses(scene, Final, target, [&](const Texture* frame) {
-        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(scene, world); });
+        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(scene, camera, world); });
         ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
             painter_.Target(overlays);
             if (overlays != frame) painter_.Clear(Colors::kClear);
@@ -62,9 +60,9 @@ void FrameComposer::DrawFrame(const Texture* target) {
     painter_.Textures().EndFrame();
 }
 
-void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter) {
-    const RenderList scene(ViewerPosition(), filter);
-    DrawWorld(scene, &target);
+void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera) {
+    const RenderList scene(ViewerPosition(camera), filter);
+    DrawWorld(scene, camera, &target);
     DrawOverlays(scene);
 }
 
@@ -93,10 +91,9 @@ void FrameComposer::ThroughPasses(const RenderList& scene, ScreenPass::Stage sta
          stage == ScreenPass::Stage::Interface ? Painter::Mode::Overlay : Painter::Mode::Replace);
 }
 
-void FrameComposer::DrawWorld(const RenderList& scene, const Texture* target) {
+void FrameComposer::DrawWorld(const RenderList& scene, const Camera* camera, const Texture* target) {
     painter_.Target(target);
     painter_.Clear(kVoid);
-    const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 size = painter_.TargetSize();
     const Mat4 projection = camera->ViewProjection(size.x / size.y);

@@ -13,7 +13,7 @@ class FrameComposer {
 public:
     // A null target is the window.
     void DrawFrame(const Texture* target);
-    void Capture(const Texture& target, const Graphics::Filter& filter);
+    void Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera);
     void Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode);
 
     Painter& GetPainter() { return painter_; }
@@ -24,7 +24,7 @@ private:
 
     // Has `draw` paint into the target, by way of the passes of that stage when there are any.
     void ThroughPasses(const RenderList& scene, ScreenPass::Stage stage, const Texture* target, const Stage& draw);
-    void DrawWorld(const RenderList& scene, const Texture* target);
+    void DrawWorld(const RenderList& scene, const Camera* camera, const Texture* target);
     void DrawSky(const Skybox& sky, const Camera& camera);
     void DrawOverlays(const RenderList& scene);
     void Collect(const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view);

@@ -4,6 +4,8 @@
 #include "framework/registry/ObjectTemplate.h"
 #include "game/battle/EnvironmentMgr.h"
 #include "game/battle/view/TableSprites.h"
+#include "game/effects/scenery/FlameFlicker.h"
+#include "game/effects/scenery/VirtualDirectLight.h"
 #include "game/run/Props.h"
 
 namespace {
@@ -21,6 +23,9 @@ void StandLamp(const Ref<SceneObject>& root) {
     const auto flame = lamp->CreateChild("Flame", {0, 0.2f, 0})->Add<Light>();
     flame->range = 0.9f;
     flame->intensity = 0.8f;
+    flame->Object()->Add<FlameFlicker>();
+    // The last room's light goes out for it.
+    VirtualLight::VirtualDirectLight::Place(root, 0);
 }
 
 void BuildCourt(const Ref<SceneObject>& root) {

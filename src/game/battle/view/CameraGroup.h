@@ -14,7 +14,6 @@ public:
     CameraGroup(Ref<VirtualCamera> fixed, Ref<VirtualCamera> unFixed);
 
     void Awake() override;
-    void Update() override;
 
     void SetPriority(int priority);
     void SwitchCamera(bool isFixed);

@@ -10,9 +10,11 @@
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
+#include "game/effects/scenery/LightningStormSimulator.h"
 #include "game/services/messages/EventDefine_Game.h"
+#include "game/services/settings/GameSettings.h"
 
-// The beach's boss battle, on a rolling sea: every sunken ship brings a captain, and a captain's death wins.
+// The beach's boss battle, on a stormy sea: every sunken ship brings a captain, and a captain's death wins.
 class BeachBossFightLevelDesign final : public SpecialLevelDesign {
 public:
     void Start() override {
@@ -28,13 +30,20 @@ public:
                                                 kAfterTheDraw);
         CaptureCameras();
         SetWobble(kSwellAmplitude, kSwellFrequency);
+        storm_ = LightningStormSimulator::Build(Object());
+        storm_->flashIntensity = kFlashIntensity;
+        storm_->thunderVolume = kThunderVolume;
     }
+
+    // The setting is there for those whom flashes trouble.
+    void LateUpdate() override { storm_->SetEnabled(GameSettings::BossScreenEffectEnabled); }
 
     void OnDisable() override {
         SpecialLevelDesign::OnDisable();
         EventMgrCoroutine::RemoveListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains});
         pendingPirateCaptainCols_.clear();
         SetWobble(0, 0);
+        if (storm_) storm_->Object()->Destroy();
     }
 
 private:
@@ -42,6 +51,8 @@ private:
     static constexpr int kAfterTheDraw = -100;
     static constexpr float kSwellAmplitude = 1;
     static constexpr float kSwellFrequency = 0.5f;
+    static constexpr float kFlashIntensity = 0.55f;
+    static constexpr float kThunderVolume = 0.6f;
 
     void OnCardKilled(Shared<GameEventMessage::OnCardKilled> message) override {
         if (!message->deadCard) return;
@@ -88,6 +99,7 @@ private:
 
     std::vector<int> pendingPirateCaptainCols_;
     std::vector<Ref<VirtualCamera>> capturedCameras_;
+    Ref<LightningStormSimulator> storm_;
 };
 
 REGISTER_COMPONENT(BeachBossFightLevelDesign);

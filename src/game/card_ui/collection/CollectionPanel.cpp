@@ -57,7 +57,7 @@ void CollectionPanel::Show() const {
     const auto group = root->Get<CanvasGroup>();
     root->SetActive(true);
     group->alpha = 0;
-    TweenFade(group, 1, kFadeSeconds).SetEase(Ease::OutCubic).SetUnscaled();
+    TweenFade(group, 1, kFadeSeconds).SetUnscaled();
     Kit::PlaySound("ui_open");
 }
 

@@ -8,6 +8,7 @@
 #include "game/card_ui/formula/MergeFormulaTargetUtility.h"
 #include "game/cards/Card.h"
 #include "game/cards/view/UICardDriver.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/run/ItemManager.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/services/input/MyInput.h"
@@ -68,7 +69,7 @@ Ref<UICardDisplayManager> UICardDisplayManager::Build() {
         {manager, [manager](int index) { manager->Resort(static_cast<SortType>(index)); }});
     panel->filterDropDown->onValueChanged.Add({manager, &Manager::ApplyCustomActive});
     panel->closeButton->onClick.Add({manager, &Manager::Exit});
-    panel->confirmButton->onClick.Add({manager, &Manager::TryCompleteSelection});
+    panel->confirmButton->onClick.Add({manager, &Manager::OnConfirmSelectionClicked});
     panel->cardGrid->onClick = {manager, &Manager::OnCellClicked};
     return manager;
 }
@@ -242,7 +243,10 @@ void UICardDisplayManager::OnCellClicked(const Ref<UICardDriver>& cell) {
 }
 
 void UICardDisplayManager::Update() {
-    if (IsOpen() && MyInput::GetKeyDown(Key::Escape, kHandle)) Exit();
+    if (IsOpen() && EscapeKey::Take(this, kHandle)) Exit();
 }
 
-void UICardDisplayManager::OnDestroy() { Leave(Outcome::Replaced); }
+void UICardDisplayManager::OnDestroy() {
+    Leave(Outcome::Replaced);
+    MyInput::ReturnHandle(kHandle);
+}

@@ -54,6 +54,7 @@ public:
 
     // Ignored during a selection that cannot be cancelled.
     void Exit();
+    void OnConfirmSelectionClicked() { TryCompleteSelection(); }
     void TryCompleteSelection();
     void Resort(SortType sortType);
     void ApplyCustomActive(int index);

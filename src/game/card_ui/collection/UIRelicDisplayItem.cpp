@@ -25,6 +25,10 @@ Ref<UIRelicDisplayItem> UIRelicDisplayItem::Build(const Ref<SceneObject>& parent
     const auto background = Kit::Panel(parent, "Relic_" + EnumName(type), At(Vec2(0), kSize));
     const auto cell = background->Object()->Add<UIRelicDisplayItem>();
     cell->background_ = background;
+    const auto outline = Kit::Icon(background, "Glow", Fill());
+    outline->color = Palette::kSun;
+    cell->outline_ = outline->Object();
+    cell->SetPreviewSelectedVisual(false);
     cell->art_ = Kit::Picture(background, "", At({0, 10}, {54, 54}));
     cell->relicText_ = Kit::Label(background, "", At(Anchor::kBottom, {0, 10}, {kSize.x - 10, 18}), FontSize::kSmall);
     cell->InitItem(type);
@@ -37,9 +41,13 @@ void UIRelicDisplayItem::InitItem(ItemType type) {
     art_->Object()->SetActive(item != nullptr);
     relicText_->SetText(item ? item->Name : EnumName(type));
     if (!item) return;
-    background_->color = BackgroundOf(item->rarity);
+    ApplyRarityBackground(item->rarity);
     art_->sprite = Sprite::Find(item->Icon);
 }
+
+void UIRelicDisplayItem::SetPreviewSelectedVisual(bool selected) const { outline_->SetActive(selected); }
+
+void UIRelicDisplayItem::ApplyRarityBackground(ItemRarity rarity) const { background_->color = BackgroundOf(rarity); }
 
 std::vector<DescriberMessage> UIRelicDisplayItem::GetMessage() const {
     const auto item = ItemManager::GetItemData(type_);

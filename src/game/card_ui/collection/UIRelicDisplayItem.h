@@ -6,6 +6,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "game/cards/description/DescriberMessage.h"
+#include "game/services/definitions/PassiveItem.h"
 
 enum class ItemType : int;
 class Text;
@@ -19,6 +20,8 @@ public:
 
     // A type without a definition shows its bare name.
     void InitItem(ItemType type);
+    void SetPreviewSelectedVisual(bool selected) const;
+    void ApplyRarityBackground(ItemRarity rarity) const;
     std::vector<DescriberMessage> GetMessage() const;
 
     void OnPointerEnter(const PointerEvent& event) override;
@@ -28,5 +31,6 @@ private:
     Ref<UiImage> background_;
     Ref<UiImage> art_;
     Ref<Text> relicText_;
+    Ref<SceneObject> outline_;
     ItemType type_{};
 };

@@ -62,12 +62,20 @@ VirtualCardGrid::Cell& VirtualCardGrid::FreeCell() {
     return pool_.emplace_back(card);
 }
 
+Rect VirtualCardGrid::Window() const {
+    return {0, view_->Offset(), RectOf(view_->Content())->Width(), RectOf(view_->Content()->Parent())->Height()};
+}
+
+void VirtualCardGrid::LateUpdate() {
+    if (Window() != refreshedFor_) Refresh();
+}
+
 void VirtualCardGrid::Refresh() {
     const auto content = RectOf(view_->Content());
     const int columns = kGrid.Columns(content->Width());
     content->SetHeight(kGrid.ContentHeight(Count(cards_), columns));
-    const float viewHeight = RectOf(view_->Content()->Parent())->Height();
-    const auto [firstRow, endRow] = kGrid.VisibleRows(view_->Offset(), view_->Offset() + viewHeight);
+    refreshedFor_ = Window();
+    const auto [firstRow, endRow] = kGrid.VisibleRows(refreshedFor_.y, refreshedFor_.Max().y);
     const int first = firstRow * columns;
     const int end = std::min(endRow * columns, Count(cards_));
 

@@ -36,7 +36,7 @@ public:
     // Destroys the cells.
     void Clear();
 
-    void LateUpdate() override { Refresh(); }
+    void LateUpdate() override;
 
     Callback<void(Ref<UICardDriver>)> onClick;
 
@@ -46,6 +46,8 @@ private:
         int index = -1;
     };
 
+    // The part of the content that shows, measured down from its top.
+    Rect Window() const;
     void Refresh();
     Cell& FreeCell();
 
@@ -53,4 +55,5 @@ private:
     CardList cards_;
     CardList highlighted_;
     std::vector<Cell> pool_;
+    Rect refreshedFor_;
 };

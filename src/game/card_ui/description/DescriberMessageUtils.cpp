@@ -13,7 +13,8 @@
 
 namespace {
 
-using ParseResult = DescriberMessageUtils::DescriptionReferenceParseResult;
+using Utils = DescriberMessageUtils;
+using ParseResult = Utils::DescriptionReferenceParseResult;
 
 std::string Highlighted(const std::string& name) { return "<size=125%><skillName>" + name + "</skillName></size>"; }
 
@@ -28,7 +29,26 @@ std::optional<E> ParseTypeToken(std::string_view token, std::string_view prefix,
     return std::nullopt;
 }
 
-Shared<Card> TryParseCardReference(std::string_view token) {
+// The name that stands for the token, once the thing has been collected.
+std::optional<std::string> Resolve(std::string_view token, ParseResult& result) {
+    if (const auto card = Utils::TryParseCardReference(token)) {
+        result.Cards.push_back(card);
+        return Utils::GetHighlightedCardName(card);
+    }
+    if (const auto item = Utils::TryParseItemReference(token)) {
+        result.Items.push_back(item);
+        return Utils::GetHighlightedItemName(item);
+    }
+    if (const auto info = Utils::TryParseSkillReference(token)) {
+        result.SkillInfos.push_back(info);
+        return info->GetSkillName(true);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Shared<Card> DescriberMessageUtils::TryParseCardReference(std::string_view token) {
     const auto type = ParseTypeToken<CardType>(token, "CardType.", "card");
     if (!type) return nullptr;
     if (const auto config = CardFactory::GetCardConfig(*type)) return CardFactory::CreateCard(config);
@@ -36,7 +56,7 @@ Shared<Card> TryParseCardReference(std::string_view token) {
     return nullptr;
 }
 
-Shared<PassiveItem> TryParseItemReference(std::string_view token) {
+Shared<PassiveItem> DescriberMessageUtils::TryParseItemReference(std::string_view token) {
     const auto type = ParseTypeToken<ItemType>(token, "ItemType.", "item");
     if (!type) return nullptr;
     const auto item = ItemManager::GetItemData(*type);
@@ -44,7 +64,7 @@ Shared<PassiveItem> TryParseItemReference(std::string_view token) {
     return item;
 }
 
-Shared<CardSkillInfo> TryParseSkillReference(std::string_view token) {
+Shared<CardSkillInfo> DescriberMessageUtils::TryParseSkillReference(std::string_view token) {
     const bool markedMergeable = token.ends_with('*');
     if (markedMergeable) token.remove_suffix(1);
     const auto definition = ConfigLoader::SkillSODic.GetOr(token);
@@ -54,24 +74,13 @@ Shared<CardSkillInfo> TryParseSkillReference(std::string_view token) {
     return MakeShared<CardSkillInfo>(copy);
 }
 
-// The name that stands for the token, once the thing has been collected.
-std::optional<std::string> Resolve(std::string_view token, ParseResult& result) {
-    if (const auto card = TryParseCardReference(token)) {
-        result.Cards.push_back(card);
-        return Highlighted(card->cardData->CardName);
-    }
-    if (const auto item = TryParseItemReference(token)) {
-        result.Items.push_back(item);
-        return Highlighted(item->Name);
-    }
-    if (const auto info = TryParseSkillReference(token)) {
-        result.SkillInfos.push_back(info);
-        return info->GetSkillName(true);
-    }
-    return std::nullopt;
+std::string DescriberMessageUtils::GetHighlightedCardName(const Shared<Card>& card) {
+    return card ? Highlighted(card->cardData->CardName) : "";
 }
 
-} // namespace
+std::string DescriberMessageUtils::GetHighlightedItemName(const Shared<PassiveItem>& item) {
+    return item ? Highlighted(item->Name) : "";
+}
 
 ParseResult DescriberMessageUtils::ParseDescriptionReference(std::string_view input) {
     ParseResult result;

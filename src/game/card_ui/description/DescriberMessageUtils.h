@@ -30,6 +30,13 @@ public:
     };
 
     static DescriptionReferenceParseResult ParseDescriptionReference(std::string_view input);
+    // None when the token names no such thing.
+    static Shared<Card> TryParseCardReference(std::string_view token);
+    static Shared<PassiveItem> TryParseItemReference(std::string_view token);
+    static Shared<CardSkillInfo> TryParseSkillReference(std::string_view token);
+    // Empty for none.
+    static std::string GetHighlightedCardName(const Shared<Card>& card);
+    static std::string GetHighlightedItemName(const Shared<PassiveItem>& item);
     // Empty for an empty description; otherwise the main line comes first.
     static Messages BuildMessagesFromDescription(std::string_view description,
                                                  const std::string& backgroundColor = kSubLineColor,

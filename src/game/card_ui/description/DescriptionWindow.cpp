@@ -9,6 +9,7 @@
 #include "game/card_ui/description/DescriptionElement.h"
 #include "game/card_ui/description/DescriptionWindowForCard.h"
 #include "game/card_ui/description/TooltipAnchor.h"
+#include "game/effects/widgets/CanvasGroupTweenKillOnDisable.h"
 #include "game/effects/widgets/Kit.h"
 
 namespace {
@@ -45,6 +46,7 @@ Ref<DescriptionWindow> DescriptionWindow::Build(const Ref<SceneObject>& parent) 
     window->rect_ = RectOf(object);
     window->group_ = object->Add<CanvasGroup>();
     window->group_->blocksRaycasts = false;
+    object->Add<CanvasGroupTweenKillOnDisable>();
     return window;
 }
 
@@ -101,8 +103,6 @@ void DescriptionWindow::Hide() {
     ClearCardPreviews();
     Object()->SetActive(false);
 }
-
-void DescriptionWindow::OnDisable() { Tween::KillAll(group_); }
 
 float DescriptionWindow::GetPerspectiveScale(Vec3 worldPosition) {
     const auto camera = Camera::Main();

@@ -36,7 +36,6 @@ public:
 
     int ExecutionOrder() const override;
     void LateUpdate() override { UpdatePos(); }
-    void OnDisable() override;
     void OnDestroy() override { ClearCardPreviews(); }
 
 private:

@@ -5,6 +5,7 @@
 #include "game/card_ui/formula/MergeFormulaTargetUtility.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/view/UICardDriver.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/input/MyInput.h"
 
@@ -60,11 +61,13 @@ void MergeDetectPanel::EndDetect() {
     detectRect_->SetActive(false);
 }
 
+void MergeDetectPanel::ClearInput() { MyInput::CLear(); }
+
 void MergeDetectPanel::ClearCardButton() {
     if (copies_) copies_->DestroyChildren();
     MyInput::ReturnHandle(kHandle);
 }
 
 void MergeDetectPanel::Update() {
-    if (MyInput::GetKeyDown(Key::Escape, kHandle)) EndDetect();
+    if (EscapeKey::Take(this, kHandle)) EndDetect();
 }

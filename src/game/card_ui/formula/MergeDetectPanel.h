@@ -16,6 +16,8 @@ public:
 
     void StartDetect();
     void EndDetect();
+    // Returns every handle, whoever took it.
+    static void ClearInput();
 
     void Update() override;
     void OnDisable() override { ClearCardButton(); }

@@ -1,6 +1,6 @@
 #include "game/card_ui/formula/MergeFormulaContent.h"
 
-#include "game/card_ui/formula/MergeFormulaTargetUtility.h"
+#include "game/card_ui/formula/UICardMergeClickEventRegister.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/view/UICardDriver.h"
 #include "game/effects/widgets/Kit.h"
@@ -23,8 +23,7 @@ Ref<MergeFormulaContent> MergeFormulaContent::Build(const Ref<SceneObject>& pare
         card->Object()->name = name + kSlotNames[i];
         RectOf(card->Object())->Place(At({static_cast<float>(i - 1) * kPitch, kCardsHeight}, CardUIRenderer::kSize));
         card->SetMergeLockVisible(slots[i].locked);
-        card->ConfigureNormalClick(
-            [](const Ref<UICardDriver>& clicked) { MergeFormulaTargetUtility::TryOpen(clicked); });
+        card->Object()->Add<UICardMergeClickEventRegister>();
         row->cards[i] = card;
     }
     Kit::Label(ground, "+", At({-kPitch / 2, kCardsHeight}, {24, 34}), 24);

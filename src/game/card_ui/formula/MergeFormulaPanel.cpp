@@ -5,6 +5,7 @@
 #include "game/card_ui/formula/MergeFormulaTargetUtility.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/merge/FormulaManager.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/services/definitions/MergeSO.h"
@@ -50,6 +51,10 @@ void MergeFormulaPanel::UnDO() {
 
 void MergeFormulaPanel::Close() {
     window_->Close();
+    ClearAll();
+}
+
+void MergeFormulaPanel::ClearAll() {
     list_->Content()->DestroyChildren();
     historyStack_.clear();
     SetCurrent(std::nullopt);
@@ -95,7 +100,7 @@ bool MergeFormulaPanel::DisplayInternal(CardType type) {
 }
 
 void MergeFormulaPanel::Update() {
-    if (currentCardType_ && MyInput::GetKeyDown(Key::Escape, kHandle)) Close();
+    if (currentCardType_ && EscapeKey::Take(this, kHandle)) Close();
 }
 
 void MergeFormulaPanel::OnDisable() { MyInput::ReturnHandle(kHandle); }

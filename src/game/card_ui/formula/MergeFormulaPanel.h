@@ -26,6 +26,7 @@ public:
     void OnDisable() override;
 
 private:
+    void ClearAll();
     bool DisplayInternal(CardType type);
     void SetCurrent(std::optional<CardType> type);
 

@@ -3,14 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
-#include "game/card_ui/description/DescriptionElement.h"
 #include "game/card_ui/hover/CardHoverPanelInfo.h"
-#include "game/cards/Card.h"
-#include "game/cards/CardFactory.h"
-#include "game/cards/description/CardDescriber.h"
-#include "game/cards/description/DescriberMessage.h"
-#include "game/cards/view/UICardDriver.h"
+#include "game/card_ui/hover/HoverCardPanel.h"
+#include "game/card_ui/hover/HoverPanelRenderer.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/messages/EventDefine_Game.h"
 
@@ -24,7 +21,6 @@ constexpr float kForwardShift = 0.07f;
 constexpr float kLeftLimit = 50;
 // Seen from the table's cameras, a row is at its least scale, a half; at this size it then matches a tooltip.
 constexpr float kPanelScale = 2;
-constexpr float kLineWidth = 150;
 
 } // namespace
 
@@ -42,11 +38,14 @@ Ref<HoverUI> HoverUI::Build() {
 void HoverUI::OnEnable() {
     EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleStartCoroutine>({this, &HoverUI::Disable});
     EventMgrCoroutine::AddListener<EventDefine_Game::OnBattleEndCoroutine>({this, &HoverUI::Enable});
+    // The turn that wins a battle may never come to its end.
+    EventMgr::AddListener<EventDefine_Game::OnBattleInit>({this, &HoverUI::OnBattleInit});
 }
 
 void HoverUI::OnDisable() {
     EventMgrCoroutine::RemoveListener<EventDefine_Game::OnBattleStartCoroutine>({this, &HoverUI::Disable});
     EventMgrCoroutine::RemoveListener<EventDefine_Game::OnBattleEndCoroutine>({this, &HoverUI::Enable});
+    EventMgr::RemoveListener<EventDefine_Game::OnBattleInit>({this, &HoverUI::OnBattleInit});
 }
 
 Routine HoverUI::Enable() {
@@ -80,32 +79,41 @@ void HoverUI::ShowPanel(HoverUIMessage message) {
     ClosePanel();
     viewRoot_->Object()->SetActive(true);
     TweenFade(canvasGroup_, 1, kFadeSeconds);
-    for (const auto& info : message.GetPanelInfoLists()) AddPanel(*info);
+    for (const auto& info : message.GetPanelInfoLists()) {
+        if (const auto* card = dynamic_cast<const CardHoverPanelInfo*>(info.get())) GetCardPanel()->Init(*card);
+        AddTextPanel(*info);
+    }
     tempUIMessage_ = std::move(message);
 }
 
 void HoverUI::ClosePanel() {
     tempUIMessage_.reset();
-    viewRoot_->Object()->DestroyChildren();
+    for (const auto& panel : std::exchange(panels_, {})) panel->Clear();
     viewRoot_->Object()->SetActive(false);
     Tween::KillAll(canvasGroup_);
     canvasGroup_->alpha = 0;
 }
 
-void HoverUI::AddPanel(const HoverPanelInfo& info) const {
-    std::vector<DescriberMessage> lines;
-    if (const auto* cardInfo = dynamic_cast<const CardHoverPanelInfo*>(&info)) {
-        CardFactory::CreateUICardDriver(cardInfo->Card, viewRoot_->Object());
-        if (cardInfo->ShouldDescribe) lines = cardInfo->Card->describer->GetDescriberMessage();
-    }
-    for (const PanelContent& content : info.contents) {
-        lines.emplace_back("<size=130%>" + content.Title + "</size>", Align::Center);
-        lines.emplace_back(content.Message);
-    }
-    if (lines.empty()) return;
-    const auto panel = Kit::Panel(viewRoot_, "HoverPanel", Sized(0, 0), Kit::Skin::Dark);
-    panel->GetRect()->SetSize(DescriptionElement::Stack(DescriptionElement::Build(panel->Object(), lines), kLineWidth));
+Ref<IHoverPanelRenderer> HoverUI::GetTextPanel() {
+    return panels_.emplace_back(HoverPanelRenderer::Build(viewRoot_->Object()));
 }
+
+Ref<HoverCardPanel> HoverUI::GetCardPanel() {
+    const auto panel = HoverCardPanel::Build(viewRoot_->Object());
+    panels_.emplace_back(panel);
+    return panel;
+}
+
+void HoverUI::AddTextPanel(const HoverPanelInfo& info) {
+    for (const PanelContent& content : info.contents) {
+        const auto panel = GetTextPanel();
+        panel->SetTitle(content.Title);
+        panel->SetContent(content.Message);
+        panel->LayoutRefresh();
+    }
+}
+
+int HoverUI::ExecutionOrder() const { return Camera::kExecutionOrder + 1; }
 
 void HoverUI::UpdateUIPos() {
     if (!tempUIMessage_) return;

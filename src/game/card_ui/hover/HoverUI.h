@@ -11,6 +11,9 @@ class RectTransform;
 
 namespace Game::UI {
 
+class HoverCardPanel;
+class IHoverPanelRenderer;
+
 class HoverUI final : public Component {
 public:
     static Ref<HoverUI> Build();
@@ -23,16 +26,22 @@ public:
     void OnDisable() override;
     void Update() override;
     void LateUpdate() override { UpdateUIPos(); }
+    // After the camera has moved.
+    int ExecutionOrder() const override;
 
 private:
     Routine Enable();
     Routine Disable();
-    void AddPanel(const HoverPanelInfo& info) const;
+    void OnBattleInit() { isAble_ = true; }
+    Ref<IHoverPanelRenderer> GetTextPanel();
+    Ref<HoverCardPanel> GetCardPanel();
+    void AddTextPanel(const HoverPanelInfo& info);
     void UpdateUIPos();
 
     Ref<RectTransform> viewRoot_;
     Ref<CanvasGroup> canvasGroup_;
     std::optional<HoverUIMessage> tempUIMessage_;
+    std::vector<Ref<IHoverPanelRenderer>> panels_;
     Ref<IHoverUIMessage> hovered_;
     bool isAble_ = true;
 };

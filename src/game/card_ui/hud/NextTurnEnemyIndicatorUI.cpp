@@ -29,7 +29,7 @@ Ref<NextTurnEnemyIndicatorUI> NextTurnEnemyIndicatorUI::Build(const Ref<SceneObj
     return indicator;
 }
 
-void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const Wave& wave) {
+void NextTurnEnemyIndicatorUI::Show(const Wave& wave) {
     Clear();
     panel_->SetActive(true);
     const float height = RectOf(panel_)->Height() - 2 * kRim;
@@ -56,7 +56,7 @@ void NextTurnEnemyIndicatorUI::SetNextTurnEnemyCards(const std::vector<BattleCon
         EnemyGenerator::ApplyExtra(card, set.extraHealth, set.extraDamage);
         wave.emplace_back(set.col, card);
     }
-    SetNextTurnEnemyCards(wave);
+    Show(wave);
 }
 
 void NextTurnEnemyIndicatorUI::Clear() {

@@ -21,7 +21,8 @@ public:
     static Ref<NextTurnEnemyIndicatorUI> Build(const Ref<SceneObject>& parent, const Placement& placement);
 
     // The first entry for a column counts.
-    void SetNextTurnEnemyCards(const Wave& wave);
+    void Show(const Wave& wave);
+    void SetNextTurnEnemyCards(const Wave& wave) { Show(wave); }
     void SetNextTurnEnemyCards(const std::vector<BattleConfig::CardSet>& cardSets);
     void Clear();
     // Spreads the slots from the first point to the second, in canvas units, and stands the row on them.

@@ -66,9 +66,10 @@ Ref<MainCameraMgr> MainCameraMgr::Build() {
             dress(*effect);
             manager->PostProcessMap[type] = effect;
         };
+        // Passes run in this order.
+        addEffect(PostProcessType::Glitch, DressGlitch);
         addEffect(PostProcessType::LowSan, DressLowSan);
         addEffect(PostProcessType::WhiteOnly, DressWhiteOnly);
-        addEffect(PostProcessType::Glitch, DressGlitch);
         addEffect(PostProcessType::Lose, DressLose);
         return manager;
     });

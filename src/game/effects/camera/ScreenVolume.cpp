@@ -18,7 +18,7 @@ void ScreenVolume::Awake() {
 }
 
 void ScreenVolume::LateUpdate() {
-    pass_->SetEnabled(IsActive() && Game::CustomPostProcessCompat::IsEnabled());
+    pass_->SetEnabled(IsActive() && IsDue() && Game::CustomPostProcessCompat::IsEnabled());
     if (!pass_->IsEnabled()) return;
     pass_->material.SetFloat(intensity.Property(), Strength());
     WriteParameters(pass_->material);

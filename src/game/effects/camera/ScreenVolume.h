@@ -43,6 +43,8 @@ protected:
         : intensity(intensityParameter), shader_(std::move(shader)) {}
 
     static void Write(Material& material, std::initializer_list<VolumeParameter> parameters);
+    // False at the moments when the shader would change nothing.
+    virtual bool IsDue() const { return true; }
     // Everything but the intensity.
     virtual void WriteParameters(Material& material) const {}
 

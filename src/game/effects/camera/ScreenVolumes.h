@@ -2,6 +2,7 @@
 // The layers that the full-screen effects are mixed from, one for each shader.
 
 #include "engine/core/Color.h"
+#include "engine/core/Time.h"
 #include "engine/render/Material.h"
 #include "game/effects/camera/ScreenVolume.h"
 
@@ -25,8 +26,11 @@ public:
     VolumeParameter verticalJump{"_VerticalJump", 0.004f, 0, 0.04f};
 
 private:
+    bool IsDue() const override { return std::fmod(Time::RealNow(), interval.Value()) <= duration.Value(); }
     void WriteParameters(Material& material) const override {
         Write(material, {spawnChance, interval, duration, lineShift, rgbSplit, waveStrength, verticalJump});
+        // Wrapped after whole intervals, so that the shader counts them as IsDue does.
+        material.SetFloat("_Clock", static_cast<float>(std::fmod(Time::RealNow(), interval.Value() * 512.0)));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "game/screens/atlas/AtlasUI.h"
 
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/screens/atlas/PlantAtalas.h"
 #include "game/services/input/MyInput.h"
@@ -54,9 +55,12 @@ void AtlasUI::OpenSelector() {
 
 void AtlasUI::CloseSelector() {
     SeletorUI->Close();
+    Object()->Get<PlantAtalas>()->ForgetCards();
     MyInput::ReturnHandle(kHandle);
 }
 
 void AtlasUI::Update() {
-    if (MyInput::GetKeyDown(Key::Escape, kHandle)) CloseSelector();
+    if (EscapeKey::Take(this, kHandle)) CloseSelector();
 }
+
+void AtlasUI::OnDisable() { MyInput::ReturnHandle(kHandle); }

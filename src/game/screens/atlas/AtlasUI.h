@@ -13,9 +13,8 @@ public:
     void OpenSelector();
     void CloseSelector();
 
-    // Before the collection view, so that one press of Escape closes only the page.
-    int ExecutionOrder() const override { return -1; }
     void Update() override;
+    void OnDisable() override;
 
 private:
     Ref<ModalWindow> SeletorUI;

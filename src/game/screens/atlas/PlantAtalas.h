@@ -13,6 +13,8 @@ public:
     void OpenZombieCardAtlas();
     void OpenSkillCardAtlas();
     void OpenRelicAtlas();
+    // Cards listen to the battle from the moment they are made, so kept ones would drift from their definitions.
+    void ForgetCards() { cardDatas_.clear(); }
 
 private:
     void EnsureAllCards();
