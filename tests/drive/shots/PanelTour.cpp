@@ -144,7 +144,7 @@ void TourEffects(GameSession& game, const Snap& snap) {
 }
 
 void TourBattlePanels(GameSession& game, const Snap& snap) {
-    game.EnterBattle(ConfigLoader::BatlleConfigs.front()->name);
+    game.EnterBattle("court_weak_1");
     game.Idle();
     const auto deck = RogueManager::Instance()->GetPlayerCardInventory()->GetCard();
     const std::vector three(deck.begin(), deck.begin() + 3);
