@@ -14,6 +14,7 @@ struct PlayerInitialDataSO;
 class PlayerData {
 public:
     static constexpr int DefaultStoreCardDeletePrice = 50;
+    static constexpr int kMaxMoney = 100'000'000;
 
     PlayerData() = default;
     explicit PlayerData(const PlayerInitialDataSO& initial);

@@ -193,7 +193,7 @@ void RogueManager::DisplayNextEvents() {
 void RogueManager::AddMoney(int value) {
     if (value <= 0) return;
     StartRoutine(EventMgrCoroutine::Trigger(EventDefine_Game::OnPlayerGainMoney{.Money = value}));
-    player->data->SetMoney(RoundToInt(static_cast<double>(GetMoney()) + value));
+    player->data->SetMoney(std::min(GetMoney() + std::min(value, PlayerData::kMaxMoney), PlayerData::kMaxMoney));
 }
 
 CardConfigList RogueManager::GetRandomCardDatas(CardAccess access, int count) {

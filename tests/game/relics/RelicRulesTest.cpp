@@ -81,7 +81,7 @@ TEST_F(Relics, SkillCardHitsAreJudgedAfterArmour) {
     Give({ItemType::Mouse, ItemType::Death3000});
     const Unit bare = Enemy({3, 0});
     const Unit armoured = Enemy({3, 1}, {.armor = 1});
-    for (const Unit& target : {bare, armoured}) Play(SkillCard("SunSlash", {{"damage", 3}}), target);
+    for (const Unit& target : {bare, armoured}) Play(SkillCard("SunSlash", {{"Damage", 3}}), target);
     EXPECT_EQ(bare.Health(), 6);
     EXPECT_TRUE(bare.Has("Venom") && bare.Has("Electricity") && bare.Has("Ice"));
     EXPECT_FALSE(armoured.Has("Venom"));

@@ -1,3 +1,4 @@
+#include "game/buffs/attack/Buff_Power.h"
 #include "game/relics/CardWatches.h"
 #include "game/relics/Relic.h"
 
@@ -24,7 +25,7 @@ class Item_FirePea final : public Relic {
     void Register(const Shared<Card>& card) {
         if (!IsPlant(card) || listeners.Has(card)) return;
         const auto onLayerChange = [this, plant = Ref<Card>(card)](CardBuff& buff, int oldLayer, int newLayer) {
-            if (newLayer <= oldLayer || &buff != plant->SkillManager->FindBuff("Buff_Power").get()) return;
+            if (newLayer <= oldLayer || typeid(buff) != typeid(Cards::Buff::Buff_Power)) return;
             plant->SkillManager->AddCardBuff("TempPower", kTempPower);
             TriggerEffectFeedback();
         };

@@ -49,7 +49,7 @@ void CheckCard(const CardData& card) {
 void CheckPlayer(const PlayerData& player) {
     RequireWithin(player.Health(), 1, kMaxAmount, "the health");
     RequireWithin(player.MaxHealth(), 1, kMaxAmount, "the maximum health");
-    RequireWithin(player.Money(), -kMaxAmount, kMaxAmount, "the money");
+    RequireWithin(player.Money(), -PlayerData::kMaxMoney, PlayerData::kMaxMoney, "the money");
     Require(player.storeCardDeletePrice <= kMaxAmount, "the removal price is too high");
     for (const auto& card : *player.inventoryData) {
         Require(card != nullptr, "the deck has a hole");

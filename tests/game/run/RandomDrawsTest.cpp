@@ -8,7 +8,7 @@ using testing::ElementsAre;
 
 namespace {
 
-using Drawing = EngineTest;
+using RandomDraws = EngineTest;
 
 // Answers with the given rolls, then with the highest that each range allows.
 struct LoadedDice final : IGameRandom {
@@ -29,7 +29,7 @@ Shared<CardConfig> CardOf(CardRarity rarity) {
     return card;
 }
 
-TEST_F(Drawing, NormalCardsRaiseTheEpicChanceAndAnEpicResetsItForEveryDrawer) {
+TEST_F(RandomDraws, NormalCardsRaiseTheEpicChanceAndAnEpicResetsItForEveryDrawer) {
     const CardConfigList pool{CardOf(CardRarity::Normal), CardOf(CardRarity::Rare), CardOf(CardRarity::Epic)};
     const auto pity = MakeShared<SharedPityState>();
     const auto dice = MakeShared<LoadedDice>();
@@ -46,7 +46,7 @@ TEST_F(Drawing, NormalCardsRaiseTheEpicChanceAndAnEpicResetsItForEveryDrawer) {
     EXPECT_EQ(draw(), CardRarity::Rare);
 }
 
-TEST_F(Drawing, ADrawIsDistinctAsFarAsItCanBeAndKeepsItsRepeatsForLater) {
+TEST_F(RandomDraws, ADrawIsDistinctAsFarAsItCanBeAndKeepsItsRepeatsForLater) {
     const auto a = CardOf(CardRarity::Normal);
     const auto b = CardOf(CardRarity::Normal);
     const auto dice = MakeShared<LoadedDice>();
@@ -58,7 +58,7 @@ TEST_F(Drawing, ADrawIsDistinctAsFarAsItCanBeAndKeepsItsRepeatsForLater) {
     EXPECT_THAT(CardGetter(CardAccess::Store, {}).GetCardData(2), testing::IsEmpty());
 }
 
-TEST_F(Drawing, BattlesGrowStrongerAndNeverRepeatWhileThereIsAnother) {
+TEST_F(RandomDraws, BattlesGrowStrongerAndNeverRepeatWhileThereIsAnother) {
     const auto battle = [] { return MakeShared<BattleConfig>(); };
     const auto chapter = MakeShared<MapConfigSO>();
     chapter->WeakEnemyPool = {battle()};

@@ -1,0 +1,23 @@
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "framework/console/Command.h"
+#include "game/services/settings/UserSetting.h"
+
+namespace GameSettingCmd {
+
+static void SetCameraIsFixed(bool isFixed) { UserSetting::SetIsCameraFixed(isFixed); }
+
+} // namespace GameSettingCmd
+
+namespace ApplicationSetCmds {
+
+static void SetTargetFrame(int frame) {
+    constexpr int kLowestSensibleRate = 10;
+    if (frame >= 0 && frame < kLowestSensibleRate) Log::Error("Interesting try");
+    Application::SetTargetFrameRate(frame);
+}
+
+} // namespace ApplicationSetCmds
+
+REGISTER_COMMAND("camera fixed", GameSettingCmd::SetCameraIsFixed, {"isFixed"});
+REGISTER_COMMAND("frame set", ApplicationSetCmds::SetTargetFrame, {"frame"});

@@ -1,0 +1,10 @@
+#include "drive/shots/Shots.h"
+
+REGISTER_TOUR("console", [](GameSession& game, const Snap& snap) {
+    game.EnterRoom(SceneType::OverWorld);
+    game.Console("pool stats");
+    game.Console("draw many");
+    game.Type("deck add sun");
+    game.Step();
+    snap("suggestions");
+});

@@ -1,0 +1,159 @@
+#include "drive/GameState.h"
+#include "engine/core/Strings.h"
+#include "framework/console/Command.h"
+#include "framework/console/InputAdviser.h"
+#include "game/battle/BattleManager.h"
+#include "game/debug/console/GameConsoleController.h"
+#include "game/debug/console/SimpleConsoleRenderer.h"
+#include "game/run/RogueManager.h"
+#include "support/GameTest.h"
+
+using Quillon::SimpleConsole::Command;
+using Quillon::SimpleConsole::InputAdviser;
+using Quillon::SimpleConsole::UTILS;
+using testing::ElementsAre;
+
+namespace {
+
+class Console : public GameTest {
+protected:
+    static auto View() { return SimpleConsole::Instance()->consoleRenderer; }
+
+    // What the line printed after its own echo, without colours and times.
+    std::string Answer(const std::string& line) {
+        View()->Clear();
+        game.Console(line);
+        TakeErrors();
+        std::string answer;
+        const auto& lines = View()->content->Lines();
+        for (auto printed = lines.begin() + 1; printed != lines.end(); ++printed) {
+            answer += ReplaceAll(printed->substr(printed->find(']') + 1), "</color>", "");
+        }
+        return answer;
+    }
+
+    // Every command with every kind of argument, each in a fresh game that `prepare` sets up.
+    void TryEveryCommand(const std::function<void()>& prepare) {
+        for (const Command* command : Registry<Command>::All()) {
+            prepare();
+            for (const char* argument : {"x", "2147483647", "-2147483648", "99999999999", "-1", "0", "1", ""}) {
+                SCOPED_TRACE(command->name + " " + argument);
+                SimpleConsole::Instance()->OpenConsole();
+                game.Step();
+                game.Type(command->name + " " + argument);
+                game.Press(Key::Return);
+                game.Wait(0.2f);
+                EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed"))));
+                if (command->parameters.empty()) break;
+            }
+            game.Wait(4);
+            EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed")))) << command->name;
+            game.Restart();
+        }
+    }
+};
+
+TEST_F(Console, AnswersBadLinesInWords) {
+    const std::pair<const char*, const char*> table[] = {
+        {"", ""},
+        {" ", "错误：未知或不完整的命令"},
+        {"deck", "错误：未知或不完整的命令"},
+        {"Deck add 0", "错误：未知或不完整的命令"},
+        {"hand", "错误：缺少必要参数 'type'"},
+        {"draw x", "参数 'count' 错误: 需要 Int32 类型"},
+        {"draw 2147483648", "参数 'count' 错误: 需要 Int32 类型"},
+        {"camera fixed yes", "参数 'isFixed' 错误: 需要 Boolean 类型"},
+        {"camera fixed TRUE", ""},
+        {"act 10", "参数 'sceneType' 错误: 必须是 Battle, OverWorld, CardOption, Store, Fire, CardCopy, Chest, Merge, Lake, Start 之一"},
+        {"act overworld", "could not find scene switcher"},
+        {"win", "not in battle scene"},
+        {"money add 5", "错误：现在没有进行中的旅程"},
+        {"events open x", "game event manager is null"},
+        {"frame set 0", "Interesting try"},
+        {"pool stats none", "参数错误。用法: pool stats [creature|skill|both]"},
+    };
+    for (const auto& [line, answer] : table) EXPECT_EQ(Answer(line), answer) << "'" << line << "'";
+    EXPECT_THAT(Answer("pool stats S"), testing::StartsWith("[卡池统计] 技能池\n总数: "));
+    EXPECT_THAT(Answer("pool stats  skill"), testing::HasSubstr("生物池+技能池"));
+}
+
+TEST_F(Console, SuggestsAndCompletesTheLastWord) {
+    EXPECT_NEAR(UTILS::JaroWinklerSimilarity("martha", "marhta"), 0.9611, 1e-4);
+    EXPECT_NEAR(UTILS::JaroWinklerSimilarity("dwayne", "duane"), 0.84, 1e-4);
+    EXPECT_THAT(*InputAdviser::GetSuggestions("de", 6), ElementsAre("deck", "LoadNewMap", "draw", "item", "camera", "events"));
+    EXPECT_THAT(*InputAdviser::GetSuggestions("deck ", 20), ElementsAre("add", "addall", "clear"));
+    const std::pair<const char*, const char*> completions[] = {
+        {"deck a", "deck add"}, {"save", "Save"}, {"draw 4", "draw 4"}, {"win x", "win x"}, {"act stor", "act Store"}};
+    for (const auto& [typed, completed] : completions) EXPECT_EQ(InputAdviser::GetBestComplement(typed), completed);
+    EXPECT_GT(InputAdviser::GetSuggestions("events open ", 20)->size(), 1);
+}
+
+TEST_F(Console, KeepsItsHistoryAndItsLatestLines) {
+    for (const char* line : {"a", "b", "b", " "}) game.Console(line);
+    std::vector<std::string> recalled;
+    for (const Key key : {Key::UpArrow, Key::UpArrow, Key::UpArrow, Key::DownArrow, Key::DownArrow}) {
+        game.Press(key);
+        recalled.push_back(View()->InputText());
+    }
+    EXPECT_THAT(recalled, ElementsAre("b", "a", "a", "b", ""));
+
+    SimpleConsole::Instance()->logIgnoreRules.push_back({LogLevel::Info, "line 60"});
+    for (int line = 1; line <= 60; ++line) Log::Info("line {}", line);
+    EXPECT_EQ(View()->content->Lines().size(), 50);
+    EXPECT_THAT(View()->content->Lines().back(), testing::HasSubstr("line 59"));
+}
+
+TEST_F(Console, RunsNothingWhileHidden) {
+    game.EnterRoom(SceneType::OverWorld);
+    game.Press(Key::BackQuote);
+    game.Type("lose");
+    game.Press(Key::Escape);
+    EXPECT_TRUE(MyInput::IsEnabled());
+    game.Press(Key::Return);
+    EXPECT_FALSE(RogueManager::Instance()->IsRunOver());
+}
+
+TEST_F(Console, DrivesARun) {
+    game.EnterRoom(SceneType::OverWorld);
+    for (const char* line : {"deck clear", "deck add sunflower", "money add 10 20", "player healthdown 7", "item Pill", "LoadNewMap 1"}) {
+        game.Console(line);
+    }
+    const StateJson state = ReadGameState();
+    EXPECT_THAT(state["deck"], ElementsAre("Sunflower"));
+    EXPECT_THAT(state["relics"], ElementsAre("Pill"));
+    EXPECT_EQ(state["chapter"], 1);
+    EXPECT_EQ(state["sanity"], state["max_sanity"].get<int>() - 7);
+
+    game.Console("fight beach_weak_1");
+    game.Idle();
+    game.SkipDialog();
+    const int sun = BattleManager::Instance()->GetSunCount();
+    game.Console("sun remove 99");
+    EXPECT_EQ(BattleManager::Instance()->GetSunCount(), sun - 99);
+}
+
+TEST_F(Console, NoLineBreaksTheMenu) {
+    TryEveryCommand([] {});
+}
+
+TEST_F(Console, NoLineBreaksTheMap) {
+    TryEveryCommand([this] { game.EnterRoom(SceneType::OverWorld); });
+}
+
+TEST_F(Console, NoLineBreaksABattle) {
+    TryEveryCommand([this] { game.EnterBattle("court_weak_1"); });
+}
+
+TEST_F(Console, ThePlainToggleShowsItsObjectUnderTheHandle) {
+    SimpleConsole::Instance()->Object()->Destroy();
+    const auto panel = SceneObject::Create("Panel");
+    SceneObject::Create("Toggle")->Add<GameConsoleController>(panel);
+    game.Step();
+    for (const bool shown : {true, false}) {
+        game.Press(Key::BackQuote);
+        EXPECT_EQ(panel->IsActiveSelf(), shown);
+        EXPECT_EQ(MyInput::IsEnabled(), !shown);
+    }
+}
+
+} // namespace
