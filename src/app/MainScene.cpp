@@ -6,6 +6,7 @@
 #include "game/card_ui/hud/PlayerStatuUIRenderer.h"
 #include "game/dialog/DialogUI.h"
 #include "game/dialog/OpponentAI.h"
+#include "game/debug/console/SimpleConsole.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/effects/scenery/VirtualLightManager.h"
@@ -76,6 +77,7 @@ void BuildRun() {
 void BuildMainScene() {
     BuildSceneServices();
     TransitionUIMgr::Build();
+    SimpleConsole::Build();
     MainCameraMgr::Build();
     BuildAtmosphere();
     PlayerHurtReceiver::Build();

@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "engine/assets/Definitions.h"
+#include "game/debug/console/SimpleConsole.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/run/MusicTrigger.h"
@@ -14,6 +15,7 @@
 void BuildMenuScene() {
     BuildSceneServices();
     TransitionUIMgr::Build();
+    SimpleConsole::Build();
     MainCameraMgr::Build();
     const auto atlas = Overlays::BuildShared();
     const auto sketch = SketchBoard::DrawBoardMgr::Build();

@@ -126,7 +126,7 @@ TEST_F(Console, DrivesARun) {
 
     game.Console("fight beach_weak_1");
     game.Idle();
-    game.SkipDialog();
+//    game.SkipDialog();
     const int sun = BattleManager::Instance()->GetSunCount();
     game.Console("sun remove 99");
     EXPECT_EQ(BattleManager::Instance()->GetSunCount(), sun - 99);
