@@ -38,7 +38,7 @@ protected:
     }
 
     void FightATurn() {
-        game.EnterBattle("tutorial");
+        game.EnterBattle("court_weak_1");
         CardFactory::CreateCardAtGrid(CardType::Podslinger, 1, 0, false);
         CardFactory::CreateCardAtGrid(CardType::Podslinger, 2, 0, true);
         game.Wait(1);
