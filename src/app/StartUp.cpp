@@ -2,6 +2,7 @@
 
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/debug/commands/BattleCmds.h"
 #include "game/dialog/DialogDataBase.h"
 #include "game/dialog/NPCDefineLoader.h"
 #include "game/dialog/NPCDialogManager.h"
@@ -51,6 +52,7 @@ void StartUp::BeforeFirstScene() {
 
 void StartUp::AfterFirstScene() {
     MyInput::CLear();
+    BattleCmds::RegisterEventConsoleHints();
     NPCDefineLoader::Init();
     MonitorController::ClearCurrent();
 }

@@ -29,7 +29,8 @@ Words AdviseNode::GetBestMatchList(std::string_view word, int maxCount, Similari
     }
     std::ranges::sort(ranking);
     Words best;
-    for (int place = 0; place < std::min(maxCount, Count(ranking)); ++place) best.push_back(std::get<2>(ranking[place]));
+    for (int place = 0; place < std::min(maxCount, Count(ranking)); ++place)
+        best.push_back(std::get<2>(ranking[place]));
     return best;
 }
 

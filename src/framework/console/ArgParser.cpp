@@ -45,9 +45,11 @@ Arguments ArgParser::ParseArgs(std::span<const std::string_view> words, const st
     Arguments arguments;
     for (const Parameter& parameter : parameters) {
         const bool given = arguments.size() < words.size() && !words[arguments.size()].empty();
-        if (!given && !parameter.defaultValue) throw std::invalid_argument("错误：缺少必要参数 '" + parameter.name + "'");
+        if (!given && !parameter.defaultValue)
+            throw std::invalid_argument("错误：缺少必要参数 '" + parameter.name + "'");
         const auto value = Parse(given ? words[arguments.size()] : *parameter.defaultValue, parameter);
-        if (!value) throw std::invalid_argument("参数 '" + parameter.name + "' 错误: " + GetUserFriendlyError(parameter));
+        if (!value)
+            throw std::invalid_argument("参数 '" + parameter.name + "' 错误: " + GetUserFriendlyError(parameter));
         arguments.push_back(*value);
     }
     return arguments;

@@ -11,7 +11,7 @@
 #include "engine/core/Enum.h"
 #include "framework/registry/Registry.h"
 
-#define REGISTER_COMMAND(name, function, ...)                       \
+#define REGISTER_COMMAND(name, function, ...)                         \
     REGISTER_AT_START(Registry<Quillon::SimpleConsole::Command>::Add( \
         Quillon::SimpleConsole::Command::Make(name, #function, function, {__VA_ARGS__})))
 

@@ -16,7 +16,8 @@ struct CommandMachine {
 
 private:
     CommandMachine() {
-        for (const Command* command : Registry<Command>::All()) commandAdviseTree.Build(Split(command->name, ' '), *command);
+        for (const Command* command : Registry<Command>::All())
+            commandAdviseTree.Build(Split(command->name, ' '), *command);
     }
 };
 

@@ -45,7 +45,8 @@ double UTILS::JaroWinklerSimilarity(std::string_view a, std::string_view b) {
 }
 
 std::string UTILS::BuildMessage(const MessageData& data) {
-    const std::string time = data.shouldShowDateTime ? fmt::format("[{:%H:%M:%S}]", fmt::localtime(std::time(nullptr))) : "";
+    const std::string time =
+        data.shouldShowDateTime ? fmt::format("[{:%H:%M:%S}]", fmt::localtime(std::time(nullptr))) : "";
     return fmt::format("<color={}>{}{}</color>", data.color, time, data.message);
 }
 

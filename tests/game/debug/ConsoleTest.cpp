@@ -47,7 +47,8 @@ protected:
                 if (command->parameters.empty()) break;
             }
             game.Wait(4);
-            EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed")))) << command->name;
+            EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed"))))
+                << command->name;
             game.Restart();
         }
     }
@@ -64,7 +65,9 @@ TEST_F(Console, AnswersBadLinesInWords) {
         {"draw 2147483648", "参数 'count' 错误: 需要 Int32 类型"},
         {"camera fixed yes", "参数 'isFixed' 错误: 需要 Boolean 类型"},
         {"camera fixed TRUE", ""},
-        {"act 10", "参数 'sceneType' 错误: 必须是 Battle, OverWorld, CardOption, Store, Fire, CardCopy, Chest, Merge, Lake, Start 之一"},
+        {"act 10",
+         "参数 'sceneType' 错误: 必须是 Battle, OverWorld, CardOption, Store, Fire, CardCopy, Chest, Merge, Lake, "
+         "Start 之一"},
         {"act overworld", "could not find scene switcher"},
         {"win", "not in battle scene"},
         {"money add 5", "错误：现在没有进行中的旅程"},
@@ -80,7 +83,8 @@ TEST_F(Console, AnswersBadLinesInWords) {
 TEST_F(Console, SuggestsAndCompletesTheLastWord) {
     EXPECT_NEAR(UTILS::JaroWinklerSimilarity("martha", "marhta"), 0.9611, 1e-4);
     EXPECT_NEAR(UTILS::JaroWinklerSimilarity("dwayne", "duane"), 0.84, 1e-4);
-    EXPECT_THAT(*InputAdviser::GetSuggestions("de", 6), ElementsAre("deck", "LoadNewMap", "draw", "item", "camera", "events"));
+    EXPECT_THAT(*InputAdviser::GetSuggestions("de", 6),
+                ElementsAre("deck", "LoadNewMap", "draw", "item", "camera", "events"));
     EXPECT_THAT(*InputAdviser::GetSuggestions("deck ", 20), ElementsAre("add", "addall", "clear"));
     const std::pair<const char*, const char*> completions[] = {
         {"deck a", "deck add"}, {"save", "Save"}, {"draw 4", "draw 4"}, {"win x", "win x"}, {"act stor", "act Store"}};
@@ -115,7 +119,8 @@ TEST_F(Console, RunsNothingWhileHidden) {
 
 TEST_F(Console, DrivesARun) {
     game.EnterRoom(SceneType::OverWorld);
-    for (const char* line : {"deck clear", "deck add sunflower", "money add 10 20", "player healthdown 7", "item Pill", "LoadNewMap 1"}) {
+    for (const char* line :
+         {"deck clear", "deck add sunflower", "money add 10 20", "player healthdown 7", "item Pill", "LoadNewMap 1"}) {
         game.Console(line);
     }
     const StateJson state = ReadGameState();
@@ -126,7 +131,7 @@ TEST_F(Console, DrivesARun) {
 
     game.Console("fight beach_weak_1");
     game.Idle();
-//    game.SkipDialog();
+    game.SkipDialog();
     const int sun = BattleManager::Instance()->GetSunCount();
     game.Console("sun remove 99");
     EXPECT_EQ(BattleManager::Instance()->GetSunCount(), sun - 99);

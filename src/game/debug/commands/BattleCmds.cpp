@@ -4,6 +4,7 @@
 #include "framework/console/CommandParameterHintRegistry.h"
 #include "game/battle/DeckManager.h"
 #include "game/debug/commands/CommandContext.h"
+#include "game/events/GameEventMgr.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/run/SceneSwitcher.h"
 
@@ -53,7 +54,8 @@ void Fight(FightTestName name) {
     auto config = Definitions::Load<BattleConfig>("BattleConfig/Court/Battle/" + EnumName(name));
     if (!config) config = Definitions::Load<BattleConfig>("BattleConfig/Beach/" + EnumName(name));
     if (!config) return Log::Info("cant find battle config");
-    if (SwitchTo(SceneType::Battle, [config](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(config); })) CloseConsole();
+    if (SwitchTo(SceneType::Battle, [config](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(config); }))
+        CloseConsole();
 }
 
 void EventTest() {
@@ -73,6 +75,18 @@ void PlayerHpDown(int value) {
 
 } // namespace
 
+void OpenEventById(const std::string& eventId) {
+    if (Trim(eventId).empty()) return Log::Error("event id is empty");
+    const auto events = GameEventMgr::Instance();
+    if (!events) return Log::Error("game event manager is null");
+    if (events->DebugDisplayEventById(eventId, 0)) CloseConsole();
+}
+
+void RegisterEventConsoleHints() {
+    Quillon::SimpleConsole::CommandParameterHintRegistry::Register("BattleCmds::OpenEventById", 0,
+                                                                   GameEventMgr::GetAllLuaEventIds);
+}
+
 } // namespace BattleCmds
 
 REGISTER_COMMAND("act", BattleCmds::SwitchScene, {"sceneType"});
@@ -82,5 +96,6 @@ REGISTER_COMMAND("hand", BattleCmds::JoinCard, {"type"});
 REGISTER_COMMAND("draw", BattleCmds::DrawCard, {"count", "1"});
 REGISTER_COMMAND("fight", BattleCmds::Fight, {"name"});
 REGISTER_COMMAND("events random", BattleCmds::EventTest);
+REGISTER_COMMAND("events open", BattleCmds::OpenEventById, {"eventId"});
 REGISTER_COMMAND("item", BattleCmds::AddItem, {"type"});
 REGISTER_COMMAND("player healthdown", BattleCmds::PlayerHpDown, {"value"});

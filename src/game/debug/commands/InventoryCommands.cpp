@@ -9,7 +9,9 @@ namespace {
 
 using CommandContext::Run;
 
-void InventoryAddCard(CardType cardType) { Run()->GetPlayerCardInventory()->AddCard(CardFactory::CreateCardData(cardType)); }
+void InventoryAddCard(CardType cardType) {
+    Run()->GetPlayerCardInventory()->AddCard(CardFactory::CreateCardData(cardType));
+}
 
 void DeckAddAll() {
     const auto deck = Run()->GetPlayerCardInventory();

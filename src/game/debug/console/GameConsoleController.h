@@ -1,8 +1,8 @@
 #pragma once
 // The plainer of the two toggles: the back-quote key shows and hides an object that is a whole console by itself.
 
-#include "game/debug/console/SimpleConsole.h"
 #include "engine/scene/SceneObject.h"
+#include "game/debug/console/SimpleConsole.h"
 #include "game/services/input/MyInput.h"
 
 class GameConsoleController final : public Component {

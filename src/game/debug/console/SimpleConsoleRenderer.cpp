@@ -23,9 +23,9 @@ Ref<SimpleConsoleRenderer> SimpleConsoleRenderer::Build(const Ref<SceneObject>& 
     TestPanel::Build(window);
     const float bar = kLineHeight + kMargin * 1.5f;
     view->content = ConsoleContent::Build(window, Fill({kMargin, bar}));
-    view->inputField = Kit::InputField(window, "ConsoleInput",
-                                       At(Anchor::kBottomLeft, Vec2(kMargin), {kWindowSize.x - 2 * kMargin, kLineHeight}),
-                                       "输入命令。Tab 补全，↑↓ 翻看历史，Esc 关闭");
+    view->inputField = Kit::InputField(
+        window, "ConsoleInput", At(Anchor::kBottomLeft, Vec2(kMargin), {kWindowSize.x - 2 * kMargin, kLineHeight}),
+        "输入命令。Tab 补全，↑↓ 翻看历史，Esc 关闭");
     view->selector = Selector::Build(window);
     view->Hide();
     return view;
@@ -49,7 +49,8 @@ void SimpleConsoleRenderer::MoveInputCursorToEnd() {
 void SimpleConsoleRenderer::DisplaySuggestion(const std::vector<std::string>& suggestions) {
     const auto shift = static_cast<float>(std::min(inputField->CaretPosition(), kFurthestShift));
     RectOf(selector->Object())
-        ->SetAnchoredPosition(inputField->GetRect()->AnchoredPosition() + Vec2(kSuggestionShiftPerCharacter * shift, kLineHeight));
+        ->SetAnchoredPosition(inputField->GetRect()->AnchoredPosition() +
+                              Vec2(kSuggestionShiftPerCharacter * shift, kLineHeight));
     // The list would hide what the last command printed.
     selector->DisplaySuggestion(InputText().empty() ? std::vector<std::string>() : suggestions);
 }
