@@ -1,5 +1,53 @@
 #include "engine/render/Image.h"
 
+namespace {
+
+struct Tap {
+    int index;
+    float weight;
+};
+
+// The old pixels that make up each new one along an axis. The tent widens when shrinking, or fine detail would turn
+// to noise.
+std::vector<std::vector<Tap>> TapsAlong(int oldCount, int newCount) {
+    const float scale = static_cast<float>(oldCount) / static_cast<float>(newCount);
+    const float reach = std::max(scale, 1.f);
+    std::vector<std::vector<Tap>> all(newCount);
+    for (int i = 0; i < newCount; ++i) {
+        const float centre = (static_cast<float>(i) + 0.5f) * scale - 0.5f;
+        float total = 0;
+        for (int at = CeilToInt(centre - reach); at <= FloorToInt(centre + reach); ++at) {
+            const float weight = reach - std::abs(static_cast<float>(at) - centre);
+            all[i].push_back({std::clamp(at, 0, oldCount - 1), weight});
+            total += weight;
+        }
+        for (Tap& tap : all[i]) tap.weight /= total;
+    }
+    return all;
+}
+
+// A sum of pixels, each weighted by its alpha too, so that transparent ones leave no dark fringe.
+struct Blend {
+    void Add(const Blend& other, float weight) {
+        r += other.r * weight;
+        g += other.g * weight;
+        b += other.b * weight;
+        a += other.a * weight;
+    }
+    void Add(Pixel pixel, float weight) {
+        Add(Blend{static_cast<float>(pixel.r), static_cast<float>(pixel.g), static_cast<float>(pixel.b), 1},
+            weight * static_cast<float>(pixel.a));
+    }
+    Pixel ToPixel() const {
+        const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.f, 255.f)); };
+        return a > 0 ? Pixel{byte(r / a), byte(g / a), byte(b / a), byte(a)} : Pixel{};
+    }
+
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+} // namespace
+
 Pixel Pixel::From(Color color) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
@@ -41,18 +89,19 @@ Color Image::Sample(Vec2 uv) const {
 
 Image Image::Resized(int width, int height) const {
     Image result(width, height);
-    if (result.IsEmpty()) return result;
-    // Shrinking averages several samples, or fine detail would turn to noise.
-    constexpr int kMaxTaps = 4;
-    const Vec2Int taps = glm::clamp(Size() / result.Size(), 1, kMaxTaps);
+    if (IsEmpty() || result.IsEmpty()) return result;
+    const auto columns = TapsAlong(width_, width), rows = TapsAlong(height_, height);
+    std::vector<Blend> line(width_);
     for (int y = 0; y < height; ++y) {
+        std::ranges::fill(line, Blend{});
+        for (const Tap& tap : rows[y]) {
+            const Pixel* source = &At(0, tap.index);
+            for (Blend& blend : line) blend.Add(*source++, tap.weight);
+        }
         for (int x = 0; x < width; ++x) {
-            Color sum = Colors::kClear;
-            for (int tap = 0; tap < taps.x * taps.y; ++tap) {
-                const Vec2 inPixel = (Vec2(tap % taps.x, tap / taps.x) + 0.5f) / Vec2(taps);
-                sum = sum + Sample((Vec2(x, y) + inPixel) / Vec2(result.Size()));
-            }
-            result.At(x, y) = Pixel::From(sum * (1.f / static_cast<float>(taps.x * taps.y)));
+            Blend blend;
+            for (const Tap& tap : columns[x]) blend.Add(line[tap.index], tap.weight);
+            result.At(x, y) = blend.ToPixel();
         }
     }
     return result;

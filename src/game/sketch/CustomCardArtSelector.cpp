@@ -1,6 +1,7 @@
 #include "game/sketch/CustomCardArtSelector.h"
 
 #include "engine/scene/Scene.h"
+#include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
@@ -94,8 +95,13 @@ void Selector::ClosePanel() {
     MyInput::ReturnHandle(kHandle);
 }
 
-// Late, or the collection behind would take the same key for itself once it has the handle back.
 void Selector::LateUpdate() {
+    if (!window_->IsOpen()) return;
+    // Where drawing is slow, two hidden windows would make the brush lag.
+    const bool visible = !drawBroadPanel->IsCovering();
+    window_->Object()->Get<Canvas>()->SetEnabled(visible);
+    if (const auto collection = UICardDisplayManager::Instance())
+        collection->Object()->GetInChildren<Canvas>()->SetEnabled(visible);
     if (EscapeKey::Take(this, kHandle)) ClosePanel();
 }
 

@@ -29,7 +29,7 @@ constexpr Tool kTools[] = {
     {DrawToolMode::Eyedropper, "Eyedropper", "取色", std::nullopt},
 };
 
-constexpr Vec2 kWindowSize{784, 428};
+constexpr Vec2 kWindowSize{784, 422};
 constexpr Vec2 kToolSize{54, 44};
 constexpr Vec2 kCanvasSize{492, 328};
 constexpr float kCanvasLeft = 62;
@@ -128,6 +128,8 @@ bool DrawBroadPanel::OpenForDrawing(Confirmed onConfirmed, Action onCancelled,
 void DrawBroadPanel::SetOriginCardImage(Shared<Sprite> sprite) const { originCardImage->sprite = std::move(sprite); }
 
 bool DrawBroadPanel::IsOpen() const { return main->IsOpen(); }
+
+bool DrawBroadPanel::IsCovering() const { return IsOpen() && main->Object()->Get<CanvasGroup>()->alpha >= 1; }
 
 void DrawBroadPanel::GetTexture() {
     const auto painting = drawBroad->GetTexture2D();

@@ -37,6 +37,8 @@ public:
     // Lasts until the window closes.
     void SetOriginCardImage(Shared<Sprite> sprite) const;
     bool IsOpen() const;
+    // Open and faded in, so that a window behind it need not be drawn.
+    bool IsCovering() const;
 
     // Confirms the drawing.
     void GetTexture();

@@ -50,6 +50,12 @@ TEST(Image, ReadsAJpegUprightButNotOneThatIsCutShort) {
     EXPECT_FALSE(Image::Decode(bytes));
 }
 
+TEST(Image, ResizingLeavesNoDarkFringeBesideTransparency) {
+    Image image(2, 1);
+    image.At(0, 0) = {200, 100, 0, 254};
+    EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{200, 100, 0, 127}));
+}
+
 TEST(Image, CroppingPastTheEdgeGivesClearPixels) {
     const Image image = Speckles(), corner = image.Cropped({35, -1, 4, 4});
     EXPECT_EQ(corner.At(1, 1), image.At(36, 0));

@@ -10,6 +10,7 @@
 namespace SketchBoard {
 namespace {
 
+constexpr Color kBrass = Color::Hex(0xa8863f);
 constexpr Color kDefaultColor = Palette::kInk;
 constexpr Color kPresets[] = {
     Palette::kInk,   Palette::kDesk,       Palette::kFadedInk,   Color::Hex(0x9a968c),
@@ -18,18 +19,18 @@ constexpr Color kPresets[] = {
     Palette::kLeaf,  Color::Hex(0x86b8c4), Palette::kRare,       Palette::kVenom,
 };
 constexpr int kPresetColumns = 8;
-constexpr float kPresetSide = 20, kPresetGap = 2;
+constexpr float kPresetSide = 20, kPresetGap = 2, kPresetHoverScale = 1.2f;
 
 constexpr int kPaletteResolution = 192;
 constexpr int kHuePreviewResolution = 256;
 // The hue 1 is the hue 0, and would throw the knob back to the far end.
 constexpr float kLastHue = 0.999f;
 constexpr float kCursorRadius = 6, kCursorThickness = 1.6f, kCursorAlpha = 0.95f;
-constexpr float kSquareHeight = 104, kSwatchWidth = 30, kSliderHeight = 20, kGap = 5, kFrame = 1.5f;
+constexpr float kSquareHeight = 104, kSwatchWidth = 30, kSliderHeight = 20, kGap = 5, kFrame = 1.25f;
 
-// An inked frame, and the face inside it.
+// A brass frame, and the face inside it.
 Ref<UiImage> AddFramed(const Kit::Parent& parent, std::string name, const Placement& placement) {
-    const auto frame = Kit::Group(parent, "Frame", placement)->Object()->Add<UiImage>(nullptr, Palette::kInk);
+    const auto frame = Kit::Group(parent, "Frame", placement)->Object()->Add<UiImage>(nullptr, kBrass);
     return Kit::Group(frame, std::move(name), Fill(kFrame))->Object()->Add<UiImage>();
 }
 
@@ -95,7 +96,7 @@ void ColorOption::BuildPresets() {
     for (int index = 0; index < Count(kPresets); ++index) {
         const auto face = AddFramed(grid, fmt::format("SketchColor{}", index), Sized(kPresetSide, kPresetSide));
         face->color = kPresets[index];
-        Kit::MakeButton(face, {this, [this, index] { SetBrushColor(kPresets[index]); }})->look.hoveredScale = 1.2f;
+        Kit::MakeButton(face, {this, [this, index] { SetBrushColor(kPresets[index]); }})->look.hoveredScale = kPresetHoverScale;
     }
 }
 
