@@ -72,22 +72,23 @@ void DrawBoard::ApplyTexture(Image picture) {
     Show(cacheTex.Bounds());
 }
 
-void DrawBoard::Push(History& history, Image snapshot) const {
-    history.push_back(std::move(snapshot));
+void DrawBoard::CaptureSnapshot(History& history) const {
+    history.push_back(Snapshot(cacheTex, history.empty() ? nullptr : &history.back()));
     while (Count(history) > std::max(maxHistorySteps, 0)) history.pop_front();
 }
 
 void DrawBoard::RecordHistory() {
     if (!IsReady()) return;
     redoStack.clear();
-    Push(undoStack, cacheTex);
+    CaptureSnapshot(undoStack);
 }
 
 void DrawBoard::StepHistory(History& from, History& to) {
     if (from.empty()) return;
-    Push(to, std::move(cacheTex));
-    ApplyTexture(std::move(from.back()));
+    CaptureSnapshot(to);
+    from.back().Restore(cacheTex);
     from.pop_back();
+    Show(cacheTex.Bounds());
 }
 
 void DrawBoard::Clear() {

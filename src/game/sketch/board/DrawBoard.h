@@ -7,6 +7,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "game/sketch/board/BrushTip.h"
+#include "game/sketch/board/Snapshot.h"
 
 struct Sprite;
 class UiImage;
@@ -53,12 +54,12 @@ public:
 
 private:
     // Oldest first.
-    using History = std::deque<Image>;
+    using History = std::deque<Snapshot>;
 
     Vec2Int PixelAt(Vec2 uv) const;
     void Show(PixelRect changed) const;
     void ApplyTexture(Image picture);
-    void Push(History& history, Image snapshot) const;
+    void CaptureSnapshot(History& history) const;
     void StepHistory(History& from, History& to);
     void ReleaseResources();
 
