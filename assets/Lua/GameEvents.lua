@@ -422,6 +422,18 @@ event {
   },
 }
 
+event {
+  id = "graffiti_commission",
+  title = "涂鸦委托",
+  description = "路灯下支着一副画架。委托人的帽檐底下没有五官，他把一支蘸好颜料的笔递到你面前。\n\n"
+    .. "“你那些牌，我都看腻了。挑一张，照你自己的意思重画。值多少，我看了再说。”",
+  options = {
+    choice { "接下委托", gets = "重绘1张牌，获得1至100金币", needs = { cardCount = 1 },
+      run = effect("RequestPaintCardAndGainRandomMoney", 1, 100) },
+    leave "手上全是泥，改天吧",
+  },
+}
+
 -- The court.
 
 event {

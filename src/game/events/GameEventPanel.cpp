@@ -1,5 +1,6 @@
 #include "game/events/GameEventPanel.h"
 
+#include "engine/core/Strings.h"
 #include "engine/render/Sprite.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/events/EventText.h"
@@ -18,6 +19,9 @@ constexpr Vec2 kPictureSize{246, 164};
 constexpr float kFrame = 5;
 constexpr float kStoryHeight = kPictureSize.y + 2 * kFrame;
 constexpr float kGap = 14;
+// The usual colour of money cannot be read on paper.
+constexpr const char* kBrightGold = "#FFD700";
+constexpr const char* kGoldOnPaper = "#a8650a";
 
 } // namespace
 
@@ -71,7 +75,7 @@ bool GameEventPanel::IsOpen() const { return root->IsOpen(); }
 void GameEventPanel::ShowPage(const std::string& eventTitle, const std::string& eventDescription,
                               const std::string& spritePath) {
     root->Title()->SetText(FormatEventText(eventTitle));
-    description->SetText(FormatEventText(eventDescription));
+    description->SetText(ReplaceAll(FormatEventText(eventDescription), kBrightGold, kGoldOnPaper));
     image->sprite = spritePath.empty() ? nullptr : Sprite::Find(spritePath);
     image->Object()->SetActive(image->sprite != nullptr);
 

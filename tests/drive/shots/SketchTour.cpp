@@ -1,8 +1,9 @@
-// A card is painted from the menu, and met again on the board after a restart.
+// A card is painted from the menu, and met again on the board after a restart; another is painted for a commission.
 
 #include "drive/Sketching.h"
 #include "drive/shots/Shots.h"
 #include "game/cards/CardFactory.h"
+#include "game/events/GameEventMgr.h"
 
 namespace {
 
@@ -69,6 +70,21 @@ void Visit(GameSession& game, const Snap& snap) {
     snap("on_board");
 }
 
+void VisitCommission(GameSession& game, const Snap& snap) {
+    game.EnterRoom(SceneType::OverWorld);
+    GameEventMgr::Instance()->DebugDisplayEventById("graffiti_commission", 0);
+    game.Idle();
+    snap("offer");
+    Use(game, "EventOption_0");
+    Use(game, "Cell0");
+    Use(game, "CollectionConfirm");
+    PaintFlower(game, 5, kSky);
+    snap("drawing");
+    Use(game, "SketchConfirm");
+    snap("result");
+}
+
 } // namespace
 
 REGISTER_TOUR("sketch", Visit);
+REGISTER_TOUR("commission", VisitCommission);

@@ -153,6 +153,11 @@ TEST_F(EventBridge, EveryOptionOfEveryShippedEventCanBeTaken) {
                 Choose(options.back());
             }
             PickFirst();
+            if (MyInput::IsMatched("Sketch")) {
+                game.Click("SketchCancel");
+                game.Idle();
+                Choose(0);
+            }
             EXPECT_TRUE(MyInput::IsEnabled());
         }
     }

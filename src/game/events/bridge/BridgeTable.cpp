@@ -36,6 +36,7 @@ constexpr luaL_Reg kOperations[] = {
     OPERATION(IsMobilePlatform),
     OPERATION(RequestEventPickSkillForLoyaltyAfterMaxHpLoss),
     OPERATION(RequestEventPickSkillForExhaust),
+    OPERATION(RequestPaintCardAndGainRandomMoney),
 };
 
 #undef OPERATION

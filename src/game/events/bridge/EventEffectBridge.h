@@ -43,6 +43,8 @@ int ReplaceAllCards(CardType sourceType, CardType targetType);
 // Pick requests close the event panel and return at once; the pick dialog opens a frame later, if any card qualifies.
 // A loss that comes first is not paid back.
 using Hint = std::optional<std::string>;
+// The fallback stands in for a missing or blank hint.
+std::string HintOr(const Hint& custom, std::string fallback);
 void RequestSelectCardsAndRemoveThenGainCards(int removeCount, CardType rewardCardType, int rewardCount,
                                               const Hint& customHint = {});
 void RequestSelectSkillAddTag(const std::string& skillName, const Hint& customHint = {});
@@ -57,5 +59,8 @@ void RequestSelectRandomPlantsToGain(int candidateCount, int selectCount, const 
 void RequestTransformCardsAndGainWither(int transformCount, int witherCount, const Hint& customHint = {});
 void RequestTransformCards(int transformCount, const Hint& customHint = {});
 void RequestLoseHpThenTransformCards(int hpLoss, int transformCount, const Hint& customHint = {});
+// The picked card is then painted on the sketch board, for a reward between the two amounts (1 and 100).
+void RequestPaintCardAndGainRandomMoney(std::optional<int> minMoney = {}, std::optional<int> maxMoney = {},
+                                        const Hint& customHint = {});
 
 } // namespace EventEffectBridge

@@ -14,16 +14,16 @@
 
 namespace EventEffectBridge {
 
+std::string HintOr(const Hint& custom, std::string fallback) {
+    return custom && !Trim(*custom).empty() ? *custom : std::move(fallback);
+}
+
 namespace {
 
 using Cards = PickRequest::Cards;
 using Offer = PickRequest::Offer;
 
 constexpr int kLoyaltyMaxHpLoss = 10;
-
-std::string HintOr(const Hint& custom, std::string fallback) {
-    return custom && !Trim(*custom).empty() ? *custom : std::move(fallback);
-}
 
 // At least one, and no more than there are.
 int Bounded(int wanted, const Cards& candidates) { return std::min(std::max(1, wanted), Count(candidates)); }
