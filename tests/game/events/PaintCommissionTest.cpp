@@ -23,7 +23,8 @@ protected:
         game.Click(button);
         game.Idle();
         std::string result;
-        for (const auto& text : GameEventPanel::Instance()->Object()->GetAllInChildren<Text>()) result += text->GetText();
+        for (const auto& text : GameEventPanel::Instance()->Object()->GetAllInChildren<Text>())
+            result += text->GetText();
         Choose(0);
         EXPECT_TRUE(MyInput::IsEnabled());
         return result;

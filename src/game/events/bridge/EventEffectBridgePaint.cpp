@@ -27,14 +27,23 @@ struct Verdict {
     const char* text;
 };
 constexpr Verdict kVerdicts[] = {
-    {90, "围观的人当场看呆了，甚至有人开始怀疑你是不是偷偷请了代笔。这已经不是普通涂鸦了，而是能挂上墙的作品。你获得了 <color=#FFD700>{0}</color> 金币。"},
-    {60, "委托人原本只想要一张能看的画，结果你硬是画出了点艺术感。他一边点头一边掏钱，你获得了 <color=#FFD700>{0}</color> 金币。"},
-    {30, "这幅画乍一看有点抽象，细看更抽象，但整体居然还挺顺眼。委托人沉默片刻后决定照常结账。你获得了 <color=#FFD700>{0}</color> 金币。"},
-    {std::numeric_limits<int>::min(), "委托人盯着这幅画看了很久，最后只说了一句“至少颜色挺丰富”。虽然场面有点尴尬，但你还是拿到了 <color=#FFD700>{0}</color> 金币。"},
+    {90,
+     "围观的人当场看呆了，甚至有人开始怀疑你是不是偷偷请了代笔。这已经不是普通涂鸦了，而是能挂上墙的作品。你获得了 "
+     "<color=#FFD700>{0}</color> 金币。"},
+    {60,
+     "委托人原本只想要一张能看的画，结果你硬是画出了点艺术感。他一边点头一边掏钱，你获得了 <color=#FFD700>{0}</color> "
+     "金币。"},
+    {30,
+     "这幅画乍一看有点抽象，细看更抽象，但整体居然还挺顺眼。委托人沉默片刻后决定照常结账。你获得了 "
+     "<color=#FFD700>{0}</color> 金币。"},
+    {std::numeric_limits<int>::min(),
+     "委托人盯着这幅画看了很久，最后只说了一句“至少颜色挺丰富”。虽然场面有点尴尬，但你还是拿到了 "
+     "<color=#FFD700>{0}</color> 金币。"},
 };
 
 void ShowResult(const std::string& title, const std::string& text) {
-    if (const auto panel = GameEventPanel::Instance()) panel->DisplaySimple(title, text, "Image/Imitator", "继续", nullptr);
+    if (const auto panel = GameEventPanel::Instance())
+        panel->DisplaySimple(title, text, "Image/Imitator", "继续", nullptr);
 }
 
 void PayReward(int minMoney, int maxMoney) {
@@ -42,7 +51,8 @@ void PayReward(int minMoney, int maxMoney) {
     const int most = std::min(std::max(minMoney, maxMoney), std::numeric_limits<int>::max() - 1);
     const int reward = RunSeedManager::CreateRandom(RunRandomStreamKeys::EventEffect)->Range(least, most + 1);
     GainMoney(reward);
-    const auto* verdict = std::ranges::find_if(kVerdicts, [&](const Verdict& each) { return reward >= each.leastReward; });
+    const auto* verdict =
+        std::ranges::find_if(kVerdicts, [&](const Verdict& each) { return reward >= each.leastReward; });
     ShowResult("绘画完成", ReplaceAll(verdict->text, "{0}", std::to_string(reward)));
 }
 
@@ -56,10 +66,12 @@ Routine RunCommission(int minMoney, int maxMoney, std::string hint) {
     const auto dialog = UICardDisplayManager::Instance();
     const auto board = DrawBroadPanel::Instance();
     if (!player || !dialog || !board) co_return;
-    const auto candidates = Filtered(player->Inventory()->GetCard(), [](const auto& card) { return !card->cardData->IsEnemy; });
+    const auto candidates =
+        Filtered(player->Inventory()->GetCard(), [](const auto& card) { return !card->cardData->IsEnemy; });
     if (candidates.empty()) co_return;
 
-    const auto selection = dialog->OpenForSelection(candidates, nullptr, UICardDisplayManager::SortType::ByType, 1, 1, hint);
+    const auto selection =
+        dialog->OpenForSelection(candidates, nullptr, UICardDisplayManager::SortType::ByType, 1, 1, hint);
     co_await selection->Ended();
     if (selection->picks.size() != 1) co_return;
     const auto data = selection->picks.front()->cardData;
@@ -80,7 +92,8 @@ Routine RunCommission(int minMoney, int maxMoney, std::string hint) {
 
 } // namespace
 
-void RequestPaintCardAndGainRandomMoney(std::optional<int> minMoney, std::optional<int> maxMoney, const Hint& customHint) {
+void RequestPaintCardAndGainRandomMoney(std::optional<int> minMoney, std::optional<int> maxMoney,
+                                        const Hint& customHint) {
     const auto run = RogueManager::Instance();
     if (!run) return;
     run->StartRoutine(RunCommission(minMoney.value_or(kDefaultMinMoney), maxMoney.value_or(kDefaultMaxMoney),

@@ -96,7 +96,8 @@ void ColorOption::BuildPresets() {
     for (int index = 0; index < Count(kPresets); ++index) {
         const auto face = AddFramed(grid, fmt::format("SketchColor{}", index), Sized(kPresetSide, kPresetSide));
         face->color = kPresets[index];
-        Kit::MakeButton(face, {this, [this, index] { SetBrushColor(kPresets[index]); }})->look.hoveredScale = kPresetHoverScale;
+        Kit::MakeButton(face, {this, [this, index] { SetBrushColor(kPresets[index]); }})->look.hoveredScale =
+            kPresetHoverScale;
     }
 }
 
