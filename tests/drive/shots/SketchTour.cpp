@@ -66,6 +66,7 @@ void Visit(GameSession& game, const Snap& snap) {
     game.Restart();
     game.EnterBattle("court_weak_1");
     CardFactory::CreateCardAtGrid(CardType::Sunflower, 0, 2, false);
+    game.Hover(Vec2(2));
     game.Idle();
     snap("on_board");
 }
