@@ -53,7 +53,7 @@ void RunBench() {
         const auto start = Clock::now();
         game.Step();
         updates.push_back(MsSince(start));
-        drawCalls = std::max(drawCalls, display.DrawFrame());
+        drawCalls = std::max(drawCalls, display.DrawFrame(false));
         frames.push_back(MsSince(start));
     }
     std::ranges::sort(frames);

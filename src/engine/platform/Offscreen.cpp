@@ -11,8 +11,8 @@ Offscreen::Offscreen() : surface_(std::make_unique<GlSurface>(GlSurface::Kind::H
 
 Offscreen::~Offscreen() = default;
 
-int Offscreen::DrawFrame() {
-    Graphics::DrawFrame(&Target());
+int Offscreen::DrawFrame(bool whole) {
+    Graphics::DrawFrame(&Target(), whole);
     Graphics::Finish();
     return Graphics::DrawCalls();
 }

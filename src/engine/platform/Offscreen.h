@@ -16,7 +16,8 @@ public:
     ~Offscreen();
 
     // Draws the scene and waits until it is done. Returns the number of draw calls.
-    int DrawFrame();
+    // A frame that need not be `whole` takes on new pictures a few at a time, as the window does.
+    int DrawFrame(bool whole = true);
     Image Screenshot();
     // The milliseconds that one more blended, textured full-screen quad costs.
     double MeasureLayerMs();

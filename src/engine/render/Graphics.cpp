@@ -34,10 +34,6 @@ Image Graphics::ReadBack(const Texture& target) {
     return image;
 }
 
-void Graphics::Preload(const Texture& texture) {
-    if (composer) composer->GetPainter().Textures().Place(texture, false);
-}
-
 bool Graphics::CheckShader(const std::string& assetName) {
     return composer && composer->GetPainter().CustomProgram(assetName) != nullptr;
 }
@@ -46,8 +42,10 @@ void Graphics::Start() { composer = std::make_unique<FrameComposer>(); }
 
 void Graphics::Stop() { composer.reset(); }
 
-void Graphics::DrawFrame(const Texture* target) {
-    if (composer) composer->DrawFrame(target);
+void Graphics::DrawFrame(const Texture* target, bool whole) {
+    if (!composer) return;
+    if (!whole) composer->GetPainter().Textures().RationUploads();
+    composer->DrawFrame(target);
 }
 
 void Graphics::DrawLayer(const Texture& source, const Texture& target) {

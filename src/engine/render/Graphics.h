@@ -22,15 +22,14 @@ public:
     // Fills a target with the source, through the material's shader when there is one.
     static void Blit(const Texture& source, const Texture& target, const Material* material = nullptr);
     static Image ReadBack(const Texture& target);
-    // Decodes and uploads a picture now, so that it causes no hitch when it first shows.
-    static void Preload(const Texture& texture);
     // Compiles a shader asset; a failure is logged.
     static bool CheckShader(const std::string& assetName);
 
     // For the platform layer, with its context current. A null target is the window.
     static void Start();
     static void Stop();
-    static void DrawFrame(const Texture* target);
+    // Unless the frame must be `whole`, pictures that are new in numbers come in over the next few, without a hitch.
+    static void DrawFrame(const Texture* target, bool whole = false);
     // Lays the source over the whole target, blended.
     static void DrawLayer(const Texture& source, const Texture& target);
     // Waits until everything asked for has been drawn.

@@ -34,6 +34,6 @@ private:
 };
 
 // Evaluates a registration before main. Use it at namespace scope in a source file.
-#define REGISTER_AT_START(...) REGISTER_AT_LINE(__LINE__, __VA_ARGS__)
-#define REGISTER_AT_LINE(line, ...) REGISTER_AS(line, __VA_ARGS__)
-#define REGISTER_AS(line, ...) [[maybe_unused]] static const bool kRegistered##line = (__VA_ARGS__)
+#define REGISTER_AT_START(...) REGISTER_NUMBERED(__COUNTER__, __VA_ARGS__)
+#define REGISTER_NUMBERED(number, ...) REGISTER_AS(number, __VA_ARGS__)
+#define REGISTER_AS(number, ...) [[maybe_unused]] static const bool kRegistered##number = (__VA_ARGS__)

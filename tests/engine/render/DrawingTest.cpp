@@ -156,25 +156,11 @@ TEST_F(Drawing, EveryShippedShaderCompiles) {
         EXPECT_TRUE(Graphics::CheckShader(name));
 }
 
-// Set MIREFOLD_TABLE_SHOT to a file name to look at the table and have it timed.
 TEST_F(Drawing, AFullTableTakesFewDrawCalls) {
     Screen::SetSize(Screen::kDefaultSize);
     BuildTableScene();
     StepSeconds(1);
     EXPECT_LE(offscreen.DrawFrame(), 60);
-
-    const char* path = std::getenv("MIREFOLD_TABLE_SHOT");
-    if (!path) return;
-    EXPECT_TRUE(offscreen.Screenshot().SavePng(path));
-    std::vector<double> times(41);
-    for (double& time : times) {
-        const auto start = std::chrono::steady_clock::now();
-        offscreen.DrawFrame();
-        time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    std::ranges::sort(times);
-    fmt::print("frame {:.2f} ms, layer {:.2f} ms, {} draw calls\n", times[times.size() / 2], offscreen.MeasureLayerMs(),
-               offscreen.DrawFrame());
 }
 
 } // namespace

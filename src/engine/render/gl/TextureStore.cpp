@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+
 namespace {
 
 // Pages are made as they are needed: one large one would add half a second to start-up on a software renderer.
@@ -91,11 +93,15 @@ int LevelsFor(const Texture& texture) {
     return std::min(possible, kAtlasLevels);
 }
 
+bool SuitsAtlas(const Texture& texture) {
+    return texture.GetKind() == Texture::Kind::File && std::max(texture.Width(), texture.Height()) <= kLargestInAtlas;
+}
+
 Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
 
 } // namespace
 
-TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages) { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
+TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages), blank_(Texture::FromImage(Image(1, 1))) { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
 
 TextureStore::~TextureStore() {
     for (auto& [texture, entry] : entries_) Release(entry);
@@ -104,6 +110,7 @@ TextureStore::~TextureStore() {
 
 TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
     Entry& entry = EntryOf(texture);
+    if (!alone && MustWait(texture, entry)) return Place(*blank_, true);
     if (!alone && KeepInAtlas(texture, entry)) {
         const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
         const Vec2 side(kAtlasSide);
@@ -131,6 +138,7 @@ unsigned TextureStore::Framebuffer(const Texture& target) {
 
 void TextureStore::EndFrame() {
     ++frame_;
+    secondsLeft_.reset();
     for (auto each = entries_.begin(); each != entries_.end();) {
         Entry& entry = each->second;
         const bool isGone = !entry.texture;
@@ -150,9 +158,13 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
     return entry;
 }
 
+bool TextureStore::MustWait(const Texture& texture, Entry& entry) {
+    if (!secondsLeft_ || *secondsLeft_ > 0 || !SuitsAtlas(texture) || entry.handle != 0) return false;
+    return !entry.lease || !packer_.Renew(*entry.lease, frame_);
+}
+
 bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
-    if (texture.GetKind() != Texture::Kind::File || std::max(texture.Width(), texture.Height()) > kLargestInAtlas)
-        return false;
+    if (!SuitsAtlas(texture)) return false;
     if (entry.lease && packer_.Renew(*entry.lease, frame_)) return true;
     // One that found no room stays outside, or an overfull frame would decode pictures again and again.
     if (entry.handle != 0) return false;
@@ -160,10 +172,12 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     const Vec2Int cellSize = RoundedUp(texture.Size() + 2 * kAtlasPadding);
     entry.lease = packer_.Allocate(cellSize, frame_);
     if (!entry.lease) return false;
+    const auto start = std::chrono::steady_clock::now();
     const int page = packer_.Page(*entry.lease);
     if (page == std::ssize(pages_)) pages_.push_back(NewTexture(Vec2Int(kAtlasSide), kAtlasLevels));
     glBindTexture(GL_TEXTURE_2D, pages_[page]);
     WriteLevels(Padded(Premultiplied(texture.ToImage()), cellSize), packer_.Origin(*entry.lease), kAtlasLevels);
+    if (secondsLeft_) *secondsLeft_ -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
 

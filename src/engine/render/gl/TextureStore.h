@@ -24,9 +24,13 @@ public:
     // Uploads whatever is missing or changed. `alone` keeps it out of the atlas, for repeating and custom shaders.
     Placement Place(const Texture& texture, bool alone);
     unsigned Framebuffer(const Texture& target);
+    // For the rest of this frame, small pictures that would take long to decode are left blank until a later one.
+    void RationUploads() { secondsLeft_ = kDecodeSecondsPerFrame; }
     void EndFrame();
 
 private:
+    static constexpr double kDecodeSecondsPerFrame = 0.004;
+
     struct Entry {
         Ref<const Texture> texture;
         std::optional<AtlasPacker::Lease> lease;
@@ -37,6 +41,7 @@ private:
     };
 
     Entry& EntryOf(const Texture& texture);
+    bool MustWait(const Texture& texture, Entry& entry);
     bool KeepInAtlas(const Texture& texture, Entry& entry);
     static void Upload(const Texture& texture, Entry& entry);
     static void Release(Entry& entry);
@@ -45,4 +50,7 @@ private:
     AtlasPacker packer_;
     std::vector<unsigned> pages_;
     std::int64_t frame_ = 0;
+    // None while uploads are not rationed.
+    std::optional<double> secondsLeft_;
+    Shared<Texture> blank_;
 };
