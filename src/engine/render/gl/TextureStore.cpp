@@ -101,7 +101,9 @@ Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadd
 
 } // namespace
 
-TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages), blank_(Texture::FromImage(Image(1, 1))) { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
+TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages), blank_(Texture::FromImage(Image(1, 1))) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
 
 TextureStore::~TextureStore() {
     for (auto& [texture, entry] : entries_) Release(entry);
