@@ -13,11 +13,12 @@ fail() { echo "window test: $1" >&2; cat "$log" >&2; exit 1; }
 if env -u DISPLAY -u WAYLAND_DISPLAY "$bin/mirefold" 2>"$log"; then fail "the game ran without a display"; fi
 grep -q '^Mirefold: ' "$log" || fail "no message for a missing display"
 
-read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script -)
-
 "$bin/mirefold" 2>"$log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^Mirefold$') || fail "no window opened"
+# The window's size follows the screen's, so ask where the button lies at that size.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script - --size "${WIDTH}x$HEIGHT")
 # The menu takes a moment to come in, and longer on a busy machine.
 for _ in $(seq 60); do
     kill -0 $game 2>/dev/null || break

@@ -1,6 +1,7 @@
 #include "drive/play/Pilot.h"
 
 #include "drive/GameSession.h"
+#include "drive/Sketching.h"
 #include "drive/play/BattlePilot.h"
 #include "drive/play/Controls.h"
 #include "drive/play/Policy.h"
@@ -18,6 +19,8 @@ constexpr float kPauseSeconds = 0.3f;
 constexpr int kMaxSpeechClicks = 200;
 constexpr int kMaxScrolls = 40;
 constexpr std::string_view kCell = "Cell";
+constexpr int kGroundColour = 3;
+constexpr int kStrokeColour = 9;
 
 bool AsksForACardToLose(const std::string& request) {
     return std::ranges::any_of(std::array{"删除", "移除", "消耗", "变化", "失去"},
@@ -45,10 +48,22 @@ bool Pilot::TryAct() {
     if (!run) return false;
     if (run->IsRunOver()) return Controls(game_).Use("ClosingDone");
     if (MyInput::IsMatched("UI")) return PickCards();
+    if (MyInput::IsMatched("Sketch")) return Paint();
     if (MyInput::IsMatched("event")) return RoomPilot(game_, policy_).ChooseOption("EventOption_");
     if (!MyInput::IsEnabled()) return false;
     const SceneType room = SceneSwitcher::Instance()->CurrentSceneType();
     return room == SceneType::Battle ? BattlePilot(game_, policy_).Act() : RoomPilot(game_, policy_).Act(room);
+}
+
+// A commission is taken up with a quick picture: a filled ground and a stroke across it.
+bool Pilot::Paint() {
+    const Controls controls(game_);
+    if (!controls.Find("SketchCanvas")) return controls.Use("SketchCancel");
+    FillWith(game_, kGroundColour, {0.5f, 0.5f});
+    game_.Click(fmt::format("SketchColor{}", kStrokeColour));
+    game_.Press(Key::Alpha1);
+    DrawLine(game_, {{0.2f, 0.3f}, {0.5f, 0.7f}, {0.8f, 0.4f}});
+    return Controls(game_).Use("SketchConfirm");
 }
 
 bool Pilot::PickCards() {

@@ -17,6 +17,7 @@ public:
 private:
     bool TryAct();
     bool PickCards();
+    bool Paint();
     bool ScrollToCell(int index);
 
     GameSession& game_;

@@ -19,6 +19,10 @@ namespace {
 
 constexpr float kMonkeySeconds = 20 * 60;
 constexpr int kNewcomerEvery = 10;
+// A battle this long is going nowhere: an enemy that no plant can reach, or one that does no harm facing a plant that
+// does none. A player leaves it for the menu and fights it again, differently.
+constexpr int kHopelessTurns = 30;
+constexpr int kMostAttempts = 3;
 
 std::unique_ptr<Policy> MakePolicy(const PlayOptions& options) {
     if (options.policy == PolicyKind::skilled) return std::make_unique<SkilledPolicy>(options.session.seed);
@@ -40,6 +44,7 @@ std::string PlayToTheEnd(GameSession& game, const RunRecord& record, const PlayO
 
     if (options.twoStep) ChooseTwoStepClicks(game);
     if (!monkeyPlays) game.ClickWhenShown("NewGame");
+    int attempts = 0;
     while (record.Outcome().empty() || Scene::ActiveName() != SceneNames::kMenu) {
         if (limit > 0 && record.Seconds() >= limit) return record.Outcome().empty() ? "stopped" : record.Outcome();
         record.CheckResponsive();
@@ -49,6 +54,12 @@ std::string PlayToTheEnd(GameSession& game, const RunRecord& record, const PlayO
         }
         record.CheckProgress();
         if (options.reload) reloader.ReloadIfDue();
+        if (record.Turn() >= kHopelessTurns && attempts < kMostAttempts && GameSession::CanAct()) {
+            ++attempts;
+            policy->TryAnotherWay();
+            reloader.Restart();
+            continue;
+        }
         pilot.Act();
     }
     return record.Outcome();

@@ -34,6 +34,8 @@ public:
     virtual float RateNode(const Game::Scene::OverWorld::MapNode& node) = 0;
     // An option of an event, a chest or the lake, by what it says.
     virtual float RateOption(const std::string& text) = 0;
+    // The battle has gone nowhere and is to be fought again from its start: play it differently this time.
+    virtual void TryAnotherWay() {}
 };
 
 // The item rated highest, the first among equals; none when no rating is above `floor`.

@@ -54,6 +54,14 @@ bool Reloader::Settle() {
 void Reloader::ReloadIfDue() {
     if (!due_ || !Settle()) return;
     const StateJson before = LastingState();
+    Restart();
+    Settle();
+    if (const StateJson after = LastingState(); after != before) {
+        Log::Error("Continuing changed the run from {} to {}", before.dump(), after.dump());
+    }
+}
+
+void Reloader::Restart() {
     game_.ClickWhenShown("Settings");
     game_.ClickWhenShown("BackToMenu");
     game_.WaitUntil([] { return Scene::ActiveName() == SceneNames::kMenu; });
@@ -61,9 +69,5 @@ void Reloader::ReloadIfDue() {
     if (!game_.WaitUntil([] { return static_cast<bool>(RogueManager::Instance()); })) {
         throw DriveError("the saved run does not continue");
     }
-    Settle();
     due_ = false;
-    if (const StateJson after = LastingState(); after != before) {
-        Log::Error("Continuing changed the run from {} to {}", before.dump(), after.dump());
-    }
 }

@@ -10,6 +10,8 @@ public:
     explicit Reloader(GameSession& game);
 
     void ReloadIfDue();
+    // Leaves for the menu and continues at once, which fights the battle again from its start.
+    void Restart();
 
 private:
     void OnSaved() { due_ = true; }

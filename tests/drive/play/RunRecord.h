@@ -19,6 +19,8 @@ public:
     // "won", "lost", or empty while the run goes on.
     const std::string& Outcome() const { return outcome_; }
     double Seconds() const { return seconds_; }
+    // Of the battle being fought, or of the last one.
+    int Turn() const { return turn_; }
     // These two throw DriveError: when the game has left the player nothing to do for too long, and when a player who
     // is trying to get on does not.
     void CheckResponsive() const;

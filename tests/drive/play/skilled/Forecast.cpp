@@ -1,6 +1,8 @@
 #include "drive/play/skilled/Forecast.h"
 
+#include "game/battle/BattleManager.h"
 #include "game/battle/EnemyGenerator.h"
+#include "game/battle/GameProgressManager.h"
 #include "game/battle/GridManager.h"
 #include "game/cards/CardDriver.h"
 
@@ -14,6 +16,9 @@ constexpr int kIceToFreeze = 3;
 constexpr int kChargeJumps = 2;
 // For having something that shoots in every lane, whatever comes down it.
 constexpr float kCoverWorth = 1.5f;
+// Past the last wave, a few turns are allowed to finish the enemies off before each one left weighs more and more.
+constexpr int kOvertimeGrace = 3;
+constexpr float kOvertimeWeight = 0.5f;
 
 int Facing(const Piece& piece) { return piece.enemy ? -1 : 1; }
 
@@ -28,6 +33,8 @@ Forecast Forecast::OfTheBattle() {
     for (const auto& [col, card] : EnemyGenerator::Instance()->NextList()) {
         if (card && col < kLanes) forecast.coming[col] = Piece::Of(*card);
     }
+    if (const auto& progress = BattleManager::Instance()->Progress())
+        forecast.overtime = std::max(0, progress->CurrentTurnNum() - progress->MaxTurnNum() - kOvertimeGrace);
     return forecast;
 }
 
@@ -184,7 +191,8 @@ float Forecast::Material() {
         for (int row = 0; row < kRows; ++row) {
             const Piece& piece = At({row, col});
             if (!piece) continue;
-            material += piece.enemy ? -piece.Worth() : piece.Worth();
+            material +=
+                piece.enemy ? -piece.Worth() * (1 + kOvertimeWeight * static_cast<float>(overtime)) : piece.Worth();
             if (piece.enemy) continue;
             firepower += piece.Firepower();
             // The frail belong at the back and the sturdy in front.

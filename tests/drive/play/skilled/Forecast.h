@@ -38,6 +38,9 @@ public:
 
     std::array<Piece, kLanes> coming{};
     float sanityWorth = 4;
+    // How many turns the battle has run past its last wave. A player then wants it over, even at some cost: an
+    // enemy that nothing can reach would otherwise hold the battle for ever.
+    int overtime = 0;
     // What a move gains beside the board: sun, cards, room to plant.
     float bonus = 0;
 

@@ -25,6 +25,7 @@ constexpr float kTasteWorth = 4;
 constexpr float kCoinWorth = 0.06f;
 constexpr int kLeanDeck = 22;
 constexpr float kRestBelow = 0.6f;
+constexpr float kWhimWorth = 0.3f;
 
 const PlayerData& Me() { return *RogueManager::Instance()->player->data; }
 float SanityShare() { return static_cast<float>(Me().Health()) / static_cast<float>(Me().MaxHealth()); }
@@ -81,6 +82,14 @@ std::optional<Move> SkilledPolicy::ChooseMove(const std::vector<Move>& legal) {
         const CardData& data = move.card->Data();
         return gain / (static_cast<float>(data.IsXCost ? sun : std::max(0, data.SunCost())) + kCostOffset);
     };
+    if (attempt_ > 0) {
+        const auto whim = [&](const Move& move) {
+            const std::string subject =
+                fmt::format("{} {} {} {}", attempt_, move.card->Card()->ToString(), move.cell->Row, move.cell->Col);
+            return gainForItsSun(move) + kWhimWorth * static_cast<float>(attempt_) * Taste(subject);
+        };
+        return Best(legal, whim, kLeastGain);
+    }
     return Best(legal, gainForItsSun, kLeastGain);
 }
 

@@ -17,10 +17,13 @@ public:
     float RateService(Service service) override;
     float RateNode(const Game::Scene::OverWorld::MapNode& node) override;
     float RateOption(const std::string& text) override;
+    void TryAnotherWay() override { ++attempt_; }
 
 private:
     // From -1 to 1, and the same all through a run.
     float Taste(std::string_view subject) const;
 
     int seed_;
+    // How often a battle had to be fought again. Each time, moves are weighed with a different whim.
+    int attempt_ = 0;
 };
