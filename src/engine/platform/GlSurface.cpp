@@ -1,6 +1,8 @@
 #include "engine/platform/GlSurface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -20,6 +22,27 @@ constexpr Vec2Int kHiddenSize{16, 16};
 
 // With no display SDL falls back on drivers that show nothing, and the game would run unseen.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIREFOLD_CHECKS_LEAKS 1
+#endif
+#endif
+
+// The leak checker names a library by where it is loaded when the process ends. The system's GL driver is unloaded
+// when the context closes, and the few allocations that it keeps would then be reported with no name by which to
+// leave them out. So, in the checked build only, every library loaded by now stays loaded.
+void KeepLibrariesForTheLeakChecker() {
+#ifdef MIREFOLD_CHECKS_LEAKS
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 } // namespace
 
@@ -57,6 +80,7 @@ void GlSurface::Open(Kind kind, const std::string& title) {
     if (!window_) Fail(kNoOpenGl);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail(kNoOpenGl);
+    KeepLibrariesForTheLeakChecker();
     Graphics::Start();
 }
 
