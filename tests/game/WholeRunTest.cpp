@@ -1,5 +1,7 @@
 // Runs played from the menu by the driver's policies. A logged error fails them, as it does every test.
 
+#include <set>
+
 #include "drive/play/Play.h"
 #include "support/EngineTest.h"
 
@@ -37,7 +39,11 @@ TEST_F(WholeRun, AMonkeyBreaksNothing) {
 }
 
 TEST_F(WholeRun, ContinuingInEveryRoomChangesNothing) {
-    Play({.session = {.seed = 6}, .reload = true, .maxSeconds = 2 * kOpeningSeconds});
+    const StateJson report = Play({.session = {.seed = 6}, .reload = true, .maxSeconds = 2 * kOpeningSeconds});
+    // Continuing must not hold the run in its first room.
+    std::set<std::string> fought;
+    for (const auto& battle : report["battles"]) fought.insert(battle["name"].get<std::string>());
+    EXPECT_GE(fought.size(), 3u) << report.dump();
 }
 
 TEST_F(WholeRun, CanBePlayedByTouchWithChoicesConfirmed) {

@@ -56,13 +56,16 @@ void Monkey::Fidget() {
     }
 }
 
+// Any key but the one that opens the developer's console: what runs there is no player's move, and its completion
+// would spell out commands such as 'lose'.
 void Monkey::PressAKey() {
     using enum Key;
-    const Key any = static_cast<Key>(random_.Range(static_cast<int>(A), static_cast<int>(KeypadEnter) + 1));
-    game_.Press(random_.Pick<Key>({any, any, any, Space, Escape, Return, Tab, BackQuote, UpArrow, DownArrow}));
+    Key any = static_cast<Key>(random_.Range(static_cast<int>(A), static_cast<int>(KeypadEnter) + 1));
+    if (any == BackQuote) any = Space;
+    game_.Press(random_.Pick<Key>({any, any, any, Space, Escape, Return, Tab, UpArrow, DownArrow}));
 }
 
-// No letters, so that it never spells a console command.
+// Of every kind of character that a text field might choke on.
 void Monkey::TypeNonsense() {
     const std::vector<std::string> pieces{"0", "7", "-", " ", "\"", "\\", "{", "}",
                                           "<", ">", "%", "/", "沼", "é",  "🌻"};

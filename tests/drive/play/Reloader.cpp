@@ -56,6 +56,8 @@ void Reloader::ReloadIfDue() {
     const StateJson before = LastingState();
     Restart();
     Settle();
+    // Only now: the room saves itself again as it comes back.
+    due_ = false;
     if (const StateJson after = LastingState(); after != before) {
         Log::Error("Continuing changed the run from {} to {}", before.dump(), after.dump());
     }
@@ -69,5 +71,4 @@ void Reloader::Restart() {
     if (!game_.WaitUntil([] { return static_cast<bool>(RogueManager::Instance()); })) {
         throw DriveError("the saved run does not continue");
     }
-    due_ = false;
 }

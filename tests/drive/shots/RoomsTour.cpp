@@ -32,10 +32,16 @@ void TurnOffers(GameSession& game) {
 void FirstIntro(GameSession& game, const Snap& snap) {
     game.StartRun();
     SceneDataBridge::FirstPlayThisGame = true;
-    Enter(game, SceneType::Start);
+    // Not through EnterRoom, which would hear the guide out and so carry the intro on to the map.
+    SceneSwitcher::Instance()->Switch(SceneType::Start);
+    game.WaitUntil([] { return !SceneSwitcher::Instance()->IsSwitching(); });
+    game.Wait(kFurnishSeconds);
     snap("guide");
-    const auto map = Scene::FindObject("MapLegend");
-    for (int clicks = 0; clicks < 100 && !game.WaitUntil([&] { return map->IsActiveSelf(); }, 1); ++clicks)
+    const auto legendShows = [] {
+        const auto legend = Scene::FindObject("MapLegend");
+        return legend && legend->IsActiveSelf();
+    };
+    for (int clicks = 0; clicks < 100 && !game.WaitUntil(legendShows, 1); ++clicks)
         game.Click(Vec2(Screen::Width(), Screen::Height()) / 2.f);
     game.Wait(3);
     snap("map");
