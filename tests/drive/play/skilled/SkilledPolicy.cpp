@@ -5,7 +5,9 @@
 #include "drive/play/skilled/CardEffects.h"
 #include "drive/play/skilled/CardValue.h"
 #include "drive/play/skilled/OptionValue.h"
+#include "engine/core/Lists.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/GameProgressManager.h"
 #include "game/cards/Rules.h"
 #include "game/cards/usage/BoardMerge.h"
 #include "game/overworld/model/MapNode.h"
@@ -16,7 +18,7 @@ using Game::Scene::OverWorld::MapNode;
 
 namespace {
 
-// Below this a move is not worth making. A free drag needs more, or two positions could take turns for ever.
+// Below this a move is not worth making. A free drag needs more, since it costs a player the thought.
 constexpr float kLeastGain = 0.05f;
 constexpr float kLeastDragGain = 1;
 // Added to a cost before dividing by it, so that free cards come first but not whatever they do.
@@ -71,7 +73,18 @@ float PathValue(const MapNode& node, std::map<const MapNode*, float>& known) {
 
 } // namespace
 
-std::optional<Move> SkilledPolicy::ChooseMove(const std::vector<Move>& legal) {
+std::optional<Move> SkilledPolicy::ChooseMove(const std::vector<Move>& all) {
+    const auto battle = BattleManager::Instance();
+    const std::pair<const void*, int> turn{battle.Get(), battle->Progress() ? battle->Progress()->CurrentTurnNum() : 0};
+    if (std::exchange(movedIn_, turn) != turn) moved_.clear();
+    const auto legal = Filtered(
+        all, [&](const Move& move) { return !move.card->IsOnBoard() || !moved_.contains(move.card->Card().get()); });
+    const auto chosen = ChooseAmong(legal);
+    if (chosen && chosen->card->IsOnBoard()) moved_.insert(chosen->card->Card().get());
+    return chosen;
+}
+
+std::optional<Move> SkilledPolicy::ChooseAmong(const std::vector<Move>& legal) {
     Forecast board = Forecast::OfTheBattle();
     board.sanityWorth /= std::max(SanityShare(), 0.25f);
     const float before = board.Score();

@@ -2,6 +2,9 @@
 // A decent player. It looks a few turns ahead from what is on show, and knows neither the order of the draw pile nor
 // the waves that are not announced. Its seed gives it tastes, so that different runs build different decks.
 
+#include <set>
+#include <utility>
+
 #include "drive/play/Policy.h"
 
 class SkilledPolicy final : public Policy {
@@ -20,10 +23,14 @@ public:
     void TryAnotherWay() override { ++attempt_; }
 
 private:
+    std::optional<Move> ChooseAmong(const std::vector<Move>& legal);
     // From -1 to 1, and the same all through a run.
     float Taste(std::string_view subject) const;
 
     int seed_;
+    // The cards moved on the board in this turn: each moves once, or two places could take turns for ever.
+    std::set<const Card*> moved_;
+    std::pair<const void*, int> movedIn_{};
     // How often a battle had to be fought again. Each time, moves are weighed with a different whim.
     int attempt_ = 0;
 };
