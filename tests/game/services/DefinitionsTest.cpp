@@ -93,6 +93,19 @@ TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
                                        "CardConfig/Pawn.json: cardUsageConfig: a creature needs one"}));
 }
 
+TEST_F(DefinitionFiles, ValidationFindsEverySoundThatTheCodePlaysByName) {
+    assets.Add("AudioAssets/newspaper.json", R"({"audios": ["Sound/newspaper_1"]})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems, testing::IsSupersetOf({
+                              "src/game/cards/skill/CS_Attack.cpp: plays the missing sound set hit",
+                              "src/game/rooms/widgets/Button3D.h: plays the missing sound set ui_click",
+                              "src/game/rooms/store/SceneStore.cpp: plays the missing sound set bell",
+                              "src/game/effects/scenery/LightningStormSimulator.cpp: plays the missing clip "
+                              "Sound/thunder_1",
+                          }));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("sound set newspaper"))));
+}
+
 TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {
     assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 1})");
     assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 2})");
