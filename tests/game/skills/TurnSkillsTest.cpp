@@ -1,4 +1,5 @@
 #include "engine/core/ScopeExit.h"
+#include "game/cards/skill/CardSkillManager.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
@@ -30,13 +31,18 @@ TEST_F(TurnSkills, TheSunWardCountsTheSunMadeBeforeItActs) {
     EXPECT_EQ(ward.Armor() + flower.Armor(), 6);
 }
 
-TEST_F(TurnSkills, TheMarigoldPaysUpToItsCap) {
-    Plant({0, 0}).With("Coins", {{"value", 3}, {"cap", 7}});
+TEST_F(TurnSkills, TheMarigoldPaysUpToItsCapAndSaysWhatIsLeft) {
+    auto marigold = Plant({0, 0}).With("Coins", {{"value", 3}, {"cap", 7}});
     const auto purse = RogueManager::Instance()->player->data;
+    const auto description = [&] {
+        return marigold.card->SkillManager->Find("CS_Marigold")->GetCardSkillInfo()->GetDescription();
+    };
     const int before = purse->Money();
-    for (const int paid : {3, 6, 7, 7}) {
+    EXPECT_THAT(description(), testing::HasSubstr("还剩7"));
+    for (const auto [paid, left] : {std::pair{3, 4}, {6, 1}, {7, 0}, {7, 0}}) {
         EndTurn();
         EXPECT_EQ(purse->Money() - before, paid);
+        EXPECT_THAT(description(), testing::HasSubstr(fmt::format("还剩{}", left)));
     }
 }
 
