@@ -46,6 +46,30 @@ TEST_F(TurnSkills, TheMarigoldPaysUpToItsCapAndSaysWhatIsLeft) {
     }
 }
 
+TEST_F(TurnSkills, TheVenomBellMakesOnlyTheEnemiesVenomBiteAgain) {
+    Plant({0, 0}, {.skills = {"VenomBell"}});
+    const auto poisoned = Enemy({3, 0}, {.health = 20}).With("Venom", 3);
+    const auto clean = Enemy({3, 1});
+    const auto plant = Plant({0, 1}).With("Venom", 2);
+    EndTurn();
+    EXPECT_EQ(poisoned.Health(), 20 - 3 - 2);
+    EXPECT_EQ(poisoned.Layers("Venom"), 1);
+    EXPECT_EQ(clean.Health(), 10);
+    EXPECT_EQ(plant.Health(), 8);
+}
+
+TEST_F(TurnSkills, TheSaltSowerFoulsTheDiscardPileWithAtLeastOneWither) {
+    for (const auto [value, withers] : {std::pair{0, 1}, {2, 2}}) {
+        SCOPED_TRACE(value);
+        Deck()->discardPile->Clear();
+        const auto sower = Enemy({3, 0}).With("SowSalt", {{"value", value}});
+        EndTurn();
+        EXPECT_EQ(DiscardPile().size(), withers);
+        for (const Unit& card : DiscardPile()) EXPECT_EQ(card.Type(), CardType::Wither);
+        Kill(sower);
+    }
+}
+
 TEST_F(TurnSkills, EveryGainOfArmourIsOneHealingPassThatSkipsAloes) {
     auto aloe = Plant({0, 0}, {.type = CardType::aloe}).With("Salve", {{"armor", 2}, {"heal", 1}});
     const std::array patients{aloe, Plant({0, 1}), Plant({1, 1}), Enemy({3, 3})};
