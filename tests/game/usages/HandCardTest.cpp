@@ -43,6 +43,19 @@ TEST_F(HandCards, OnlyUprootCanDrawItselfBack) {
     EXPECT_TRUE(Play(uproot, Plant({0, 1}))) << "its new object outlives the old one";
 }
 
+TEST_F(HandCards, ChargingAndShieldingCardsDrawAnythingButThemselves) {
+    const auto enemy = Enemy({3, 0});
+    const auto plant = Plant({0, 0});
+    const auto thunder = SkillCard("Thunderclap", {{"layer", 2}, {"drawCount", 2}});
+    const auto dew = SkillCard("DewShield", {{"DrawCount", 2}});
+    ASSERT_TRUE(Play(thunder, enemy));
+    EXPECT_THAT(Hand(), testing::ElementsAre(dew));
+    EXPECT_EQ(enemy.Layers("Electricity"), 2);
+    ASSERT_TRUE(Play(dew, plant));
+    EXPECT_THAT(Hand(), testing::ElementsAre(thunder));
+    EXPECT_EQ(plant.Layers("BufferTemp"), 1);
+}
+
 TEST_F(HandCards, HarvestCountsKinds) {
     const CardType twin = DefinePlant();
     setup.deck.assign(5, twin);
