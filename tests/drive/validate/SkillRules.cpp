@@ -6,6 +6,7 @@
 #include "game/cards/skill/CS_Attack.h"
 #include "game/cards/skill/CS_Move.h"
 #include "game/cards/skill/CardBuff.h"
+#include "game/cards/skill/CardSkillUtils.h"
 #include "game/cards/usage/CardUsage.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/skills/common/OnBlockSkill.h"
@@ -50,6 +51,13 @@ void CheckParameters(Validation& validation, const Asset& asset) {
     }
 }
 
+// A token that the class fills in itself, such as a count that it keeps. It is asked without a card.
+bool ResolvesItself(const CardSkillSO& skill, std::string_view token) {
+    const auto instance = skill.SkillType() ? CardSkillUtils::CreateCardSkill(skill, nullptr) : nullptr;
+    return instance && instance->ResolveDescriptionToken(std::string(token)).has_value();
+}
+bool ResolvesItself(const CardUsageSO&, std::string_view) { return false; }
+
 // The text rules see to it that a card or relic token names one.
 template <class Asset>
 void CheckTokens(Validation& validation, const Asset& asset, std::string_view text, const Skills& skills,
@@ -59,7 +67,8 @@ void CheckTokens(Validation& validation, const Asset& asset, std::string_view te
         const std::string_view token = text.substr(0, text.find('}'));
         const bool isFilled = token.starts_with("CardType.") || token.starts_with("ItemType.") ||
                               asset.Attribute.HasAttribute(token) || (hasLayers && token == "layer") ||
-                              HasSkillNamed(skills, token.substr(0, token.size() - token.ends_with('*')));
+                              HasSkillNamed(skills, token.substr(0, token.size() - token.ends_with('*'))) ||
+                              ResolvesItself(asset, token);
         validation.Require(asset, isFilled && token.size() < text.size(), "the description would show {{{}}}", token);
     }
 }

@@ -161,6 +161,37 @@ TEST_F(Electricity, InductionKeepsThreeQuartersAndATriggerWorksOnceBetweenTurns)
     EXPECT_EQ(carrier.Layers("Electricity"), 1);
 }
 
+TEST_F(Electricity, AThunderJetStrikeChargesAndHurtsTheWholeLaneOfOpponents) {
+    const auto jet = Plant({0, 1}, {.attack = 2, .range = 5}).With("ThunderJet", {{"value", 2}});
+    const std::array lane{Enemy({2, 1}, {.health = 20}), Enemy({3, 1}, {.health = 20}), Enemy({4, 1}, {.health = 20})};
+    const auto aside = Enemy({2, 2}, {.health = 20});
+    const auto ally = Plant({1, 2});
+    Manager()->EndMyTurn();
+    ASSERT_TRUE(StepUntil([&] { return lane[0].Layers("Electricity") > 0; }));
+    for (const Unit& enemy : lane) {
+        EXPECT_EQ(enemy.Health(), 18);
+        EXPECT_EQ(enemy.Layers("Electricity"), 2);
+    }
+    EXPECT_EQ(aside.Health(), 20);
+    EXPECT_FALSE(aside.Has("Electricity") || jet.Has("Electricity") || ally.Has("Electricity"));
+    Settle();
+}
+
+TEST_F(Electricity, TheDrumMakesEveryEnemyOnTheBoardAConductor) {
+    const std::array charged{Enemy({3, 0}, {.health = 20}), Enemy({3, 1}, {.health = 20})};
+    const auto plant = Plant({0, 0});
+    ASSERT_TRUE(Play(SkillCard("ThunderDrum"), charged[0]));
+    const auto late = Enemy({3, 2}, {.health = 20});
+    for (const Unit& enemy : charged) {
+        EXPECT_EQ(enemy.Layers("Superconductor"), 2);
+        EXPECT_EQ(enemy.Layers("Electricity"), 1);
+    }
+    EXPECT_FALSE(late.Has("Superconductor") || plant.Has("Superconductor") || plant.Has("Electricity"));
+    EndTurn();
+    // Each carrier's single layer hits itself and both other enemies, doubled on the conductors.
+    EXPECT_EQ((std::array{charged[0].Health(), charged[1].Health(), late.Health()}), (std::array{16, 16, 18}));
+}
+
 TEST_F(Electricity, NeverDischargesInTheHand) {
     const auto plant = Plant({0, 0});
     PlantCard({.skills = {"Retain"}}).With("Electricity", 3);

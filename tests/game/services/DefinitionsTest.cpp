@@ -81,16 +81,36 @@ TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
     assets.Add("SkillConfig/Move.json", R"({"ScriptObject": "CS_Move", "Priority": 20, "Attribute": {"step": 1}})");
     assets.Add("SkillConfig/Stun.json", R"({"ScriptObject": "Buff_Stun", "IsBuff": true, "Priority": 20})");
     assets.Add("SkillConfig/Shove.json", R"({"ScriptObject": "CS_BruteForce", "SkillDescriptionFormat": "{Move}{x}"})");
+    assets.Add("SkillConfig/Coins.json",
+               R"({"ScriptObject": "CS_Marigold", "SkillDescriptionFormat": "{remaining}{left}",
+                                            "Attribute": {"value": 1, "cap": 2}})");
     assets.Add("CardConfig/King.json", R"({"CardType": "Boss1", "IsBoss": true, "cardSkills": ["Shove", "Move"]})");
     assets.Add("CardConfig/Pawn.json", R"({"CardType": "NormalZombie"})");
-    EXPECT_THAT(FindAssetProblems(),
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems,
+                testing::Not(testing::Contains("SkillConfig/Coins.json: the description would show {remaining}")));
+    EXPECT_THAT(problems,
                 testing::IsSupersetOf({"SkillConfig/Move.json: Attribute: CS_Move needs 'Step'",
                                        "SkillConfig/Stun.json: Priority: must be above that of Move",
                                        "SkillConfig/Shove.json: the description would show {x}",
+                                       "SkillConfig/Coins.json: the description would show {left}",
                                        "SkillConfig: Game.Cards.Skill.CS_Gaze has no asset",
                                        "CardConfig/King.json: cardSkills: Shove needs the march before it",
                                        "CardConfig/King.json: cardSkills: Move would walk a boss off the board",
                                        "CardConfig/Pawn.json: cardUsageConfig: a creature needs one"}));
+}
+
+TEST_F(DefinitionFiles, ValidationFindsEverySoundThatTheCodePlaysByName) {
+    assets.Add("AudioAssets/newspaper.json", R"({"audios": ["Sound/newspaper_1"]})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems, testing::IsSupersetOf({
+                              "src/game/cards/skill/CS_Attack.cpp: plays the missing sound set hit",
+                              "src/game/rooms/widgets/Button3D.h: plays the missing sound set ui_click",
+                              "src/game/rooms/store/SceneStore.cpp: plays the missing sound set bell",
+                              "src/game/effects/scenery/LightningStormSimulator.cpp: plays the missing clip "
+                              "Sound/thunder_1",
+                          }));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("sound set newspaper"))));
 }
 
 TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {

@@ -1,6 +1,8 @@
 #include "engine/assets/JsonRecord.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/deck/CardInventory.h"
+#include "game/cards/skill/CS_Attack.h"
+#include "game/cards/skill/CardSkillManager.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/RogueManager.h"
 #include "support/Battle.h"
@@ -33,6 +35,41 @@ TEST_F(StrikingSkills, TheShearsAlternateAndEveryVolleyFollowsThePattern) {
         EndTurn();
         EXPECT_EQ((std::array{lanes[0].Health(), lanes[1].Health(), lanes[2].Health()}), healths);
     }
+}
+
+TEST_F(StrikingSkills, ShearsWithoutAnAttackSaySoAndLeaveTheCardAlone) {
+    auto plant = Plant({1, 1}, {.attack = 1});
+    plant->Skills().RemoveSkill<Game::Cards::Skill::CS_Attack>();
+    plant.With("Shears");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Cant find CS_ATTACK")));
+    const std::array lanes{Enemy({2, 0}), Enemy({2, 1}), Enemy({2, 2})};
+    EndTurn(2);
+    plant->Skills().RemoveSkill("CS_Scissor");
+    plant.With("Attack");
+    EndTurn();
+    EXPECT_EQ((std::array{lanes[0].Health(), lanes[1].Health(), lanes[2].Health()}), (std::array{10, 9, 10}));
+}
+
+TEST_F(StrikingSkills, TheRangeUpgradeTradesItsAttackBonusForReachButNeverBelowZero) {
+    for (const auto [bonus, health] : {std::pair{-1, 8}, {-5, 10}}) {
+        SCOPED_TRACE(bonus);
+        auto plant = Plant({0, 0}, {.attack = 3}).With("upgrade_range", {{"range", 1}, {"attack", bonus}});
+        auto far = Enemy({2, 0});
+        EXPECT_EQ(plant.Attack(), std::max(0, 3 + bonus));
+        EndTurn();
+        EXPECT_EQ(far.Health(), health);
+        GridManager::Instance()->CleanAllCards();
+        Settle();
+    }
+}
+
+TEST_F(StrikingSkills, AHealthUpgradeTakesBackOnlyTheHealthWhenItIsRemoved) {
+    const Unit plant = CardFactory::CreateCard(DefinePlant({.health = 10}));
+    plant.Data().SetHealth(5);
+    plant.With("upgrade_health", {{"value", 3}});
+    EXPECT_EQ((std::pair{plant.Health(), plant.MaxHealth()}), (std::pair{8, 13}));
+    plant.card->SkillManager->RemoveSkill("CS_UpgradeHealth");
+    EXPECT_EQ((std::pair{plant.Health(), plant.MaxHealth()}), (std::pair{5, 13}));
 }
 
 TEST_F(StrikingSkills, ArmourBreakDoublesOnlyWhileThereIsArmour) {

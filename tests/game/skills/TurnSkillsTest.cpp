@@ -1,4 +1,5 @@
 #include "engine/core/ScopeExit.h"
+#include "game/cards/skill/CardSkillManager.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
@@ -30,13 +31,42 @@ TEST_F(TurnSkills, TheSunWardCountsTheSunMadeBeforeItActs) {
     EXPECT_EQ(ward.Armor() + flower.Armor(), 6);
 }
 
-TEST_F(TurnSkills, TheMarigoldPaysUpToItsCap) {
-    Plant({0, 0}).With("Coins", {{"value", 3}, {"cap", 7}});
+TEST_F(TurnSkills, TheMarigoldPaysUpToItsCapAndSaysWhatIsLeft) {
+    auto marigold = Plant({0, 0}).With("Coins", {{"value", 3}, {"cap", 7}});
     const auto purse = RogueManager::Instance()->player->data;
+    const auto description = [&] {
+        return marigold.card->SkillManager->Find("CS_Marigold")->GetCardSkillInfo()->GetDescription();
+    };
     const int before = purse->Money();
-    for (const int paid : {3, 6, 7, 7}) {
+    EXPECT_THAT(description(), testing::HasSubstr("还剩7"));
+    for (const auto [paid, left] : {std::pair{3, 4}, {6, 1}, {7, 0}, {7, 0}}) {
         EndTurn();
         EXPECT_EQ(purse->Money() - before, paid);
+        EXPECT_THAT(description(), testing::HasSubstr(fmt::format("还剩{}", left)));
+    }
+}
+
+TEST_F(TurnSkills, TheVenomBellMakesOnlyTheEnemiesVenomBiteAgain) {
+    Plant({0, 0}, {.skills = {"VenomBell"}});
+    const auto poisoned = Enemy({3, 0}, {.health = 20}).With("Venom", 3);
+    const auto clean = Enemy({3, 1});
+    const auto plant = Plant({0, 1}).With("Venom", 2);
+    EndTurn();
+    EXPECT_EQ(poisoned.Health(), 20 - 3 - 2);
+    EXPECT_EQ(poisoned.Layers("Venom"), 1);
+    EXPECT_EQ(clean.Health(), 10);
+    EXPECT_EQ(plant.Health(), 8);
+}
+
+TEST_F(TurnSkills, TheSaltSowerFoulsTheDiscardPileWithAtLeastOneWither) {
+    for (const auto [value, withers] : {std::pair{0, 1}, {2, 2}}) {
+        SCOPED_TRACE(value);
+        Deck()->discardPile->Clear();
+        const auto sower = Enemy({3, 0}).With("SowSalt", {{"value", value}});
+        EndTurn();
+        EXPECT_EQ(DiscardPile().size(), withers);
+        for (const Unit& card : DiscardPile()) EXPECT_EQ(card.Type(), CardType::Wither);
+        Kill(sower);
     }
 }
 

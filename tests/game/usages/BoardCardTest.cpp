@@ -1,5 +1,7 @@
 // Skill cards that move cards, change cells, or turn one card into another.
 
+#include "engine/core/ScopeExit.h"
+#include "game/card_ui/CardTweenPanel.h"
 #include "game/cards/Rules.h"
 #include "support/Battle.h"
 
@@ -116,6 +118,15 @@ TEST_F(Conversions, AFallenLeafComesBackStrongerOnTopOfTheDrawPile) {
     EXPECT_FALSE(plant.IsOnBoard());
     EXPECT_EQ(DrawPile().back().Attack(), 5);
     EXPECT_EQ(DrawPile().back().Health(), 10);
+
+    const auto panel = CardTweenPanel::Instance();
+    CardTweenPanel::SetInstance(nullptr);
+    const ScopeExit restore([panel] { CardTweenPanel::SetInstance(panel); });
+    const auto kept = Plant({0, 1}, {.attack = 1});
+    Play(SkillCard("FallenLeaf", {{"value", 2}}), kept);
+    EXPECT_TRUE(kept.IsOnBoard()) << "it falls only as its copy flies";
+    EXPECT_EQ(DrawPile().back().Type(), kept.Type());
+    EXPECT_EQ(DrawPile().back().Attack(), 3);
 }
 
 } // namespace

@@ -90,6 +90,41 @@ TEST_F(StatCards, VenomIsDoubledSpreadCopiedFiredAndTurnedIntoElectricity) {
     EXPECT_EQ(carrier.Layers("Electricity"), 5);
 }
 
+TEST_F(StatCards, ABellJarAddsToItsPlantsShieldAndMistShieldsEveryPlant) {
+    const auto jarred = Plant({0, 0}).With("Buffer");
+    const auto other = Plant({0, 1});
+    const auto enemy = Enemy({3, 0});
+    ASSERT_TRUE(Play(SkillCard("BellJar"), jarred));
+    EXPECT_EQ(jarred.Layers("Buffer"), 3);
+    EXPECT_FALSE(other.Has("Buffer"));
+    EXPECT_FALSE(Play(SkillCard("MarshMist"), enemy));
+    ASSERT_TRUE(Play(SkillCard("MarshMist"), other));
+    EXPECT_EQ((std::array{jarred.Layers("BufferTemp"), other.Layers("BufferTemp"), enemy.Layers("BufferTemp")}),
+              (std::array{1, 1, 0}));
+}
+
+TEST_F(StatCards, QuicksilverArmoursAndPoisonsACreatureOfEitherSide) {
+    for (const Unit& target : {Enemy({3, 0}, {.armor = 1}), Plant({0, 0}, {.armor = 1})}) {
+        ASSERT_TRUE(Play(SkillCard("Quicksilver", {{"armorValue", 3}, {"venomValue", 2}}), target));
+        EXPECT_EQ(target.Armor(), 4);
+        EXPECT_EQ(target.Layers("Venom"), 2);
+    }
+}
+
+TEST_F(StatCards, AFalseSpringLendsPowerThatIsPaidBackEveryTurn) {
+    Tune("RZPC", {{"degrade", 2}});
+    const auto plant = Plant({0, 0}, {.attack = 1});
+    ASSERT_TRUE(Play(SkillCard("FalseSpring"), plant));
+    EXPECT_EQ(plant.Attack(), 8);
+    EXPECT_TRUE(plant.Has("RZPC"));
+    EndTurn();
+    EXPECT_EQ(plant.Attack(), 6);
+    ASSERT_TRUE(Play(SkillCard("FalseSpring"), plant));
+    EXPECT_EQ(plant.Attack(), 13);
+    EndTurn();
+    EXPECT_EQ(plant.Attack(), 11) << "one price, however often it is lent";
+}
+
 TEST_F(Grafting, MovesTheFirstSkillThatTheOtherLacks) {
     const auto giver = Plant({0, 0}).With("Retain").With("AntiVenom").With("Thron", 2);
     const auto taker = Plant({0, 1}).With("Retain");

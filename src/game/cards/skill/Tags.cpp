@@ -4,6 +4,8 @@
 
 namespace Game::Cards::Skill {
 
+Routine CS_Loop::Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) { co_await NextFrame(); }
+
 REGISTER_SKILL(TAG_Exhaust);
 REGISTER_SKILL(TAG_Heavy);
 REGISTER_SKILL(TAG_Inherent);

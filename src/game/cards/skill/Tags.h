@@ -24,7 +24,9 @@ class TAG_Void final : public CardSkillBase {};
 // The player may drag this creature to another cell.
 class CS_Moveable final : public CardSkillBase {};
 // This friendly creature returns to the discard pile after it has left the board.
-class CS_Loop final : public CardSkillBase {};
+class CS_Loop final : public CardSkillBase {
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override;
+};
 
 // These three are only there for descriptions to refer to.
 class TAG_Inherit final : public CardSkillBase {};

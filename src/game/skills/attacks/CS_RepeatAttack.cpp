@@ -12,6 +12,8 @@ class CS_RepeatAttack final : public OnHitSkill {
 
     void OnRemove() override { Data().RepeatVolleys = 0; }
 
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     void OnHit(Ref<CardDriver> target) override {
         if (const auto buff = GetVal<std::string>("Buff"); !buff.empty()) target->Skills().AddCardBuff(buff, 1);
     }

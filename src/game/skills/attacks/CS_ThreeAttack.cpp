@@ -7,6 +7,8 @@ class CS_ThreeAttack final : public CardSkillBase {
     void OnAdd() override { AddSideStrikes(1); }
     void OnRemove() override { AddSideStrikes(-1); }
 
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     void AddSideStrikes(int strikes) {
         const auto attack = Skills().TryGetSkill<CS_Attack>();
         if (!attack) return;

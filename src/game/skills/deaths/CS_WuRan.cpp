@@ -5,6 +5,8 @@ namespace Game::Cards::Skill {
 
 // Every death leaves it whole and stronger, for whenever it is brought back in this battle.
 class CS_WuRan final : public OnDeathSkill {
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     Routine OnDead(Ref<CardDriver>, Ref<CardDriver>) override {
         Data().SetHealth(Data().MaxHealth);
         Data().ActualDamage += GetVal("DamageUp");

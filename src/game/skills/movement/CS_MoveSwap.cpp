@@ -14,6 +14,8 @@ class CS_MoveSwap final : public OnBlockSkill {
 
     void OnRemove() override { AddSteps(*card, -1); }
 
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     Routine OnBlock(Ref<CardDriver> blocker, Ref<CardDriver> self) override {
         if (IsHeavy(blocker) || blocker->IsEnemy() == self->IsEnemy()) co_return;
         SwapInto(blocker->TargetGrid(), self);

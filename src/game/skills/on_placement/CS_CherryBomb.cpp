@@ -12,6 +12,8 @@ class CS_CherryBomb final : public CardSkillBase {
 
     void OnAdd() override { SetVal("Damage", Data().AttackDamage()); }
 
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     Routine OnCardDisplay(Ref<CardDriver> self) override {
         co_await Seconds(0.2f);
         if (!::IsOnBoard(self)) co_return;

@@ -6,7 +6,8 @@ namespace Game::Cards::Skill {
 class CS_BurnBlood final : public CardSkillBase {
     Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) override {
         self->Hurt({.attackType = AttackType::Buff, .Damage = 1, .IgnoreArmor = true});
-        if (IsLiving(self)) Skills().AddCardBuff("Power", 1);
+        // At once, whether or not the hit kills.
+        Skills().AddCardBuff("Power", 1);
         co_await Seconds(0.2f);
     }
 };

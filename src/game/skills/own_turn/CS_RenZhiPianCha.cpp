@@ -12,6 +12,7 @@ class CS_RenZhiPianCha final : public CardSkillBase {
     Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) override {
         co_await Seconds(0.1f);
         if (::IsOnBoard(self)) Skills().AddCardBuff("Power", -GetVal("degrade"));
+        co_await NextFrame();
     }
 };
 REGISTER_SKILL(CS_RenZhiPianCha);

@@ -9,6 +9,7 @@ class CS_Study final : public CardSkillBase {
     Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) override {
         Shake(self);
         co_await DrawCards(1);
+        co_await NextFrame();
     }
 };
 REGISTER_SKILL(CS_Study);

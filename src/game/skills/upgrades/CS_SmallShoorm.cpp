@@ -24,6 +24,8 @@ class CS_SmallShoorm final : public CardSkillBase {
         if (std::exchange(isDisplayed_, false)) count = std::max(0, count - 1);
     }
 
+    Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver>) override { co_await NextFrame(); }
+
     bool isDisplayed_ = false;
 };
 REGISTER_SKILL(CS_SmallShoorm);

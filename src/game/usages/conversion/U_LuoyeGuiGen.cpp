@@ -15,8 +15,9 @@ class U_LuoyeGuiGen final : public PlayedOnFriendlyCreature {
         copy->SkillManager->RemoveSkill<Buff_OctAttach>();
         copy->cardData->ActualDamage += GetVal("value");
         const Vec3 position = targetCardDriver->Position();
-        co_await targetCardDriver->OnDeadCoroutine();
+        // The plant's fall and the copy's flight go together: without the panel neither happens.
         if (const auto flights = CardTweenPanel::Instance()) {
+            co_await targetCardDriver->OnDeadCoroutine();
             flights->CardEnterPileTween(copy, position, CardTweenPanel::DrawPilePos, FlyStartDelay);
             co_await Seconds(CardTweenPanel::GetCardEnterPileTweenTotalDuration(FlyStartDelay));
         }

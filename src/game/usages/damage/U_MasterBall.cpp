@@ -1,5 +1,6 @@
 #include "game/card_ui/CardTweenPanel.h"
 #include "game/cards/deck/CardInventory.h"
+#include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/usages/SkillCard.h"
 
@@ -22,8 +23,10 @@ class U_MasterBall final : public PlayedOnCard {
     static void OnKillTarget(Ref<CardDriver> dead) {
         const auto config = dead->Card()->Config();
         const auto run = RogueManager::Instance();
-        if (!config || !run) return;
-        run->GetPlayerCardInventory()->AddCard(config);
+        const Ref<Player> player = run ? run->GetPlayer() : nullptr;
+        const auto deck = player ? player->Inventory() : nullptr;
+        if (!config || !deck) return;
+        deck->AddCard(config);
         if (const auto flights = CardTweenPanel::Instance()) {
             flights->CardEnterPileTween(dead->Card(), dead->Position(), CardTweenPanel::InventoryPilePos,
                                         kFlyStartDelay);

@@ -9,7 +9,9 @@ class U_RouRuoZhanJi final : public PlayedOnEnemy {
     Routine HandleExecute() override {
         targetCardDriver->Skills().AddCardBuff("Power", -GetVal("PowerReduce"));
         Shake(targetCardDriver);
-        const auto candidates = Filtered(HandManager::Instance()->GetAllHandsCard(), [](const Shared<Card>& held) {
+        const auto hand = HandManager::Instance();
+        if (!hand) co_return;
+        const auto candidates = Filtered(hand->GetAllHandsCard(), [](const Shared<Card>& held) {
             return !held->cardData->IsCreature() && !held->SkillManager->IsContainsSkill<TAG_Exhaust>();
         });
         co_await PickOneCard(candidates, "请选择一张手牌添加消耗", [](Shared<Card> picked) {

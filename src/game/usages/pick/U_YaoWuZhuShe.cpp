@@ -9,7 +9,9 @@ class U_YaoWuZhuShe final : public PlayedOnCard {
     Routine HandleExecute() override {
         SkillHit(targetCardDriver, GetVal("Damage"));
         Shake(targetCardDriver);
-        const auto candidates = Filtered(HandManager::Instance()->GetAllHandsCard(), [](const Shared<Card>& held) {
+        const auto hand = HandManager::Instance();
+        if (!hand) co_return;
+        const auto candidates = Filtered(hand->GetAllHandsCard(), [](const Shared<Card>& held) {
             return held->SkillManager->IsContainsSkill<TAG_Exhaust>();
         });
         co_await PickOneCard(candidates, "请选择一张手牌去除消耗",

@@ -10,6 +10,7 @@ class U_YuZhiBiLei final : public PlayedOnFriendlyCreature {
         targetCardDriver->AddDefence(GetVal("Defence"));
         Shake(targetCardDriver);
         const auto deck = DeckManager::Instance();
+        if (!deck || !deck->drawPile) co_return;
         co_await PickOneCard(deck->drawPile->GetCards(), "请选择一张牌消耗", [deck](Shared<Card> picked) {
             if (deck->drawPile->RemoveCard(picked)) deck->PutCardIntoExhaustPile(picked);
         });

@@ -7,6 +7,7 @@ namespace Game::Cards::Usage {
 class U_HeLieBian final : public PlayedAnywhere {
     Routine HandleExecute() override {
         const auto battle = BattleManager::Instance();
+        if (!battle) co_return;
         if (const int sun = battle->GetSunCount(); sun > 0) battle->AddSunCount(sun);
         co_await Seconds(0.2f);
     }

@@ -6,9 +6,11 @@ namespace Game::Cards::Usage {
 // Makes the cards in the hand cheaper for the rest of the battle, and ends the turn.
 class U_YangGuangTuYa final : public PlayedAnywhere {
     Routine HandleExecute() override {
-        for (const auto& held : HandManager::Instance()->GetAllHandsCard()) {
-            int& cost = held->cardData->ActualSunCost;
-            cost = std::max(0, cost - GetVal("CostReduce"));
+        if (const auto hand = HandManager::Instance()) {
+            for (const auto& held : hand->GetAllHandsCard()) {
+                int& cost = held->cardData->ActualSunCost;
+                cost = std::max(0, cost - GetVal("CostReduce"));
+            }
         }
         co_await Seconds(1);
         EndTurnNextFrame();
