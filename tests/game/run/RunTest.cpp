@@ -3,6 +3,7 @@
 #include "drive/GameState.h"
 #include "engine/assets/Files.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
@@ -125,6 +126,29 @@ TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
     game.Idle();
     EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
     EXPECT_FALSE(SaveManager::Exists());
+}
+
+TEST_F(Runs, ARewardAskedForDuringASwitchFollowsIt) {
+    // The boss last, since it moves the run on to the beach.
+    const std::tuple<BattleType, SceneType, std::vector<SceneType>, int> cases[] = {
+        {BattleType::Normal, SceneType::CardOption, {}, 0},
+        {BattleType::Elite, SceneType::Chest, {SceneType::CardOption}, 0},
+        {BattleType::Boss, SceneType::CardOption, {}, 1},
+    };
+    for (const auto& [battle, reward, queued, chapter] : cases) {
+        SCOPED_TRACE(EnumName(battle));
+        game.EnterRoom(SceneType::OverWorld);
+        SceneSwitcher::Instance()->SetPendingSceneChain({SceneType::Store});
+        SceneSwitcher::Instance()->Switch(SceneType::Fire);
+        ASSERT_TRUE(SceneSwitcher::Instance()->IsSwitching());
+        BattleRewards::LeaveForRewards(battle);
+        EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+        game.Idle();
+        EXPECT_EQ(Room(), reward);
+        EXPECT_EQ(SceneSwitcher::Instance()->GetPendingSceneChainSnapshot(), queued);
+        EXPECT_EQ(Run()->CurrentMapIndex(), chapter);
+        EXPECT_EQ(Scene::FindComponents<SceneBase>().size(), 1);
+    }
 }
 
 TEST_F(Runs, ASwitchWaitsForTheCoverAndASecondRequestIsDropped) {
