@@ -66,15 +66,18 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("BattleEnvironment/Field.json", "{}");
     assets.Add("BattleConfig/Twice.json",
                R"({"EnvironmentSO": "Field", "turnList": [{"CardSetList": [{"col": 1}, {"col": 1}]}]})");
+    assets.Add("BattleConfig/Deep/Twice.json", R"({"EnvironmentSO": "Field"})");
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
     assets.Add("CardConfigs/Stray.json", "{}");
-    EXPECT_THAT(FindAssetProblems(),
-                testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
-                                       "CardConfig/Lost.json: cannot be met in play",
-                                       "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
-                                       "MapConfig/Map.json: WeakEnemyPool: is empty",
-                                       "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
-                                       "CardConfigs/Stray.json: nothing reads this file"}));
+    EXPECT_THAT(
+        FindAssetProblems(),
+        testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
+                               "CardConfig/Lost.json: cannot be met in play",
+                               "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
+                               "BattleConfig/Twice.json: the name Twice is also that of BattleConfig/Deep/Twice.json",
+                               "MapConfig/Map.json: WeakEnemyPool: is empty",
+                               "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
+                               "CardConfigs/Stray.json: nothing reads this file"}));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
