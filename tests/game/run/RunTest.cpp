@@ -2,6 +2,7 @@
 
 #include "drive/GameState.h"
 #include "engine/assets/Files.h"
+#include "engine/core/ScopeExit.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
@@ -11,6 +12,8 @@
 #include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/services/GameSceneManager.h"
+#include "game/services/definitions/ConfigLoader.h"
+#include "game/services/definitions/ItemSO.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/services/settings/UserSetting.h"
 #include "support/GameTest.h"
@@ -128,6 +131,22 @@ TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
     EXPECT_FALSE(SaveManager::Exists());
 }
 
+TEST_F(Runs, AChapterWithoutADefinitionIsReportedAndNeverEntered) {
+    Run()->MapConfigs[1] = nullptr;
+    const int seed = Run()->Seed;
+    EXPECT_FALSE(Run()->TryLoadNextMap());
+    EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+    EXPECT_EQ(Run()->Seed, seed);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] map 1 has no definition"));
+
+    // The boss before it has nowhere to lead but the end.
+    game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
+    BattleManager::Instance()->WinTheGame();
+    EXPECT_TRUE(game.ListenUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] map 1 has no definition"));
+    EXPECT_FALSE(SaveManager::Exists());
+}
+
 TEST_F(Runs, ARewardAskedForDuringASwitchFollowsIt) {
     // The boss last, since it moves the run on to the beach.
     const std::tuple<BattleType, SceneType, std::vector<SceneType>, int> cases[] = {
@@ -149,6 +168,16 @@ TEST_F(Runs, ARewardAskedForDuringASwitchFollowsIt) {
         EXPECT_EQ(Run()->CurrentMapIndex(), chapter);
         EXPECT_EQ(Scene::FindComponents<SceneBase>().size(), 1);
     }
+}
+
+TEST_F(Runs, ARelicWithoutADefinitionIsAcquiredAtOnceAsNothing) {
+    const ItemType relic = ItemType::SolarPanel;
+    const auto shipped = ConfigLoader::ItemConfigsDic;
+    const ScopeExit restore([&] { ConfigLoader::ItemConfigsDic = shipped; });
+    ConfigLoader::ItemConfigsDic.Remove(relic);
+    const RoutineHandle acquisition = Start(Run()->player->AddItemCoroutine(relic));
+    EXPECT_FALSE(acquisition.IsRunning());
+    EXPECT_FALSE(Run()->player->ItemManager->IsContainsItem(relic));
 }
 
 TEST_F(Runs, ASwitchWaitsForTheCoverAndASecondRequestIsDropped) {

@@ -1,5 +1,6 @@
 #include "drive/validate/Validate.h"
 #include "framework/registry/BehaviourClass.h"
+#include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "support/EngineTest.h"
@@ -78,6 +79,15 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                                "MapConfig/Map.json: WeakEnemyPool: is empty",
                                "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
                                "CardConfigs/Stray.json: nothing reads this file"}));
+}
+
+TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {
+    assets.Add("MapConfig/Beach.json", "{}");
+    const auto chapters = RogueManager::LoadChapters();
+    ASSERT_EQ(chapters.size(), 2);
+    EXPECT_EQ(chapters[0], nullptr);
+    EXPECT_EQ(chapters[1], Definitions::Find<MapConfigSO>("Beach"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] the chapter Court has no definition"));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
