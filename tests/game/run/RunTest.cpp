@@ -8,6 +8,7 @@
 #include "game/cards/CardData.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
+#include "game/run/RunInterfaces.h"
 #include "game/run/SanManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
@@ -20,6 +21,7 @@
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
@@ -95,6 +97,29 @@ TEST_F(Runs, AnImpossibleSaveIsRefusedAndKept) {
         EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load failed: ")));
         EXPECT_EQ(Files::Read(fmt::format("{}.unreadable-{}", SavePath(), ++kept)), damaged.dump());
     }
+}
+
+TEST_F(Runs, WhatASaveLacksTakesItsDefault) {
+    Run()->MarkEventNodePassed();
+    Run()->GetRandomCardDatas(CardAccess::Creature, 5);
+    Run()->eventManager->RestoreShownLuaEventIds({"socks"});
+    SceneSwitcher::Instance()->SetPendingSceneChain({SceneType::CardOption});
+    game.EnterRoom(SceneType::Chest);
+    StateJson save = StateJson::parse(SaveText());
+    const char* optional[] = {"cardPityState", "eventStoreChance", "shownLuaEventIds", "pendingSceneChain"};
+    for (const char* member : optional) {
+        ASSERT_FALSE(save[member].empty() || save[member] == RogueManager::EventStoreBaseChance) << member;
+        save.erase(member);
+    }
+    Files::Replace(SavePath(), save.dump());
+
+    Continue();
+    EXPECT_EQ(Room(), SceneType::Chest);
+    const SaveData restored = Run()->CaptureSaveData();
+    EXPECT_EQ(restored.eventStoreChance, RogueManager::EventStoreBaseChance);
+    EXPECT_THAT(restored.cardPityState.entries, IsEmpty());
+    EXPECT_THAT(restored.shownLuaEventIds, IsEmpty());
+    EXPECT_FALSE(SceneSwitcher::Instance()->HasPendingSceneChain());
 }
 
 TEST_F(Runs, ALostRunStaysLostEvenWhenHealed) {
