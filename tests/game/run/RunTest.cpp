@@ -3,6 +3,7 @@
 #include "drive/GameState.h"
 #include "engine/assets/Files.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
@@ -203,6 +204,19 @@ TEST_F(Runs, ARelicWithoutADefinitionIsAcquiredAtOnceAsNothing) {
     const RoutineHandle acquisition = Start(Run()->player->AddItemCoroutine(relic));
     EXPECT_FALSE(acquisition.IsRunning());
     EXPECT_FALSE(Run()->player->ItemManager->IsContainsItem(relic));
+}
+
+TEST_F(Runs, ARelicsCounterShowsTheTemplatesFigureUntilItIsWritten) {
+    const auto& relic = ConfigLoader::ItemConfigsDic[ItemType::SolarPanel]->item;
+    const ScopeExit restore([&, counter = relic->counter] { relic->counter = counter; });
+    relic->counter = 7;
+    game.EnterRoom(SceneType::OverWorld);
+    Run()->player->AddItem(ItemType::SolarPanel);
+    game.Idle();
+    const auto figure = [] { return Scene::FindObject("OwnedRelic_SolarPanel")->GetInChildren<Text>()->GetText(); };
+    EXPECT_EQ(figure(), "0");
+    Run()->player->ItemManager->Items().back()->SetCounter(8);
+    EXPECT_EQ(figure(), "8");
 }
 
 TEST_F(Runs, ASwitchWaitsForTheCoverAndASecondRequestIsDropped) {
