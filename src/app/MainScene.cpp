@@ -63,8 +63,7 @@ void BuildRun() {
 
     // Last, since it starts the run as it wakes.
     const auto run = root->Add<RogueManager>();
-    for (const char* chapter : RogueManager::kChapters)
-        run->MapConfigs.push_back(Definitions::Find<MapConfigSO>(chapter));
+    run->MapConfigs = RogueManager::LoadChapters();
     run->PlayerInitialData = Definitions::Find<PlayerInitialDataSO>("Classic");
     run->player = player;
     run->saveManager = saves;

@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include <SDL_platform.h>
+
 #include <cstdlib>
 
 namespace {
@@ -21,6 +23,14 @@ std::string Application::DataFolder() {
 }
 
 void Application::SetDataFolder(std::string path) { dataFolder = std::move(path); }
+
+bool Application::IsMobile() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    return true;
+#else
+    return false;
+#endif
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
 

@@ -14,6 +14,9 @@ public:
     // An empty path goes back to the default.
     static void SetDataFolder(std::string path);
 
+    // Whether this build runs on a phone or a tablet.
+    static bool IsMobile();
+
     // Zero or less leaves only the display's own limit.
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();

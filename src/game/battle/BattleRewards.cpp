@@ -36,16 +36,9 @@ void PrepareBossCards(const Ref<SceneBase>& room) {
     offer->Init(config);
 }
 
-} // namespace
-
-void BattleRewards::RewardMoney(BattleType type) {
-    if (type == BattleType::Boss) return;
-    const auto [min, max] = type == BattleType::Elite ? kEliteMoney : kNormalMoney;
-    RogueManager::Instance()->AddMoney(
-        RunSeedManager::CreateRandom(RunRandomStreamKeys::BattleReward)->Range(min, max));
-}
-
-void BattleRewards::LeaveForRewards(BattleType type) {
+void LeaveNow(BattleType type) {
+    const auto run = RogueManager::Instance();
+    if (run->IsRunOver()) return;
     const auto switcher = SceneSwitcher::Instance();
     switcher->ClearPendingSceneChain();
     switch (type) {
@@ -55,13 +48,27 @@ void BattleRewards::LeaveForRewards(BattleType type) {
             switcher->Switch(SceneType::Chest, &PrepareEliteChest);
             break;
         case BattleType::Boss:
-            if (RogueManager::Instance()->TryLoadNextMap()) {
+            if (run->TryLoadNextMap()) {
                 switcher->Switch(SceneType::CardOption, &PrepareBossCards);
             } else {
-                RogueManager::Instance()->WinGame();
+                run->WinGame();
             }
             break;
     }
+}
+
+} // namespace
+
+void BattleRewards::RewardMoney(BattleType type) {
+    if (type == BattleType::Boss) return;
+    const auto [min, max] = type == BattleType::Elite ? kEliteMoney : kNormalMoney;
+    RogueManager::Instance()->AddMoney(
+        RunSeedManager::CreateRandom(RunRandomStreamKeys::BattleReward)->Range(min, max));
+}
+
+// Everything is decided once the switcher is free, so that a switch made meanwhile cannot undo part of it.
+void BattleRewards::LeaveForRewards(BattleType type) {
+    SceneSwitcher::Instance()->WhenFree([type] { LeaveNow(type); });
 }
 
 CardConfigList BattleRewards::GetBossLegendaryRewards(CardAccess access, int count) {

@@ -10,7 +10,8 @@
 namespace BattleRewards {
 
 void RewardMoney(BattleType type);
-// After a boss the run moves on to its next map first, or ends when there is none.
+// After a boss the run moves on to its next map first, or ends when there is none. A switch that is under way is
+// waited for.
 void LeaveForRewards(BattleType type);
 // Distinct epic cards of that pool, at least one and as many as it has; the ordinary draw when it has none.
 std::vector<Shared<CardConfig>> GetBossLegendaryRewards(CardAccess access, int count);

@@ -69,6 +69,15 @@ Shared<BattleConfig> FindTutorialBattle() {
 
 } // namespace
 
+std::vector<Shared<MapConfigSO>> RogueManager::LoadChapters() {
+    std::vector<Shared<MapConfigSO>> chapters;
+    for (const char* name : kChapters) {
+        chapters.push_back(Definitions::Find<MapConfigSO>(name));
+        if (!chapters.back()) Log::Error("[RogueManager] the chapter {} has no definition", name);
+    }
+    return chapters;
+}
+
 void RogueManager::Awake() {
     BaseMonoManager::Awake();
     InitGameData();
@@ -126,6 +135,9 @@ Shared<MapConfigSO> RogueManager::GetMapConfigByIndex(int index) const {
         Log::Error("no map configs in roguemanager");
     } else if (index < 0 || index >= Count(MapConfigs)) {
         Log::Error("map index {} not safe", index);
+    } else if (!MapConfigs[index]) {
+        // Said aloud, since the boss before it can only end the run as if it were the last.
+        Log::Error("[RogueManager] map {} has no definition", index);
     } else {
         return MapConfigs[index];
     }

@@ -30,11 +30,15 @@ public:
     static constexpr float EventStoreBaseChance = 0.03f;
     static constexpr float EventStoreChanceIncrement = 0.02f;
 
+    // The chapters' definitions. One that does not load keeps its place as none, with a logged error.
+    static std::vector<Shared<MapConfigSO>> LoadChapters();
+
     // Starts a new run, or restores the one that SceneDataBridge holds.
     void Awake() override;
     void OnDestroy() override;
 
-    // Chapters. Each gets a fresh seed, from which all seeded streams restart. False when nothing was loaded.
+    // Chapters. Each gets a fresh seed, from which all seeded streams restart. False, with a logged error, when the
+    // chapter has no definition.
     bool LoadNewMap(int index);
     bool HasNextMap() const;
     bool TryLoadNextMap() { return HasNextMap() && LoadNewMap(currentMapIndex + 1); }

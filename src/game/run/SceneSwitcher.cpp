@@ -78,6 +78,14 @@ void SceneSwitcher::Switch(SceneType type, Preparation prepare) {
     StartRoutine(RunSwitch(type, std::move(prepare)));
 }
 
+void SceneSwitcher::WhenFree(Action request) { StartRoutine(RunWhenFree(std::move(request))); }
+
+// Requests that wait together are served in the order made, and one that begins a switch holds back the rest.
+Routine SceneSwitcher::RunWhenFree(Action request) {
+    co_await Until([this] { return !switching_; });
+    request();
+}
+
 void SceneSwitcher::SwitchToNextChainedSceneOr(SceneType fallback) {
     // Asked first, so that a request which is dropped does not use up a queued room.
     if (switching_) return;

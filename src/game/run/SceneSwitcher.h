@@ -21,6 +21,9 @@ public:
 
     // A request made during a switch, or once the run is over, is dropped.
     void Switch(SceneType type, Preparation prepare = nullptr);
+    // Runs the request at once when no switch is under way, and otherwise as soon as the running one has ended. The
+    // wait is the switcher's own, so it outlives the room that asked.
+    void WhenFree(Action request);
     // Leaves for the first queued room, or for the fallback when none is queued.
     void SwitchToNextChainedSceneOr(SceneType fallback);
     bool IsSwitching() const { return switching_; }
@@ -45,6 +48,7 @@ private:
     Ref<SceneBase> CreateRoom(SceneType type, const Preparation& prepare);
     void Replace(const Ref<SceneBase>& room);
     Routine RunSwitch(SceneType type, Preparation prepare);
+    Routine RunWhenFree(Action request);
     Routine TurnTableTo(SceneType type, Preparation prepare);
     Routine FadeTo(SceneType type, Preparation prepare);
 

@@ -2,20 +2,27 @@
 
 #include "drive/GameState.h"
 #include "engine/assets/Files.h"
+#include "engine/core/ScopeExit.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
+#include "game/run/RunInterfaces.h"
 #include "game/run/SanManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/services/GameSceneManager.h"
+#include "game/services/definitions/ConfigLoader.h"
+#include "game/services/definitions/ItemSO.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/services/settings/UserSetting.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
@@ -93,6 +100,29 @@ TEST_F(Runs, AnImpossibleSaveIsRefusedAndKept) {
     }
 }
 
+TEST_F(Runs, WhatASaveLacksTakesItsDefault) {
+    Run()->MarkEventNodePassed();
+    Run()->GetRandomCardDatas(CardAccess::Creature, 5);
+    Run()->eventManager->RestoreShownLuaEventIds({"socks"});
+    SceneSwitcher::Instance()->SetPendingSceneChain({SceneType::CardOption});
+    game.EnterRoom(SceneType::Chest);
+    StateJson save = StateJson::parse(SaveText());
+    const char* optional[] = {"cardPityState", "eventStoreChance", "shownLuaEventIds", "pendingSceneChain"};
+    for (const char* member : optional) {
+        ASSERT_FALSE(save[member].empty() || save[member] == RogueManager::EventStoreBaseChance) << member;
+        save.erase(member);
+    }
+    Files::Replace(SavePath(), save.dump());
+
+    Continue();
+    EXPECT_EQ(Room(), SceneType::Chest);
+    const SaveData restored = Run()->CaptureSaveData();
+    EXPECT_EQ(restored.eventStoreChance, RogueManager::EventStoreBaseChance);
+    EXPECT_THAT(restored.cardPityState.entries, IsEmpty());
+    EXPECT_THAT(restored.shownLuaEventIds, IsEmpty());
+    EXPECT_FALSE(SceneSwitcher::Instance()->HasPendingSceneChain());
+}
+
 TEST_F(Runs, ALostRunStaysLostEvenWhenHealed) {
     game.EnterRoom(SceneType::OverWorld);
     Data().SetHealth(-3);
@@ -125,6 +155,68 @@ TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
     game.Idle();
     EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
     EXPECT_FALSE(SaveManager::Exists());
+}
+
+TEST_F(Runs, AChapterWithoutADefinitionIsReportedAndNeverEntered) {
+    Run()->MapConfigs[1] = nullptr;
+    const int seed = Run()->Seed;
+    EXPECT_FALSE(Run()->TryLoadNextMap());
+    EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+    EXPECT_EQ(Run()->Seed, seed);
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] map 1 has no definition"));
+
+    // The boss before it has nowhere to lead but the end.
+    game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
+    BattleManager::Instance()->WinTheGame();
+    EXPECT_TRUE(game.ListenUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] map 1 has no definition"));
+    EXPECT_FALSE(SaveManager::Exists());
+}
+
+TEST_F(Runs, ARewardAskedForDuringASwitchFollowsIt) {
+    // The boss last, since it moves the run on to the beach.
+    const std::tuple<BattleType, SceneType, std::vector<SceneType>, int> cases[] = {
+        {BattleType::Normal, SceneType::CardOption, {}, 0},
+        {BattleType::Elite, SceneType::Chest, {SceneType::CardOption}, 0},
+        {BattleType::Boss, SceneType::CardOption, {}, 1},
+    };
+    for (const auto& [battle, reward, queued, chapter] : cases) {
+        SCOPED_TRACE(EnumName(battle));
+        game.EnterRoom(SceneType::OverWorld);
+        SceneSwitcher::Instance()->SetPendingSceneChain({SceneType::Store});
+        SceneSwitcher::Instance()->Switch(SceneType::Fire);
+        ASSERT_TRUE(SceneSwitcher::Instance()->IsSwitching());
+        BattleRewards::LeaveForRewards(battle);
+        EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+        game.Idle();
+        EXPECT_EQ(Room(), reward);
+        EXPECT_EQ(SceneSwitcher::Instance()->GetPendingSceneChainSnapshot(), queued);
+        EXPECT_EQ(Run()->CurrentMapIndex(), chapter);
+        EXPECT_EQ(Scene::FindComponents<SceneBase>().size(), 1);
+    }
+}
+
+TEST_F(Runs, ARelicWithoutADefinitionIsAcquiredAtOnceAsNothing) {
+    const ItemType relic = ItemType::SolarPanel;
+    const auto shipped = ConfigLoader::ItemConfigsDic;
+    const ScopeExit restore([&] { ConfigLoader::ItemConfigsDic = shipped; });
+    ConfigLoader::ItemConfigsDic.Remove(relic);
+    const RoutineHandle acquisition = Start(Run()->player->AddItemCoroutine(relic));
+    EXPECT_FALSE(acquisition.IsRunning());
+    EXPECT_FALSE(Run()->player->ItemManager->IsContainsItem(relic));
+}
+
+TEST_F(Runs, ARelicsCounterShowsTheTemplatesFigureUntilItIsWritten) {
+    const auto& relic = ConfigLoader::ItemConfigsDic[ItemType::SolarPanel]->item;
+    const ScopeExit restore([&, counter = relic->counter] { relic->counter = counter; });
+    relic->counter = 7;
+    game.EnterRoom(SceneType::OverWorld);
+    Run()->player->AddItem(ItemType::SolarPanel);
+    game.Idle();
+    const auto figure = [] { return Scene::FindObject("OwnedRelic_SolarPanel")->GetInChildren<Text>()->GetText(); };
+    EXPECT_EQ(figure(), "0");
+    Run()->player->ItemManager->Items().back()->SetCounter(8);
+    EXPECT_EQ(figure(), "8");
 }
 
 TEST_F(Runs, ASwitchWaitsForTheCoverAndASecondRequestIsDropped) {

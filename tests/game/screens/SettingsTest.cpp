@@ -80,6 +80,20 @@ TEST_F(Settings, AResizedWindowKeepsItsSizeFromSceneToScene) {
     EXPECT_EQ(Screen::Size(), Vec2Int(1000, 700));
 }
 
+TEST(SettingDefaults, TheClickModeIsThePlatformsWhateverIsConfigured) {
+    const auto settings = BuiltInSettings();
+    for (const IntSettingBinding& setting : settings) {
+        SCOPED_TRACE(setting.KeyID);
+        const bool clicks = setting.KeyID == GameSettings::kClickTypeKey;
+        EXPECT_EQ(GameSettingBinder::GetDefaultSettingValue(setting, false), clicks ? 1 : setting.DefaultValue);
+        EXPECT_EQ(GameSettingBinder::GetDefaultSettingValue(setting, true), clicks ? 0 : setting.DefaultValue);
+    }
+    IntSettingBinding configured{.KeyID = GameSettings::kClickTypeKey, .DefaultValue = 7};
+    EXPECT_EQ(GameSettingBinder::GetDefaultSettingValue(configured, false), 1);
+    EXPECT_EQ(GameSettingBinder::GetDefaultSettingValue(configured, true), 0);
+    EXPECT_EQ(std::ranges::count(settings, std::string(GameSettings::kClickTypeKey), &IntSettingBinding::KeyID), 1);
+}
+
 TEST(DisplayMode, TheWindowFitsTheDesktop) {
     const std::pair<Vec2Int, Vec2Int> cases[]{{{1920, 1080}, {1536, 864}},
                                               {{1366, 768}, {1092, 614}},

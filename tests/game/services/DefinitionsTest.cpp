@@ -1,5 +1,6 @@
 #include "drive/validate/Validate.h"
 #include "framework/registry/BehaviourClass.h"
+#include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "support/EngineTest.h"
@@ -66,15 +67,27 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("BattleEnvironment/Field.json", "{}");
     assets.Add("BattleConfig/Twice.json",
                R"({"EnvironmentSO": "Field", "turnList": [{"CardSetList": [{"col": 1}, {"col": 1}]}]})");
+    assets.Add("BattleConfig/Deep/Twice.json", R"({"EnvironmentSO": "Field"})");
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
     assets.Add("CardConfigs/Stray.json", "{}");
-    EXPECT_THAT(FindAssetProblems(),
-                testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
-                                       "CardConfig/Lost.json: cannot be met in play",
-                                       "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
-                                       "MapConfig/Map.json: WeakEnemyPool: is empty",
-                                       "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
-                                       "CardConfigs/Stray.json: nothing reads this file"}));
+    EXPECT_THAT(
+        FindAssetProblems(),
+        testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
+                               "CardConfig/Lost.json: cannot be met in play",
+                               "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
+                               "BattleConfig/Twice.json: the name Twice is also that of BattleConfig/Deep/Twice.json",
+                               "MapConfig/Map.json: WeakEnemyPool: is empty",
+                               "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
+                               "CardConfigs/Stray.json: nothing reads this file"}));
+}
+
+TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {
+    assets.Add("MapConfig/Beach.json", "{}");
+    const auto chapters = RogueManager::LoadChapters();
+    ASSERT_EQ(chapters.size(), 2);
+    EXPECT_EQ(chapters[0], nullptr);
+    EXPECT_EQ(chapters[1], Definitions::Find<MapConfigSO>("Beach"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] the chapter Court has no definition"));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {

@@ -15,6 +15,8 @@ constexpr float kHighlightScale = 1.12f;
 constexpr Color kHighlightColor{5, 5, 5, 1};
 constexpr const char* kEmission = "_Emission";
 constexpr float kGlowSeconds = 0.3f;
+// What the counter shows until the relic first writes it, whatever the relic starts from.
+constexpr const char* kCounterTemplate = "0";
 
 } // namespace
 
@@ -26,9 +28,8 @@ Ref<ItemButton> ItemButton::Build(const Ref<SceneObject>& parent, const Shared<P
     item->TriggerEffectEvent->Add({button, &ItemButton::PlayTriggerHighlight});
 
     if (item->IsShowCounter) {
-        button->text =
-            Kit::Caption(slot, std::to_string(item->Counter()), At(Anchor::kBottomRight, {2, -2}, {kSide, 13}),
-                         FontSize::kSmall, Palette::kSun, Align::Right);
+        button->text = Kit::Caption(slot, kCounterTemplate, At(Anchor::kBottomRight, {2, -2}, {kSide, 13}),
+                                    FontSize::kSmall, Palette::kSun, Align::Right);
         item->UpdateCounterEvent->Add({button, &ItemButton::UpdateText});
     }
     return button;

@@ -28,9 +28,14 @@ const IntSettingBinding* GameSettingBinder::FindIntBinding(const std::string& ke
     return found == intSettings.end() ? nullptr : &*found;
 }
 
+int GameSettingBinder::GetDefaultSettingValue(const IntSettingBinding& setting, bool mobile) {
+    if (setting.KeyID == GameSettings::kClickTypeKey) return mobile ? 0 : 1;
+    return setting.DefaultValue;
+}
+
 void GameSettingBinder::RebuildDefaultMap() {
     intValueMap.clear();
-    for (const auto& setting : intSettings) intValueMap[setting.KeyID] = setting.DefaultValue;
+    for (const auto& setting : intSettings) intValueMap[setting.KeyID] = GetDefaultSettingValue(setting);
 }
 
 void GameSettingBinder::LoadSettings() {

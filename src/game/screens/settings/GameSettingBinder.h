@@ -3,12 +3,17 @@
 // once. Others read the results, and listen for changes, through GameSettings.
 
 #include "engine/core/OrderedMap.h"
+#include "engine/platform/Application.h"
 #include "game/screens/settings/IntSettingBinding.h"
 #include "game/services/BaseMonoManager.h"
 
 class GameSettingBinder final : public BaseMonoManager<GameSettingBinder> {
 public:
     explicit GameSettingBinder(std::vector<IntSettingBinding> settings) : intSettings(std::move(settings)) {}
+
+    // A setting's value before the player has chosen one. The click mode is the platform's own, whatever is
+    // configured: two steps on a phone or tablet, one on a desktop.
+    static int GetDefaultSettingValue(const IntSettingBinding& setting, bool mobile = Application::IsMobile());
 
     const std::vector<IntSettingBinding>& Settings() const { return intSettings; }
     // 0 for an unknown key.

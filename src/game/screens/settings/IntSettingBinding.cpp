@@ -57,10 +57,10 @@ std::vector<IntSettingBinding> BuiltInSettings() {
         Flag(GameSettings::kPostProcessKey, GameSettings::UsePostProcess, "画面特效", "覆盖整个画面的滤镜"),
         Flag(GameSettings::kBossScreenEffectKey, GameSettings::BossScreenEffectEnabled, "首领特效", "首领让画面褪色"),
         Flag("view_switch", GameSettings::ViewSwitchEnabled, "视角切换", "换房间时拉远镜头、翻转桌面"),
-        {.KeyID = "click_type",
+        // Its default is the platform's.
+        {.KeyID = GameSettings::kClickTypeKey,
          .label = "点击方式",
          .help = "选牌和购买是否需要再确认",
-         .DefaultValue = 1,
          .options = {"点击后确认", "直接选择"},
          .OnValueApplied = [](int value) { GameSettings::UseMobileClickType = value == 0; }},
         Flag("need_flip_card", GameSettings::NeedFlipCard, "手动翻牌", "奖励的卡牌背面朝上"),

@@ -11,6 +11,8 @@ class GameSettings {
 public:
     static constexpr const char* kPostProcessKey = "game_postProcess";
     static constexpr const char* kBossScreenEffectKey = "boss_screen_effect";
+    // 0 for two-step clicks, 1 for direct ones.
+    static constexpr const char* kClickTypeKey = "click_type";
 
     static inline bool BossScreenEffectEnabled = true;
     static inline bool ViewSwitchEnabled = true;
