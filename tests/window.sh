@@ -16,9 +16,15 @@ grep -q '^Mirefold: ' "$log" || fail "no message for a missing display"
 "$bin/mirefold" 2>"$log" &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^Mirefold$') || fail "no window opened"
-# The window's size follows the screen's, so ask where the button lies at that size.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script - --size "${WIDTH}x$HEIGHT")
+# The window's size follows the screen's, so ask where the button lies at that size, once it has settled.
+size=
+for _ in $(seq 20); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ $size == "${WIDTH}x$HEIGHT" ]] && break
+    size=${WIDTH}x$HEIGHT
+    sleep 0.5
+done
+read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script - --size "$size")
 # The menu takes a moment to come in, and longer on a busy machine.
 for _ in $(seq 60); do
     kill -0 $game 2>/dev/null || break
