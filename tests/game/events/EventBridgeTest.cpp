@@ -83,7 +83,11 @@ TEST_F(EventBridge, PlantsAreChangedInTheDeckItself) {
     EXPECT_EQ(PickFirst(), 1);
     RequestSelectPlantsForMaxHealthBonus(3, 4);
     PickFirst();
-    EXPECT_EQ(std::pair(Deck()[1]->AttackDamage(), Deck()[1]->MaxHealth), std::pair(2 * attack, 5));
+    const CardData& plant = *Deck()[1];
+    EXPECT_EQ(std::tuple(plant.AttackDamage(), plant.MaxHealth, plant.Health()), std::tuple(2 * attack, 5, 1));
+    RequestSelectPlantsForMaxHealthBonus(1, -2);
+    PickFirst();
+    EXPECT_EQ(plant.MaxHealth, 3);
     RequestSelectRandomPlantsToGain(5, 2);
     EXPECT_EQ(PickFirst(), 5);
     EXPECT_EQ(Count(Deck()), 4);
