@@ -31,6 +31,16 @@ TEST_F(EventScript, ShowsEachEligibleEventOnceAndRemembersThatInTheSave) {
     EXPECT_THAT(Events()->CaptureShownLuaEventIds(), ElementsAre("event_3", "nil", "second"));
 }
 
+TEST_F(EventScript, AnEventNodeTellsTheScriptWhichChapterItIsIn) {
+    const auto chapters = RogueManager::Instance()->MapConfigs;
+    ASSERT_EQ(chapters.size(), 2U);
+    EXPECT_NE(chapters[0]->Identity(), chapters[1]->Identity());
+    Load(fmt::format("GameEvents = {{events = {{{{condition = function(ctx) return ctx.layerId == {} end}}}}}}",
+                     chapters[0]->Identity()));
+    RogueManager::Instance()->DisplayNextEvents();
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(EventScript, OnlyASuccessWithoutANewPageClosesThePanel) {
     const std::pair<const char*, bool> cases[] = {
         {"close_panel = true, on_select = function() end", true},
