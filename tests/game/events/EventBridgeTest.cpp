@@ -136,6 +136,26 @@ TEST_F(EventBridge, EffectClassesReadLooseLists) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("Nonesuch")));
 }
 
+TEST_F(EventBridge, AContinuedRunRollsTheSameDice) {
+    const auto wager = [&] {
+        Show("toad_dice");
+        Choose(0);
+        return Data().Money();
+    };
+    std::set<int> outcomes;
+    for (int run = 0; run < 6; ++run) {
+        StartRun();
+        RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+        const int money = wager();
+        outcomes.insert(money);
+        game.Restart();
+        game.ClickWhenShown("Continue");
+        game.SkipDialog();
+        EXPECT_EQ(wager(), money);
+    }
+    EXPECT_EQ(outcomes.size(), 2U) << "both the win and the loss";
+}
+
 // A page stays turned for the rest of a run, so each path gets a run of its own.
 TEST_F(EventBridge, EveryOptionOfEveryShippedEventCanBeTaken) {
     for (const std::string& id : GameEventMgr::GetAllLuaEventIds()) {
