@@ -64,24 +64,25 @@ void DialogUI::Open() {
 }
 
 void DialogUI::Display(const std::string& content) {
-    typewriter->Stop();
+    if (typewriter) typewriter->Stop();
     text->SetText(CardUtils::ReplaceStrColor(content));
     Open();
 }
 
 void DialogUI::DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter) {
+    if (!typewriter) return Display(content);
     onLetter_ = std::move(onLetter);
     Open();
     typewriter->ShowText(CardUtils::ReplaceStrColor(content));
 }
 
 void DialogUI::CloseDialog() {
-    typewriter->Stop();
+    if (typewriter) typewriter->Stop();
     text->SetText("");
     mainObject->SetActive(false);
 }
 
-bool DialogUI::IsTypewriterShowing() const { return typewriter->IsShowing(); }
+bool DialogUI::IsTypewriterShowing() const { return typewriter && typewriter->IsShowing(); }
 
 void DialogUI::SkipTypewriter() {
     if (IsTypewriterShowing()) typewriter->Skip();

@@ -22,8 +22,10 @@ public:
 
     void SetSpeaker(Shared<Sprite> portrait, Place place);
     void Display(const std::string& content);
+    // Without a typewriter, as Display.
     void DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter = nullptr);
     void CloseDialog();
+    bool HasTypewriter() const { return static_cast<bool>(typewriter); }
     bool IsTypewriterShowing() const;
     void SkipTypewriter();
     // Only logged.

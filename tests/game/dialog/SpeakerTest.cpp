@@ -1,5 +1,8 @@
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/text/Typewriter.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -14,6 +17,7 @@
 #include "game/services/messages/EventDefine_Dialog.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "game/services/saves/UserSaveManager.h"
+#include "game/services/sound/Audio3DManager.h"
 #include "support/GameTest.h"
 #include "support/SpokenKeys.h"
 
@@ -77,6 +81,45 @@ TEST_F(Speaker, WaitsForClicksUnderItsHandleAndDropsWhatComesMeanwhile) {
     EXPECT_THAT(game.SkipDialog(), ElementsAre("b"));
     EXPECT_TRUE(isOver);
     EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+// Ozzo talks letter by letter, a sound to each; without a typewriter or without sounds, a line shows at once.
+TEST_F(Speaker, ALineThatCannotBeVoicedLetterByLetterShowsAtOnceWithOneSound) {
+    // How often a talking sound starts meanwhile.
+    const auto voicesOver = [&](float seconds) {
+        int started = 0;
+        std::map<const AudioSource*, bool> wasPlaying;
+        for (float waited = 0; waited < seconds; waited += Engine::kFixedStep) {
+            game.Step();
+            for (const auto& source : Audio3DManager::Instance()->Object()->GetAllInChildren<AudioSource>()) {
+                const bool playing = source->IsPlaying() && source->clip->Name().starts_with("Sound/Voice_Ozzo");
+                started += playing && !std::exchange(wasPlaying[source.Get()], playing);
+            }
+        }
+        return started;
+    };
+    const std::string line(60, 'a');
+    for (const bool withSounds : {true, false}) {
+        SCOPED_TRACE(withSounds ? "without a typewriter" : "without sounds");
+        StartRun();
+        Seat(NPCType::Ozzo);
+        const auto box = DialogUI::Instance();
+        if (withSounds) {
+            box->Object()->GetInChildren<Typewriter>()->DestroyComponent();
+        } else {
+            Audio3DManager::Instance()->DestroyComponent();
+        }
+        game.Step();
+        Voice()->ISpeak(Lines{line});
+        if (withSounds) {
+            EXPECT_EQ(voicesOver(1), 1);
+        } else {
+            game.Wait(1);
+        }
+        EXPECT_EQ(box->Line(), line);
+        EXPECT_FALSE(box->IsTypewriterShowing());
+        EXPECT_THAT(game.SkipDialog(), ElementsAre(line));
+    }
 }
 
 TEST_F(Speaker, AStoppedSpeechGivesEverythingBack) {
