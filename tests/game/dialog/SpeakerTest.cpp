@@ -1,8 +1,12 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/Typewriter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -120,6 +124,45 @@ TEST_F(Speaker, ALineThatCannotBeVoicedLetterByLetterShowsAtOnceWithOneSound) {
         EXPECT_FALSE(box->IsTypewriterShowing());
         EXPECT_THAT(game.SkipDialog(), ElementsAre(line));
     }
+}
+
+// Across the board the speaker sits at the top of the view, in a close-up it fills it. Its eyes and its mouth, a third
+// and nearly half of the way down its picture, stay in sight at any shape of window.
+TEST_F(Speaker, TheBoxLeavesTheSpeakersFaceInSight) {
+    const auto faceOnCanvas = [] {
+        const auto picture = Voice()->View()->Object()->GetInChildren<SpriteRenderer>();
+        const Vec2 size = picture->DrawnSize();
+        std::vector<Vec2> points;
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            for (const float down : {0.3f, 0.45f}) {
+                const Vec2 local = (Vec2(across, 1 - down) - picture->sprite->pivot) * size;
+                const Vec3 seen = Camera::Main()->WorldToScreen(picture->Object()->TransformPoint(Vec3(local, 0)));
+                if (seen.z > 0) points.push_back(Canvas::ScreenToCanvas(Vec2(seen)));
+            }
+        }
+        return points;
+    };
+    for (const Vec2Int& window : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2520, 1080)}) {
+        Screen::SetSize(window);
+        StartRun();
+        game.EnterBattle("court_weak_1");
+        for (const bool closeUp : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", window.x, window.y, closeUp ? ", close up" : ""));
+            const auto sequence = MakeShared<OponentSpeakSequence>();
+            sequence->ShouldFocusCamera = closeUp;
+            sequence->sequenceList.emplace_back().content = "Hm.";
+            Voice()->ISpeak(sequence);
+            game.Wait(1);
+            const Rect box = RectOf(DialogUI::Instance()->Object()->Find("DialogBox"))->CanvasRect();
+            const auto face = faceOnCanvas();
+            EXPECT_THAT(face, testing::Not(testing::IsEmpty()));
+            for (const Vec2& point : face) {
+                if (Rect::FromCorners(Vec2(0), Canvas::Size()).Contains(point)) EXPECT_FALSE(box.Contains(point));
+            }
+            game.SkipDialog();
+        }
+    }
+    Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(Speaker, AStoppedSpeechGivesEverythingBack) {
