@@ -24,6 +24,7 @@ TEST_F(WholeRun, ASkilledNewcomerPlaysFromTheTutorialToTheEnd) {
     const StateJson report = Play({.session = {.seed = 1}});
     EXPECT_EQ(report["battles"][0]["name"], "tutorial");
     EXPECT_GT(report["battles"].size(), 3u);
+    EXPECT_GE(report["events"], 1) << "an event opened and an option chosen";
 }
 
 TEST_F(WholeRun, RandomMovesLeadToAnEnd) {

@@ -19,9 +19,15 @@ EnabledList<Camera> cameras;
 
 Ref<Camera> Camera::Main() { return cameras.Last(); }
 
-Vec2 Camera::HalfExtent(float aspect) const {
+Vec2 Camera::HalfExtent(float fieldOfView, float aspect) {
     const float vertical = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, kReferenceAspect / aspect);
     return {vertical * aspect, vertical};
+}
+
+Vec3 Camera::Project(const CameraPose& pose, Vec3 worldPoint) {
+    const Vec3 seen = glm::inverse(pose.rotation) * (worldPoint - pose.position);
+    const Vec2 slope = seen.z == 0 ? Vec2(0) : Vec2(seen) / seen.z;
+    return {(slope / HalfExtent(pose.fieldOfView, Screen::Aspect()) + 1.f) / 2.f * Vec2(Screen::Size()), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float distanceInFront) const {
@@ -35,9 +41,12 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
 }
 
 Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
-    const Vec3 seen = glm::inverse(Object()->Rotation()) * (worldPoint - Object()->Position());
-    const Vec2 slope = seen.z == 0 ? Vec2(0) : Vec2(seen) / seen.z;
-    return {(slope / HalfExtent(Screen::Aspect()) + 1.f) / 2.f * Vec2(Screen::Size()), seen.z};
+    return Project({Object()->Position(), Object()->Rotation(), fieldOfView}, worldPoint);
+}
+
+Vec3 Camera::WorldToScreenAtRest(Vec3 worldPoint) const {
+    const Ref<VirtualCamera> leading = VirtualCamera::Leading();
+    return leading ? Project(leading->Pose(), worldPoint) : WorldToScreen(worldPoint);
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {

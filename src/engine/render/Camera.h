@@ -26,6 +26,8 @@ public:
     Ray ScreenPointToRay(Vec2 screenPoint) const;
     // z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 worldPoint) const;
+    // The same, as seen once the camera has come to the leading virtual camera; as seen now when there is none.
+    Vec3 WorldToScreenAtRest(Vec3 worldPoint) const;
     Vec3 ScreenToWorld(Vec2 screenPoint, float distanceInFront) const;
     Mat4 ViewProjection(float aspect) const;
 
@@ -48,7 +50,9 @@ public:
 
 private:
     // The tangents of half the horizontal and vertical view.
-    Vec2 HalfExtent(float aspect) const;
+    static Vec2 HalfExtent(float fieldOfView, float aspect);
+    Vec2 HalfExtent(float aspect) const { return HalfExtent(fieldOfView, aspect); }
+    static Vec3 Project(const CameraPose& pose, Vec3 worldPoint);
     void Apply(const CameraPose& pose);
 
     Ref<VirtualCamera> live_;

@@ -10,6 +10,11 @@
 namespace {
 
 constexpr Vec2 kBoxSize{470, 84};
+// Beside a speaker who sits at the top: as tall as the longest line needs at that width.
+constexpr Vec2 kCornerBoxSize{300, 108};
+constexpr float kSideMargin = 16;
+// A box that touches the speaker's chin seems to hide it.
+constexpr float kHeadRoom = 8;
 constexpr Vec2 kPortraitSize{57, 66};
 constexpr float kTopMargin = 40;
 constexpr float kBottomMargin = 18;
@@ -26,6 +31,18 @@ Ref<SceneObject> BuildPrompt(const Ref<UiImage>& box) {
         .SetLoops(Tween::kForever, LoopType::Yoyo)
         .SetUnscaled();
     return prompt->Object();
+}
+
+// Of a placement at one anchor, inside the whole canvas.
+Rect OnCanvas(const Placement& placement) {
+    const Vec2 corner =
+        placement.anchorMin * Canvas::Size() + placement.position - placement.pivot * placement.sizeDelta;
+    return Rect::FromCorners(corner, corner + placement.sizeDelta);
+}
+
+bool Near(const Rect& box, const Rect& head) {
+    return box.x < head.Max().x + kHeadRoom && head.x - kHeadRoom < box.Max().x && box.y < head.Max().y + kHeadRoom &&
+           head.y - kHeadRoom < box.Max().y;
 }
 
 } // namespace
@@ -49,11 +66,18 @@ Ref<DialogUI> DialogUI::Build() {
     return ui;
 }
 
-void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place) {
+void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head) {
     portrait_->sprite = std::move(portrait);
     portrait_->Object()->SetActive(portrait_->sprite != nullptr);
-    box_->Place(place == Place::Top ? At(Anchor::kTop, {0, -kTopMargin}, kBoxSize)
-                                    : At(Anchor::kBottom, {0, kBottomMargin}, kBoxSize));
+    const Placement top = At(Anchor::kTop, {0, -kTopMargin}, kBoxSize);
+    const Placement bottom = At(Anchor::kBottom, {0, kBottomMargin}, kBoxSize);
+    const Placement asked = place == Place::Top ? top : bottom;
+    const Placement other = place == Place::Top ? bottom : top;
+    const Placement places[] = {asked, At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
+                                At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other};
+    const auto clear =
+        std::ranges::find_if(places, [&](const Placement& at) { return !head || !Near(OnCanvas(at), *head); });
+    box_->Place(clear != std::end(places) ? *clear : asked);
 }
 
 void DialogUI::Open() {
@@ -64,24 +88,25 @@ void DialogUI::Open() {
 }
 
 void DialogUI::Display(const std::string& content) {
-    typewriter->Stop();
+    if (typewriter) typewriter->Stop();
     text->SetText(CardUtils::ReplaceStrColor(content));
     Open();
 }
 
 void DialogUI::DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter) {
+    if (!typewriter) return Display(content);
     onLetter_ = std::move(onLetter);
     Open();
     typewriter->ShowText(CardUtils::ReplaceStrColor(content));
 }
 
 void DialogUI::CloseDialog() {
-    typewriter->Stop();
+    if (typewriter) typewriter->Stop();
     text->SetText("");
     mainObject->SetActive(false);
 }
 
-bool DialogUI::IsTypewriterShowing() const { return typewriter->IsShowing(); }
+bool DialogUI::IsTypewriterShowing() const { return typewriter && typewriter->IsShowing(); }
 
 void DialogUI::SkipTypewriter() {
     if (IsTypewriterShowing()) typewriter->Skip();

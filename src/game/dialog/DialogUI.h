@@ -2,9 +2,11 @@
 // The box in which the speaker's lines are written, which it owns. While it shows, the pointer reaches nothing under
 // it.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "game/services/BaseMonoManager.h"
 
 class RectTransform;
@@ -20,10 +22,14 @@ public:
 
     static Ref<DialogUI> Build();
 
-    void SetSpeaker(Shared<Sprite> portrait, Place place);
+    // The box goes to the place asked for, unless it would hide the speaker's head there; then it goes narrower into a
+    // top corner beside it, and only as a last resort to the other place.
+    void SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head = std::nullopt);
     void Display(const std::string& content);
+    // Without a typewriter, as Display.
     void DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter = nullptr);
     void CloseDialog();
+    bool HasTypewriter() const { return static_cast<bool>(typewriter); }
     bool IsTypewriterShowing() const;
     void SkipTypewriter();
     // Only logged.

@@ -171,8 +171,11 @@ Routine OpponentAI::SpeakSentence(::SpeakSentence sentence) {
         co_return;
     }
     box->SetSpeaker(view ? view->Picture() : nullptr,
-                    _camera->Priority() > 0 ? DialogUI::Place::Bottom : DialogUI::Place::Top);
-    if (currentNpcData && currentNpcData->PlayAudioOnTypewriter && !sentence.mute) {
+                    _camera->Priority() > 0 ? DialogUI::Place::Bottom : DialogUI::Place::Top,
+                    view ? view->HeadOnCanvas() : std::nullopt);
+    // Letter by letter only where each letter can be heard; otherwise the line shows at once, with one sound.
+    if (currentNpcData && currentNpcData->PlayAudioOnTypewriter && !sentence.mute && Audio3DManager::Instance() &&
+        box->HasTypewriter()) {
         box->DisplayTypewriter(sentence.content, {this, [this, sentence](char32_t letter) {
                                                       if (!IsBlank(letter)) PlaySentenceAudio(sentence);
                                                   }});

@@ -1,8 +1,10 @@
 #include "game/dialog/OpponentFigure.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -13,6 +15,8 @@ constexpr float kLighting = 0.35f;
 constexpr float kEntranceSeconds = 0.8f;
 // How tall it is when it has all but faded.
 constexpr float kSunkenScale = 0.55f;
+// Of the picture's height, from its top: the face with the hat or crown above it and the beak or jaw below.
+constexpr float kHeadShare = 0.6f;
 
 // In radians a second; the two never fall into step.
 constexpr float kBreathRate = 1.7f;
@@ -55,6 +59,27 @@ void OpponentFigure::PlayAppear() {
 }
 
 void OpponentFigure::PlayHide() { animator_->Play("Hide"); }
+
+std::optional<Rect> OpponentFigure::HeadOnCanvas() const {
+    const auto camera = Camera::Main();
+    if (!camera || !Object()->IsActiveInHierarchy() || !face_->sprite) return std::nullopt;
+    const Vec2 drawn = face_->DrawnSize();
+    const Rect picture = Rect::FromCorners(-drawn * face_->sprite->pivot, drawn * (1.f - face_->sprite->pivot));
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const float x : {picture.x, picture.Max().x}) {
+        for (const float y : {picture.Max().y - kHeadShare * picture.height, picture.Max().y}) {
+            const Vec3 seen = camera->WorldToScreenAtRest(face_->Object()->TransformPoint({x, y, 0}));
+            if (seen.z <= 0) return std::nullopt;
+            const Vec2 point = Canvas::ScreenToCanvas(Vec2(seen));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    low = glm::max(low, Vec2(0));
+    high = glm::min(high, Canvas::Size());
+    if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
 
 void OpponentFigure::Update() {
     age_ += Time::RealDelta();

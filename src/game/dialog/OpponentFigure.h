@@ -1,6 +1,7 @@
 #pragma once
 // The painted figure across the table, which rises from behind its far edge, breathes and sways. The speaker owns it.
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
@@ -22,6 +23,9 @@ public:
     void PlayHide();
     // A small bob, for each syllable.
     void Nod() { nod_ = 1; }
+    // What is in sight of the upper part of the picture, its head, on the interface, once the camera has come to
+    // rest. None while hidden, behind the eye or out of the window.
+    std::optional<Rect> HeadOnCanvas() const;
 
     void Update() override;
 

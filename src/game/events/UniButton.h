@@ -15,6 +15,8 @@ public:
     static Ref<UniButton> Build(const Ref<SceneObject>& parent, std::string name);
 
     void Init(std::string label, Action onClick, bool interactable);
+    // As the script gave it.
+    const std::string& Label() const { return _label; }
     std::vector<DescriberMessage> GetMessage() override;
 
     void OnPointerEnter(const PointerEvent& event) override;

@@ -199,7 +199,7 @@ void RogueManager::DisplayNextEvents() {
     if (!currentMapConfig)
         return Log::Warning("[RogueManager] Map config is not loaded, cannot display a random event.");
     if (!eventManager) return Log::Error("[RogueManager] eventManager is not assigned.");
-    eventManager->DisplayRandomEvent(currentMapIndex);
+    eventManager->DisplayRandomEvent(currentMapConfig->Identity());
 }
 
 void RogueManager::AddMoney(int value) {

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GameProgressManager.h"
+#include "game/events/GameEventMgr.h"
+#include "game/events/GameEventPanel.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/services/definitions/BattleConfig.h"
@@ -25,6 +27,7 @@ void RunRecord::Watch() {
     if (!run || !outcome_.empty()) return;
     WatchRoom(*run);
     WatchBattle(*run);
+    WatchEvent();
     if (run->IsRunOver()) {
         outcome_ = run->IsGameLose() ? "lost" : "won";
         TakeState();
@@ -56,6 +59,22 @@ void RunRecord::WatchBattle(const RogueManager& run) {
     if (std::exchange(turn_, turn) != turn) TakeState();
 }
 
+// An event shown on the map is among the shown ids once its panel opens; only an option closes the panel again. A
+// panel that opens for an event already met, as after a commission's painting, is no new one.
+void RunRecord::WatchEvent() {
+    const auto panel = GameEventPanel::Instance();
+    const auto events = GameEventMgr::Instance();
+    if (!panel || !events) return;
+    if (!panel->IsOpen()) {
+        if (!openEvent_.empty()) eventsMet_.insert(std::exchange(openEvent_, ""));
+        return;
+    }
+    if (!openEvent_.empty()) return;
+    for (const std::string& id : events->CaptureShownLuaEventIds()) {
+        if (!eventsMet_.contains(id)) openEvent_ = id;
+    }
+}
+
 void RunRecord::TakeState() {
     progressAt_ = seconds_;
     lastState_ = ReadGameState();
@@ -76,6 +95,7 @@ void RunRecord::CheckProgress() const {
 void RunRecord::Summarise(StateJson& summary, StateJson& details) const {
     summary["chapter"] = lastState_.value("chapter", 0);
     summary["last_battle"] = battles_.empty() ? "" : battles_.back().name;
+    summary["events"] = eventsMet_.size();
     summary["game_s"] = std::lround(seconds_);
     summary["digest"] = fmt::format("{:016x}", digest_);
     details["battles"] = StateJson::array();

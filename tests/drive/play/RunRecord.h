@@ -1,7 +1,9 @@
 #pragma once
-// What happened in a run, noted frame by frame: its battles, its end, and a digest of the state at every turn end.
+// What happened in a run, noted frame by frame: its battles, the events met, its end, and a digest of the state at
+// every turn end.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,10 +40,14 @@ private:
 
     void WatchRoom(const RogueManager& run);
     void WatchBattle(const RogueManager& run);
+    void WatchEvent();
     void TakeState();
 
     std::string outcome_;
     std::vector<Battle> battles_;
+    // Those whose panel was closed by an option, and the one whose panel is open.
+    std::set<std::string> eventsMet_;
+    std::string openEvent_;
     StateJson lastState_ = StateJson::object();
     std::uint64_t digest_ = 0;
     Ref<SceneBase> room_;

@@ -22,11 +22,18 @@ local players = {
 }
 local payments = { SpendMoney = "money", TryCostMoney = "money", LoseHp = "hp", TryLoseHp = "hp",
                    LoseMaxHp = "maxHp", TryLoseMaxHp = "maxHp" }
-local found = { problems = {}, texts = {}, images = {} }
-local run
+local found = { problems = {}, texts = {}, images = {}, options = {} }
+local run, labels
 
 local function note(list, text)
   if text and not list[text] then list[text], list[#list + 1] = true, text end
+end
+
+-- As the panel labels its button.
+local function labelOf(option, place)
+  if type(option.text) == "string" and option.text ~= "" then return option.text end
+  if type(option.id) == "string" and option.id ~= "" then return option.id end
+  return "option_" .. place
 end
 
 Bridge = {}
@@ -88,6 +95,7 @@ local function walk(play, clicks, met, leads)
   note(found.images, page.image or "")
   for place, option in ipairs(page.options or {}) do
     note(found.texts, option.text)
+    note(labels, labelOf(option, place))
     if not option.enable_if or option.enable_if(run.ctx) ~= false then
       places[#places + 1], look[#look + 1] = place, option.text
     end
@@ -124,6 +132,8 @@ end
 
 return function(text, index)
   local script = assert(load(text, "@GameEvents.lua"))
+  labels = {}
+  found.options[index] = labels
   for name, player in pairs(players) do
     for _, lucky in ipairs { true, false } do
       local ok, problem = pcall(check, function(clicks) return replay(script, index, player, lucky, clicks) end)
@@ -163,34 +173,53 @@ REGISTER_RULES(CheckEvents);
 
 } // namespace
 
-std::vector<std::string> FindEventProblems(const std::string& script, int eventNodes) try {
+namespace {
+
+struct Walk {
+    std::vector<std::string> problems;
+    EventOptions options;
+    int unconditional = 0;
+};
+
+// Throws a LuaError when the script does not run.
+Walk WalkEvents(const std::string& script) {
     const LuaSandbox lua;
     PublishBridge(lua);
     lua.Run(script, "GameEvents.lua");
     const auto events = lua.Globals()["GameEvents"]["events"].Elements();
     const LuaValue walk = lua.Run(kWalker, "walker");
 
-    std::vector<std::string> problems;
+    Walk result;
     std::set<std::string> ids;
     LuaValue found;
-    int unconditional = 0;
     for (int i = 0; i < Count(events); ++i) {
         const std::string id = events[i]["id"].AsText();
         if (id.empty() || !ids.insert(id).second)
-            problems.push_back(fmt::format("event {} needs an id of its own", i + 1));
-        if (!events[i]["condition"].IsFunction()) ++unconditional;
+            result.problems.push_back(fmt::format("event {} needs an id of its own", i + 1));
+        if (!events[i]["condition"].IsFunction()) ++result.unconditional;
         found = walk.Call({lua.Text(script), lua.Number(i + 1)}).first;
+        auto& [eventId, labels] = result.options.emplace_back(id, std::vector<std::string>());
+        for (const LuaValue& label : found["options"].Elements().at(i).Elements()) labels.push_back(label.AsText());
     }
-    if (unconditional <= eventNodes)
-        problems.push_back(
-            fmt::format("{} events without a condition are too few for {} nodes", unconditional, eventNodes));
-    for (const LuaValue& problem : found["problems"].Elements()) problems.push_back(problem.AsText());
-    for (const LuaValue& text : found["texts"].Elements()) CheckReferences(text.AsText(), problems);
+    for (const LuaValue& problem : found["problems"].Elements()) result.problems.push_back(problem.AsText());
+    for (const LuaValue& text : found["texts"].Elements()) CheckReferences(text.AsText(), result.problems);
     for (const LuaValue& image : found["images"].Elements()) {
         if (!AssetIndex::Exists(image.AsText(), AssetKind::Picture))
-            problems.push_back(fmt::format("there is no picture '{}'", image.AsText()));
+            result.problems.push_back(fmt::format("there is no picture '{}'", image.AsText()));
     }
-    return problems;
+    return result;
+}
+
+} // namespace
+
+std::vector<std::string> FindEventProblems(const std::string& script, int eventNodes) try {
+    Walk walk = WalkEvents(script);
+    if (walk.unconditional <= eventNodes)
+        walk.problems.push_back(
+            fmt::format("{} events without a condition are too few for {} nodes", walk.unconditional, eventNodes));
+    return walk.problems;
 } catch (const LuaError& error) {
     return {error.what()};
 }
+
+EventOptions FindEventOptions(const std::string& script) { return WalkEvents(script).options; }

@@ -5,3 +5,7 @@
 #include <vector>
 
 std::vector<std::string> FindEventProblems(const std::string& script, int eventNodes);
+
+// The label of every option that a rich or a ruined player could meet, lucky or not, for each event by id.
+using EventOptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
+EventOptions FindEventOptions(const std::string& script);

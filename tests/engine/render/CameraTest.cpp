@@ -49,6 +49,21 @@ TEST_F(Cameras, CutsToTheFirstViewpointThenBlendsToWhicheverLeads) {
     EXPECT_EQ(camera->LiveCamera(), home);
 }
 
+TEST_F(Cameras, KnowsWhereAPointWillBeSeenOnceABlendHasEnded) {
+    const auto home = Viewpoint(1, 10), away = Viewpoint(3, 5);
+    away->Object()->SetRotation(Euler(0, 30, 0));
+    Step();
+    const Vec3 point{2, 1, 4};
+    const Vec3 atHome = camera->WorldToScreen(point);
+    EXPECT_EQ(camera->WorldToScreenAtRest(point), atHome);
+    away->SetPriority(20);
+    Step();
+    const Vec3 expected = camera->WorldToScreenAtRest(point);
+    EXPECT_GT(glm::distance(Vec2(expected), Vec2(atHome)), 100);
+    StepSeconds(camera->blendSeconds * 2);
+    EXPECT_LT(glm::distance(camera->WorldToScreen(point), expected), 1e-3f);
+}
+
 TEST_F(Cameras, AnImpulseShakesThePictureAndDiesAway) {
     const auto shift = [this] { return glm::length(Vec2(camera->ViewProjection(1)[3])); };
     camera->AddImpulse(1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "drive/validate/Validate.h"
 #include "game/dialog/DialogDSLParser.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -54,6 +57,27 @@ TEST(DialogLanguage, ReadsTheTagsOfASentence) {
         EXPECT_EQ(sentence.specialAudioIndex, expected.clip);
         EXPECT_EQ(sentence.mute, expected.mute);
     }
+}
+
+using SpeakerRules = EngineTest;
+
+// The speaker's script asks for the first key and the tutorial's register for the second. Neither the pirate nor the
+// guide is defined.
+TEST_F(SpeakerRules, CatchAKeyThatATextLacksAndASpeakerThatIsNotDefined) {
+    TempAssets assets;
+    assets.Add("NPCDefine/Zombie.json", R"({"NPCType": "Zombie", "DialogAsset": "Dialog/Zombie",
+                                            "DialogueEventScript": "DialogueDefineZombie", "View": "Image/Zombie"})");
+    assets.Add("Dialog/Zombie.txt", "@Appear0\n{{\n\"Hm.\"\n}}\n@Appear_random\n{{\n\"Hm?\"\n}}");
+    assets.Add("BattleEnvironment/Field.json", "{}");
+    assets.Add("BattleConfig/Lesson.json", R"({"OpoonentType": "Zombie", "EnvironmentSO": "Field",
+                                               "AdditionalBattleSceneScriptList": ["TutorialEventRegister"]})");
+    assets.Add("BattleConfig/Raid.json", R"({"OpoonentType": "PirateZombie", "EnvironmentSO": "Field"})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems,
+                testing::IsSupersetOf({"NPCDefine/Zombie.json: its text lacks the key OnGameWin",
+                                       "NPCDefine/Zombie.json: its text lacks the key Tutorial_MergeTip",
+                                       "NPCDefine: PirateZombie is not defined", "NPCDefine: Ozzo is not defined"}));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("the key Appear"))));
 }
 
 } // namespace

@@ -1,5 +1,12 @@
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/text/Typewriter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
@@ -14,6 +21,7 @@
 #include "game/services/messages/EventDefine_Dialog.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "game/services/saves/UserSaveManager.h"
+#include "game/services/sound/Audio3DManager.h"
 #include "support/GameTest.h"
 #include "support/SpokenKeys.h"
 
@@ -77,6 +85,84 @@ TEST_F(Speaker, WaitsForClicksUnderItsHandleAndDropsWhatComesMeanwhile) {
     EXPECT_THAT(game.SkipDialog(), ElementsAre("b"));
     EXPECT_TRUE(isOver);
     EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+// Ozzo talks letter by letter, a sound to each; without a typewriter or without sounds, a line shows at once.
+TEST_F(Speaker, ALineThatCannotBeVoicedLetterByLetterShowsAtOnceWithOneSound) {
+    // How often a talking sound starts meanwhile.
+    const auto voicesOver = [&](float seconds) {
+        int started = 0;
+        std::map<const AudioSource*, bool> wasPlaying;
+        for (float waited = 0; waited < seconds; waited += Engine::kFixedStep) {
+            game.Step();
+            for (const auto& source : Audio3DManager::Instance()->Object()->GetAllInChildren<AudioSource>()) {
+                const bool playing = source->IsPlaying() && source->clip->Name().starts_with("Sound/Voice_Ozzo");
+                started += playing && !std::exchange(wasPlaying[source.Get()], playing);
+            }
+        }
+        return started;
+    };
+    const std::string line(60, 'a');
+    for (const bool withSounds : {true, false}) {
+        SCOPED_TRACE(withSounds ? "without a typewriter" : "without sounds");
+        StartRun();
+        Seat(NPCType::Ozzo);
+        const auto box = DialogUI::Instance();
+        if (withSounds) {
+            box->Object()->GetInChildren<Typewriter>()->DestroyComponent();
+        } else {
+            Audio3DManager::Instance()->DestroyComponent();
+        }
+        game.Step();
+        Voice()->ISpeak(Lines{line});
+        if (withSounds) {
+            EXPECT_EQ(voicesOver(1), 1);
+        } else {
+            game.Wait(1);
+        }
+        EXPECT_EQ(box->Line(), line);
+        EXPECT_FALSE(box->IsTypewriterShowing());
+        EXPECT_THAT(game.SkipDialog(), ElementsAre(line));
+    }
+}
+
+// Across the board the speaker sits at the top of the view, in a close-up it fills it. Its eyes and its mouth, a third
+// and nearly half of the way down its picture, stay in sight at any shape of window.
+TEST_F(Speaker, TheBoxLeavesTheSpeakersFaceInSight) {
+    const auto faceOnCanvas = [] {
+        const auto picture = Voice()->View()->Object()->GetInChildren<SpriteRenderer>();
+        const Vec2 size = picture->DrawnSize();
+        std::vector<Vec2> points;
+        for (const float across : {0.4f, 0.5f, 0.6f}) {
+            for (const float down : {0.3f, 0.45f}) {
+                const Vec2 local = (Vec2(across, 1 - down) - picture->sprite->pivot) * size;
+                const Vec3 seen = Camera::Main()->WorldToScreen(picture->Object()->TransformPoint(Vec3(local, 0)));
+                if (seen.z > 0) points.push_back(Canvas::ScreenToCanvas(Vec2(seen)));
+            }
+        }
+        return points;
+    };
+    for (const Vec2Int& window : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2520, 1080)}) {
+        Screen::SetSize(window);
+        StartRun();
+        game.EnterBattle("court_weak_1");
+        for (const bool closeUp : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", window.x, window.y, closeUp ? ", close up" : ""));
+            const auto sequence = MakeShared<OponentSpeakSequence>();
+            sequence->ShouldFocusCamera = closeUp;
+            sequence->sequenceList.emplace_back().content = "Hm.";
+            Voice()->ISpeak(sequence);
+            game.Wait(1);
+            const Rect box = RectOf(DialogUI::Instance()->Object()->Find("DialogBox"))->CanvasRect();
+            const auto face = faceOnCanvas();
+            EXPECT_THAT(face, testing::Not(testing::IsEmpty()));
+            for (const Vec2& point : face) {
+                if (Rect::FromCorners(Vec2(0), Canvas::Size()).Contains(point)) EXPECT_FALSE(box.Contains(point));
+            }
+            game.SkipDialog();
+        }
+    }
+    Screen::SetSize(Screen::kDefaultSize);
 }
 
 TEST_F(Speaker, AStoppedSpeechGivesEverythingBack) {

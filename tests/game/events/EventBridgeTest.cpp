@@ -1,8 +1,11 @@
+#include "drive/validate/EventRules.h"
+#include "engine/assets/AssetIndex.h"
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardFactory.h"
 #include "game/cards/skill/CardSkillManager.h"
 #include "game/events/EventTest.h"
+#include "game/events/UniButton.h"
 #include "game/events/bridge/EventEffectBridge.h"
 #include "game/events/effects/EF_AddItemRandom.h"
 #include "game/events/effects/EF_DeckAddCardRandom.h"
@@ -83,7 +86,11 @@ TEST_F(EventBridge, PlantsAreChangedInTheDeckItself) {
     EXPECT_EQ(PickFirst(), 1);
     RequestSelectPlantsForMaxHealthBonus(3, 4);
     PickFirst();
-    EXPECT_EQ(std::pair(Deck()[1]->AttackDamage(), Deck()[1]->MaxHealth), std::pair(2 * attack, 5));
+    const CardData& plant = *Deck()[1];
+    EXPECT_EQ(std::tuple(plant.AttackDamage(), plant.MaxHealth, plant.Health()), std::tuple(2 * attack, 5, 1));
+    RequestSelectPlantsForMaxHealthBonus(1, -2);
+    PickFirst();
+    EXPECT_EQ(plant.MaxHealth, 3);
     RequestSelectRandomPlantsToGain(5, 2);
     EXPECT_EQ(PickFirst(), 5);
     EXPECT_EQ(Count(Deck()), 4);
@@ -132,34 +139,89 @@ TEST_F(EventBridge, EffectClassesReadLooseLists) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("Nonesuch")));
 }
 
-// A page stays turned for the rest of a run, so each path gets a run of its own.
+TEST_F(EventBridge, AContinuedRunRollsTheSameDice) {
+    const auto wager = [&] {
+        Show("toad_dice");
+        Choose(0);
+        return Data().Money();
+    };
+    std::set<int> outcomes;
+    for (int run = 0; run < 6; ++run) {
+        StartRun();
+        RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+        const int money = wager();
+        outcomes.insert(money);
+        game.Restart();
+        game.ClickWhenShown("Continue");
+        game.SkipDialog();
+        EXPECT_EQ(wager(), money);
+    }
+    EXPECT_EQ(outcomes.size(), 2U) << "both the win and the loss";
+}
+
+// Every option that a player could meet, lucky or not, is clicked. A page stays turned for the rest of a run, so each
+// path is replayed in a run of its own, and a path that luck took elsewhere is tried again in another run.
 TEST_F(EventBridge, EveryOptionOfEveryShippedEventCanBeTaken) {
-    for (const std::string& id : GameEventMgr::GetAllLuaEventIds()) {
-        for (std::vector<std::vector<int>> paths{{}}; !paths.empty();) {
-            auto path = std::move(paths.back());
-            paths.pop_back();
-            SCOPED_TRACE(id + testing::PrintToString(path));
-            StartRun();
-            Data().SetMoney(500);
-            Show(id);
-            for (const int option : path) {
-                if (Contains(Enabled(), option)) Choose(option); // a wager may go the other way this time
-            }
-            // The last option of a page leaves; the others are paths still to take.
-            while (IsOpen()) {
-                const auto options = Enabled();
-                ASSERT_THAT(options, testing::Not(testing::IsEmpty()));
-                for (int option = 0; option < options.back(); ++option) paths.emplace_back(path).push_back(option);
-                Choose(options.back());
-            }
-            PickFirst();
-            if (MyInput::IsMatched("Sketch")) {
-                game.Click("SketchCancel");
-                game.Idle();
-                Choose(0);
-            }
-            EXPECT_TRUE(MyInput::IsEnabled());
+    constexpr int kTries = 12;
+    struct Step {
+        int place;
+        std::string label;
+    };
+    using Path = std::vector<Step>;
+    const auto labelAt = [](int place) {
+        return GameSession::Find(fmt::format("EventOption_{}", place))->object->Get<UniButton>()->Label();
+    };
+    std::set<std::string> taken;
+    const auto choose = [&](Path& path, int place) {
+        path.push_back({place, labelAt(place)});
+        taken.insert(path.back().label);
+        Choose(place);
+    };
+    // False when the run went another way.
+    const auto replay = [&](const std::string& id, const Path& path) {
+        StartRun();
+        Data().SetMoney(500);
+        Show(id);
+        Path replayed;
+        for (const Step& step : path) {
+            if (!Contains(Enabled(), step.place) || labelAt(step.place) != step.label) return false;
+            choose(replayed, step.place);
         }
+        return true;
+    };
+
+    const auto script = AssetIndex::ReadText(GameEventMgr::kScript);
+    ASSERT_TRUE(script);
+    for (const auto& [id, labels] : FindEventOptions(*script)) {
+        SCOPED_TRACE(id);
+        const std::set<std::string> offered(labels.begin(), labels.end());
+        taken.clear();
+        for (int round = 0; round < kTries && taken != offered; ++round) {
+            for (std::vector<Path> paths{{}}; !paths.empty();) {
+                Path path = std::move(paths.back());
+                paths.pop_back();
+                bool replayed = false;
+                for (int i = 0; i < kTries && !replayed; ++i) replayed = replay(id, path);
+                ASSERT_TRUE(replayed) << testing::PrintToString(path.size()) << " clicks";
+                // The last option of a page leaves; the others are paths still to take.
+                while (IsOpen()) {
+                    const auto options = Enabled();
+                    ASSERT_THAT(options, testing::Not(testing::IsEmpty()));
+                    for (const int option : options) {
+                        if (option != options.back()) paths.emplace_back(path).push_back({option, labelAt(option)});
+                    }
+                    choose(path, options.back());
+                }
+                PickFirst();
+                if (MyInput::IsMatched("Sketch")) {
+                    game.Click("SketchCancel");
+                    game.Idle();
+                    Choose(0);
+                }
+                EXPECT_TRUE(MyInput::IsEnabled());
+            }
+        }
+        EXPECT_EQ(taken, offered);
     }
 }
 

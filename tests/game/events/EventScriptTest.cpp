@@ -1,10 +1,13 @@
 #include "drive/validate/EventRules.h"
 #include "game/events/EventTest.h"
+#include "game/events/bridge/BridgeTable.h"
 #include "game/services/input/MyInput.h"
+#include "game/services/seeds/RunSeedManager.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -29,6 +32,16 @@ TEST_F(EventScript, ShowsEachEligibleEventOnceAndRemembersThatInTheSave) {
     EXPECT_TRUE(Events()->TryDisplayRandomEventFromLua(1));
     EXPECT_FALSE(Events()->TryDisplayRandomEventFromLua(1));
     EXPECT_THAT(Events()->CaptureShownLuaEventIds(), ElementsAre("event_3", "nil", "second"));
+}
+
+TEST_F(EventScript, AnEventNodeTellsTheScriptWhichChapterItIsIn) {
+    const auto chapters = RogueManager::Instance()->MapConfigs;
+    ASSERT_EQ(chapters.size(), 2U);
+    EXPECT_NE(chapters[0]->Identity(), chapters[1]->Identity());
+    Load(fmt::format("GameEvents = {{events = {{{{condition = function(ctx) return ctx.layerId == {} end}}}}}}",
+                     chapters[0]->Identity()));
+    RogueManager::Instance()->DisplayNextEvents();
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(EventScript, OnlyASuccessWithoutANewPageClosesThePanel) {
@@ -93,6 +106,21 @@ TEST_F(EventScript, TheSandboxReachesNothingOutside) {
     EXPECT_THAT(lua.Run(R"(return select(2, load('\27Lua', 'x', 'b')))", "test").AsText(), HasSubstr("mode is 't'"));
     EXPECT_THROW(lua.Run("\033Lua", "test"), LuaError);
     EXPECT_EQ(lua.Run("return load('return math.max(1, 2)')()", "test").AsText(), "2");
+}
+
+TEST_F(EventScript, AScriptDrawsFromTheRunsStreamInLuasOwnForms) {
+    const LuaSandbox lua;
+    PublishBridge(lua);
+    const auto uses = [] { return RunSeedManager::CaptureSaveData().counters.GetOr(RunRandomStreamKeys::EventEffect); };
+    const int before = uses();
+    EXPECT_EQ(lua.Run(R"(local x, y, z = math.random(), math.random(6), math.random(-2, -2)
+                         return x >= 0 and x < 1 and y >= 1 and y <= 6 and z == -2 and math.randomseed == nil)",
+                      "test")
+                  .AsBool(),
+              true);
+    EXPECT_EQ(uses(), before + 3);
+    EXPECT_THAT([&] { lua.Run("math.random(2, 1)", "test"); }, ThrowsMessage<LuaError>(HasSubstr("interval is empty")));
+    EXPECT_EQ(uses(), before + 3);
 }
 
 TEST_F(EventScript, TheAuthoringRulesCatchTrapsAndFreeLunches) {

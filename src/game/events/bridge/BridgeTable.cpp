@@ -62,6 +62,28 @@ constexpr std::string_view kMakeStrict = R"(
     end
 )";
 
+// Lua's own forms, (), (high) and (low, high), drawn like the bridge's own draws.
+int DrawForScript(lua_State* state) try {
+    const int arguments = lua_gettop(state);
+    if (arguments == 0) {
+        lua_pushnumber(state, EventEffectBridge::CreateEventRandom()->Value());
+        return 1;
+    }
+    if (arguments > 2) throw std::invalid_argument("too many arguments");
+    int low = 1, high = 0;
+    LuaBinding::Read(state, 1, arguments == 1 ? high : low);
+    if (arguments == 2) LuaBinding::Read(state, 2, high);
+    if (low > high) throw std::invalid_argument("the interval is empty");
+    lua_pushinteger(state, EventEffectBridge::CreateEventRandom()->Range(low, high + 1));
+    return 1;
+} catch (const std::exception& error) {
+    return LuaBinding::Fail(state, error.what());
+}
+
+constexpr std::string_view kReplaceRandom = R"(
+    return function(draw) math.random, math.randomseed = draw, nil end
+)";
+
 // A member's value is its own name.
 void PublishEnum(const LuaSandbox& lua, const EnumTable& enumeration) {
     const std::string typeName(enumeration.TypeName());
@@ -79,6 +101,7 @@ void PublishBridge(const LuaSandbox& lua) {
     for (const luaL_Reg& operation : kOperations) bridge.Set(operation.name, lua.Function(operation.func));
     for (const auto& [secondName, name] : kSecondNames) bridge.Set(secondName, bridge[name]);
     lua.Globals().Set("Bridge", bridge);
+    lua.Run(kReplaceRandom, "bridge").Call({lua.Function(DrawForScript)});
 
     PublishEnum(lua, DescribeEnum(CardType{}));
     PublishEnum(lua, DescribeEnum(ItemType{}));

@@ -30,9 +30,9 @@ Ref<Player> CurrentPlayer() {
     return run && run->player && run->player->data ? run->player : nullptr;
 }
 
-int DrawIndex(std::size_t count) {
-    return RunSeedManager::CreateRandom(RunRandomStreamKeys::EventEffect)->Range(0, static_cast<int>(count));
-}
+Shared<IGameRandom> CreateEventRandom() { return RunSeedManager::CreateRandom(RunRandomStreamKeys::EventEffect); }
+
+int DrawIndex(std::size_t count) { return CreateEventRandom()->Range(0, static_cast<int>(count)); }
 
 bool SpendMoney(int amount) {
     if (amount <= 0) return true;

@@ -9,6 +9,7 @@
 #include "game/services/definitions/CardType.h"
 #include "game/services/definitions/GameEnums.h"
 #include "game/services/definitions/ItemType.h"
+#include "game/services/seeds/IGameRandom.h"
 
 class Player;
 
@@ -16,7 +17,10 @@ namespace EventEffectBridge {
 
 // None outside a run.
 Ref<Player> CurrentPlayer();
-// A position in a list of that size, from a generator of its own on the run's stream for event effects.
+// A new generator on the run's stream for event effects. Every draw takes one of its own, so that each costs the
+// stream one use, and a continued run draws what it drew before.
+Shared<IGameRandom> CreateEventRandom();
+// A position in a list of that size.
 int DrawIndex(std::size_t count);
 
 // A payment that the player cannot make, or would not survive, changes nothing and answers false.

@@ -111,11 +111,8 @@ void RequestSelectPlantsForMaxHealthBonus(int maxSelectCount, int maxHealthBonus
         return Offer{plants, 1, Bounded(maxSelectCount, plants), hint};
     };
     const auto apply = [=](const Cards& picks) {
-        for (const auto& card : picks) {
-            card->cardData->MaxHealth += maxHealthBonus;
-            // The card that flies to the deck shows its health, and would look wounded.
-            card->cardData->SetHealth(card->cardData->MaxHealth);
-        }
+        // Only the limit: a card enters every battle at its full health anyway.
+        for (const auto& card : picks) card->cardData->MaxHealth += maxHealthBonus;
         DeckChanges::Announce(picks);
     };
     PickRequest::Start({.offer = offer, .apply = apply});

@@ -2,6 +2,7 @@
 
 #include "engine/assets/JsonRecord.h"
 #include "framework/registry/ObjectTemplate.h"
+#include "game/services/seeds/RunSeedManager.h"
 
 void RoomTypeConfig::Fields(JsonRecord& json) {
     json("Count", Count);
@@ -12,6 +13,8 @@ void RoomTypeConfig::Fields(JsonRecord& json) {
 const ObjectTemplate* MapConfigSO::OverWorldViewTemplate() const {
     return ObjectTemplate::Find("MapView/" + OverWorldViewPrefab);
 }
+
+int MapConfigSO::Identity() const { return RunSeedManager::GetStableHash(assetName); }
 
 void MapConfigSO::Fields(JsonRecord& json) {
     json("WeakEnemyPool", WeakEnemyPool);

@@ -26,6 +26,8 @@ struct MapConfigSO : Definition {
 
     // The template registered as "MapView/" and `OverWorldViewPrefab`, or null.
     const ObjectTemplate* OverWorldViewTemplate() const;
+    // A number of this chapter's own, the same in every session; the event script sees it as the layer.
+    int Identity() const;
     void Fields(JsonRecord& json) override;
 
     // The chapter's first fights come from the weak pool, later ones from the strong.
