@@ -1,7 +1,11 @@
+#include <map>
+
 #include "drive/Sketching.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/effects/PopTextPanel.h"
+#include "game/services/sound/Audio3DManager.h"
 #include "game/sketch/DrawBroadPanel.h"
 #include "game/sketch/board/ColorOption.h"
 #include "game/sketch/board/DrawBoard.h"
@@ -63,6 +67,12 @@ TEST_F(DrawingPanel, ToolsAnswerThePointerAndTheKeys) {
 
     game.Click(CanvasPoint(kMiddle), kRightButton);
     EXPECT_EQ(Pixel::From(Tip().brushCol), ink);
+    // The window hands the interface only the left and the right button, but the brush does not count on that.
+    const PointerEvent middle{.position = CanvasPoint(kCorner), .button = kMiddleButton};
+    panel->drawBrush->OnPointerDown(middle);
+    panel->drawBrush->OnPointerUp(middle);
+    EXPECT_EQ(Pixel::From(Tip().brushCol), ink) << "the middle button picks nothing";
+    EXPECT_EQ(At(kCorner), Pixel::From(Palette::kSun)) << "nor paints";
     game.Click("SketchEyedropper");
     game.Click(CanvasPoint(kCorner));
     EXPECT_EQ(Pixel::From(Tip().brushCol), Pixel::From(Palette::kSun));
@@ -129,6 +139,42 @@ TEST_F(DrawingPanel, APictureComesFromThePickerOrFromADrop) {
     picker.choice = path;
     game.Step();
     EXPECT_EQ(At(kMiddle), kGreen);
+}
+
+TEST_F(DrawingPanel, PaintIsHeardAsAStrokeGoesOnButNotEveryFrame) {
+    // How many takes of the stroke sound began meanwhile.
+    const auto heard = [this](const std::function<void()>& act) {
+        std::map<const AudioSource*, float> playing;
+        int takes = 0;
+        game.onFrame = [&] {
+            std::map<const AudioSource*, float> now;
+            for (const auto& source : Audio3DManager::Instance()->Object()->GetAllInChildren<AudioSource>()) {
+                if (!source->IsPlaying() || !source->clip->Name().starts_with("Sound/brush")) continue;
+                const auto before = playing.find(source.Get());
+                if (before == playing.end() || source->PlayPosition() < before->second) ++takes;
+                now[source.Get()] = source->PlayPosition();
+            }
+            playing = std::move(now);
+        };
+        act();
+        game.Wait(1);
+        game.onFrame = nullptr;
+        return takes;
+    };
+
+    constexpr int kFrames = 120;
+    std::vector<Vec2> zigZag;
+    for (int frame = 0; frame < kFrames; ++frame) zigZag.push_back({0.1f + 0.4f * static_cast<float>(frame % 2), 0.5f});
+    const int stroke = heard([&] { DrawLine(game, zigZag); });
+    EXPECT_GE(stroke, 3);
+    EXPECT_LE(stroke, kFrames / 10);
+    EXPECT_EQ(heard([&] { DrawLine(game, std::vector(kFrames, kCorner)); }), 1) << "a brush held still";
+    EXPECT_EQ(heard([&] { game.Click(CanvasPoint(kMiddle), kRightButton); }), 0);
+    EXPECT_EQ(heard([&] { FillWith(game, kSunPreset, kCorner); }), 1);
+    game.Press(Key::Alpha2);
+    EXPECT_EQ(heard([&] { game.Click(CanvasPoint(kCorner)); }), 1);
+    game.Click("SketchEyedropper");
+    EXPECT_EQ(heard([&] { DrawLine(game, zigZag); }), 0);
 }
 
 } // namespace
