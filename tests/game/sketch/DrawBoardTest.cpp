@@ -1,7 +1,9 @@
 #include "game/sketch/board/DrawBoard.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
+#include "game/sketch/board/BrushCursorRing.h"
 #include "game/sketch/board/Raster.h"
 #include "support/EngineTest.h"
 #include "support/TempFolder.h"
@@ -142,6 +144,31 @@ TEST_F(DrawBoardTest, ABadFileLeavesPictureAndHistoryAlone) {
     EXPECT_FALSE(Import(Image(Image::kMaxSide + 1, 1)));
     EXPECT_TRUE(Picture() == before);
     EXPECT_FALSE(board->CanUndo());
+}
+
+using CursorRing = EngineTest;
+
+TEST_F(CursorRing, HasTwelveSegmentsAtLeastAndIsADiscWhenThickerThanWide) {
+    const auto ring = BrushCursorRing::Create("Ring", nullptr);
+    ring->SetRadius(10);
+    ring->SetThickness(4);
+    // The ring, then a rim around it; four corners a segment.
+    const auto corners = [&](int segments) {
+        ring->segments = segments;
+        DrawList list;
+        list.Reset(std::nullopt);
+        ring->Paint(list, Colors::kWhite);
+        return std::vector(list.Vertices().begin(), list.Vertices().end());
+    };
+    EXPECT_EQ(corners(5).size(), 2 * 12 * 4);
+    EXPECT_EQ(corners(64).size(), 2 * 64 * 4);
+    EXPECT_NEAR(glm::length(Vec2(corners(64)[3].position)), 6, 1e-4f);
+
+    ring->SetThickness(30);
+    const auto disc = corners(12);
+    EXPECT_NEAR(glm::length(Vec2(disc[0].position)), 10, 1e-4f);
+    EXPECT_EQ(Vec2(disc[2].position), Vec2(0));
+    EXPECT_EQ(Vec2(disc[3].position), Vec2(0));
 }
 
 } // namespace
