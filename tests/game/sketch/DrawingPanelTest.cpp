@@ -177,4 +177,22 @@ TEST_F(DrawingPanel, PaintIsHeardAsAStrokeGoesOnButNotEveryFrame) {
     EXPECT_EQ(heard([&] { DrawLine(game, zigZag); }), 0);
 }
 
+TEST_F(DrawingPanel, AReceiverLeftBehindAnswersAgain) {
+    const auto left = SceneObject::Create(Importer::ReceiverObjectName);
+    left->KeepAcrossScenes();
+    Importer::picker = std::make_unique<ScriptedPicker>();
+    game.Click("SketchImport");
+    const auto named = std::ranges::count_if(
+        Scene::Roots(), [](const auto& root) { return root->name == Importer::ReceiverObjectName; });
+    EXPECT_EQ(named, 1);
+    ASSERT_TRUE(left->Get<DrawBoardImageImportReceiver>());
+    left->Get<DrawBoardImageImportReceiver>()->OnPickError("相册打不开");
+    EXPECT_EQ(Notice(), "相册打不开");
+
+    std::string path = "left over", error;
+    EXPECT_FALSE(Importer::TryPickImage(path, error));
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(error, "Android should use BeginPickImage.");
+}
+
 } // namespace
