@@ -1,4 +1,12 @@
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "drive/Sketching.h"
 #include "engine/audio/AudioSource.h"
@@ -10,6 +18,7 @@
 #include "game/sketch/board/ColorOption.h"
 #include "game/sketch/board/DrawBoard.h"
 #include "game/sketch/board/DrawBrush.h"
+#include "game/sketch/import/DesktopImagePicker.h"
 #include "game/sketch/import/DrawBoardImageImportReceiver.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
@@ -193,6 +202,135 @@ TEST_F(DrawingPanel, AReceiverLeftBehindAnswersAgain) {
     EXPECT_FALSE(Importer::TryPickImage(path, error));
     EXPECT_EQ(path, "");
     EXPECT_EQ(error, "Android should use BeginPickImage.");
+}
+
+// The system's file dialog, played by a program of the test's own that is the only one on the PATH. It notes its
+// arguments and its process, answers what it is told to, and pays no heed to a polite request to end.
+class DesktopDialog : public DrawingPanel {
+protected:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kPatience{10};
+    static constexpr Pixel kGreen{0, 255, 0, 255};
+
+    DesktopDialog() : path_(std::getenv("PATH")) {
+        std::filesystem::create_directories(Bin());
+        setenv("PATH", Bin().c_str(), 1);
+        EXPECT_TRUE(Image(DrawBoard::kSize.x, DrawBoard::kSize.y, kGreen).SavePng(Picture()));
+        Importer::picker = std::make_unique<DesktopImagePicker>();
+    }
+    ~DesktopDialog() override { setenv("PATH", path_.c_str(), 1); }
+
+    void Install(const std::string& program) const {
+        folder.Write("bin/" + program, fmt::format(kStandIn, folder.Path()));
+        chmod((Bin() + "/" + program).c_str(), 0755);
+    }
+    void Uninstall(const std::string& program) const { std::filesystem::remove(Bin() + "/" + program); }
+    std::string Picture() const { return folder.Path() + "/green.png"; }
+
+    // Clicks the import button, and waits until the dialog is there.
+    pid_t OpenDialog() {
+        // A dialog that was ended could note nothing more.
+        std::filesystem::remove(folder.Path() + "/pid");
+        game.Click("SketchImport");
+        Within([&] { return !Noted("pid").empty(); });
+        return std::atoi(Noted("pid").c_str());
+    }
+    std::vector<std::string> Arguments() const {
+        std::vector<std::string> lines;
+        std::istringstream noted(Noted("arguments"));
+        for (std::string line; std::getline(noted, line);) lines.push_back(line);
+        return lines;
+    }
+    // The dialog closes with this exit code after printing `printed`, and the game takes the answer.
+    void Answer(pid_t dialog, int code, const std::string& printed) {
+        folder.Write("answer.new", fmt::format("{}\n{}", code, printed));
+        std::filesystem::rename(folder.Path() + "/answer.new", folder.Path() + "/answer");
+        EXPECT_TRUE(Within([&] { return !IsRunning(dialog); })) << "the game never took the answer";
+        game.Step();
+    }
+    // A process that has ended and been waited for.
+    static bool IsRunning(pid_t process) { return process > 0 && kill(process, 0) == 0; }
+
+    TempFolder folder;
+
+private:
+    static constexpr const char* kStandIn = R"(#!/bin/sh
+PATH=/usr/bin:/bin
+trap '' TERM
+here='{0}'
+printf '%s\n' "$@" > "$here/arguments"
+echo $$ > "$here/pid.new" && mv "$here/pid.new" "$here/pid"
+waited=0
+while [ ! -e "$here/answer" ]; do
+    waited=$((waited + 1))
+    [ $waited -gt 750 ] && touch "$here/gave-up" && exit 3
+    sleep 0.02
+done
+{{ read code; cat; }} < "$here/answer"
+rm -f "$here/answer" "$here/pid"
+exit $code
+)";
+
+    std::string Bin() const { return folder.Path() + "/bin"; }
+    // What the dialog noted in that file; empty while there is none.
+    std::string Noted(const std::string& name) const {
+        std::ifstream file(folder.Path() + "/" + name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    // Steps the game until the condition holds, for a few seconds at most.
+    bool Within(const std::function<bool()>& condition) {
+        for (const auto end = Clock::now() + kPatience; Clock::now() < end; game.Step())
+            if (condition()) return true;
+        return false;
+    }
+
+    std::string path_;
+};
+
+TEST_F(DesktopDialog, TheGameGoesOnWhileItIsOpenAndTakesItsAnswer) {
+    Install("zenity");
+    pid_t dialog = OpenDialog();
+    ASSERT_TRUE(IsRunning(dialog));
+    EXPECT_THAT(Arguments(), testing::ElementsAre("--file-selection", "--title=选择图片",
+                                                  "--file-filter=图片 | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"))
+        << "each argument arrives whole, as no shell takes part";
+    DrawLine(game, {{0.4f, 0.5f}, {0.6f, 0.5f}});
+    const Pixel ink = At(kMiddle);
+    EXPECT_NE(ink, Pixel{}) << "the brush paints while the dialog is open";
+    ASSERT_TRUE(IsRunning(dialog));
+    Answer(dialog, 1, "");
+    EXPECT_EQ(Notice(), "") << "a cancel says nothing";
+    EXPECT_EQ(At(kMiddle), ink);
+
+    dialog = OpenDialog();
+    Answer(dialog, 0, Picture() + "\n");
+    EXPECT_EQ(Notice(), "已导入图片");
+    EXPECT_EQ(At(kMiddle), kGreen);
+
+    dialog = OpenDialog();
+    Answer(dialog, 255, "");
+    EXPECT_EQ(Notice(), Importer::kDropHint) << "a dialog that fails";
+}
+
+TEST_F(DesktopDialog, ClosingThePanelEndsItAndKdialogServesWithoutZenity) {
+    Install("zenity");
+    const pid_t dialog = OpenDialog();
+    ASSERT_TRUE(IsRunning(dialog));
+    game.Click("SketchCancel");
+    EXPECT_FALSE(IsRunning(dialog));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/gave-up")) << "the game waited for it to end by itself";
+
+    Open();
+    Uninstall("zenity");
+    Install("kdialog");
+    Answer(OpenDialog(), 0, Picture());
+    EXPECT_THAT(Arguments(), testing::ElementsAre("--title", "选择图片", "--getopenfilename", ".",
+                                                  "图片 (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
+    EXPECT_EQ(At(kMiddle), kGreen);
+
+    Uninstall("kdialog");
+    game.Click("SketchImport");
+    EXPECT_EQ(Notice(), Importer::kDropHint) << "no dialog to be had";
 }
 
 } // namespace
