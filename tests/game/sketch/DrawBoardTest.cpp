@@ -6,6 +6,7 @@
 #include "game/sketch/board/BrushCursorRing.h"
 #include "game/sketch/board/Raster.h"
 #include "support/EngineTest.h"
+#include "support/Jpeg.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -126,6 +127,24 @@ TEST_F(DrawBoardTest, AnImportIsFittedUprightAndCanBeUndone) {
         EXPECT_EQ(fitted.At(150, 119), kNothing);
         board->Undo();
         EXPECT_EQ(Picture().At(30, 0), kNothing);
+    }
+}
+
+TEST_F(DrawBoardTest, AFullSizePhotographImportsUpright) {
+    // Red in its top left quarter, blue elsewhere.
+    Image photograph(6000, 4000, kBlue);
+    photograph.Paste(Image(3000, 2000, kRed), 0, 2000);
+    const std::string jpeg = folder.Path() + "/photograph.jpg", png = folder.Path() + "/photograph.png";
+    ASSERT_TRUE(SaveJpeg(photograph, jpeg));
+    ASSERT_TRUE(photograph.SavePng(png));
+    const auto isRed = [](Pixel pixel) { return pixel.r > 200 && pixel.b < 50; };
+    for (const std::string& path : {jpeg, png}) {
+        board->ResetBoard();
+        ASSERT_TRUE(board->ImportImage(path)) << path;
+        const Image fitted = Picture();
+        EXPECT_TRUE(isRed(fitted.At(20, 100))) << path;
+        for (const Vec2Int& corner : {Vec2Int(160, 100), Vec2Int(20, 20), Vec2Int(160, 20)})
+            EXPECT_FALSE(isRed(fitted.At(corner.x, corner.y))) << path;
     }
 }
 
