@@ -20,7 +20,7 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
   shots DIR [--size WxH] [--only TOUR]
-  bench)";
+  bench [--sketch])";
 
 SessionOptions TakeSessionOptions(Arguments& arguments) {
     SessionOptions options;
@@ -80,8 +80,13 @@ int Run(Arguments arguments) {
     } else if (verb == "shots") {
         Shots(arguments);
     } else if (verb == "bench") {
+        const bool sketch = arguments.Flag("--sketch");
         arguments.Finish();
-        RunBench();
+        if (!sketch) {
+            RunBench();
+        } else if (!RunSketchBench()) {
+            return EXIT_FAILURE;
+        }
     } else if (verb == "validate") {
         arguments.Finish();
         if (RunValidate() != 0) return EXIT_FAILURE;

@@ -156,6 +156,9 @@ TEST_F(CardArt, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(Use("ArtSetDefault"), "设置默认卡图失败");
     EXPECT_EQ(Use("ArtDelete"), "删除自定义卡图失败");
     EXPECT_EQ(Use("ArtRestore"), "恢复原始卡图失败");
+    game.Click("ArtModify");
+    DrawLine(game, {{0.2f, 0.2f}, {0.8f, 0.8f}});
+    EXPECT_EQ(Use("SketchConfirm"), "修改自定义卡图失败");
     game.Click("ArtNew");
     EXPECT_EQ(Use("SketchConfirm"), "未保存新的自定义卡图");
     EXPECT_THAT(Widths(), ElementsAre(1, 2));

@@ -1,9 +1,12 @@
 #include "game/sketch/board/DrawBoard.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiImage.h"
+#include "game/sketch/board/BrushCursorRing.h"
 #include "game/sketch/board/Raster.h"
 #include "support/EngineTest.h"
+#include "support/Jpeg.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -127,6 +130,24 @@ TEST_F(DrawBoardTest, AnImportIsFittedUprightAndCanBeUndone) {
     }
 }
 
+TEST_F(DrawBoardTest, AFullSizePhotographImportsUpright) {
+    // Red in its top left quarter, blue elsewhere.
+    Image photograph(6000, 4000, kBlue);
+    photograph.Paste(Image(3000, 2000, kRed), 0, 2000);
+    const std::string jpeg = folder.Path() + "/photograph.jpg", png = folder.Path() + "/photograph.png";
+    ASSERT_TRUE(SaveJpeg(photograph, jpeg));
+    ASSERT_TRUE(photograph.SavePng(png));
+    const auto isRed = [](Pixel pixel) { return pixel.r > 200 && pixel.b < 50; };
+    for (const std::string& path : {jpeg, png}) {
+        board->ResetBoard();
+        ASSERT_TRUE(board->ImportImage(path)) << path;
+        const Image fitted = Picture();
+        EXPECT_TRUE(isRed(fitted.At(20, 100))) << path;
+        for (const Vec2Int& corner : {Vec2Int(160, 100), Vec2Int(20, 20), Vec2Int(160, 20)})
+            EXPECT_FALSE(isRed(fitted.At(corner.x, corner.y))) << path;
+    }
+}
+
 TEST_F(DrawBoardTest, ABadFileLeavesPictureAndHistoryAlone) {
     Press(kMiddle);
     const Image before = Picture();
@@ -142,6 +163,31 @@ TEST_F(DrawBoardTest, ABadFileLeavesPictureAndHistoryAlone) {
     EXPECT_FALSE(Import(Image(Image::kMaxSide + 1, 1)));
     EXPECT_TRUE(Picture() == before);
     EXPECT_FALSE(board->CanUndo());
+}
+
+using CursorRing = EngineTest;
+
+TEST_F(CursorRing, HasTwelveSegmentsAtLeastAndIsADiscWhenThickerThanWide) {
+    const auto ring = BrushCursorRing::Create("Ring", nullptr);
+    ring->SetRadius(10);
+    ring->SetThickness(4);
+    // The ring, then a rim around it; four corners a segment.
+    const auto corners = [&](int segments) {
+        ring->segments = segments;
+        DrawList list;
+        list.Reset(std::nullopt);
+        ring->Paint(list, Colors::kWhite);
+        return std::vector(list.Vertices().begin(), list.Vertices().end());
+    };
+    EXPECT_EQ(corners(5).size(), 2 * 12 * 4);
+    EXPECT_EQ(corners(64).size(), 2 * 64 * 4);
+    EXPECT_NEAR(glm::length(Vec2(corners(64)[3].position)), 6, 1e-4f);
+
+    ring->SetThickness(30);
+    const auto disc = corners(12);
+    EXPECT_NEAR(glm::length(Vec2(disc[0].position)), 10, 1e-4f);
+    EXPECT_EQ(Vec2(disc[2].position), Vec2(0));
+    EXPECT_EQ(Vec2(disc[3].position), Vec2(0));
 }
 
 } // namespace

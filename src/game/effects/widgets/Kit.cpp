@@ -74,6 +74,11 @@ Ref<RectTransform> DropdownList(::Dropdown& dropdown, const Ref<SceneObject>& pa
     return panel->GetRect();
 }
 
+Vec3 Listener() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->Object()->Position() : Vec3(0);
+}
+
 } // namespace
 
 Ref<RectTransform> Group(const Parent& parent, std::string name, const Placement& placement) {
@@ -270,9 +275,11 @@ Ref<ModalWindow> Modal(std::string name, const ModalOptions& options, const Ref<
 }
 
 void PlaySound(const std::string& name) {
-    const Ref<Camera> camera = Camera::Main();
-    if (const auto sounds = Audio3DManager::Instance())
-        sounds->PlayAtPosition(name, camera ? camera->Object()->Position() : Vec3(0));
+    if (const auto sounds = Audio3DManager::Instance()) sounds->PlayAtPosition(name, Listener());
+}
+
+void PlayAnySound(const std::string& name, float volume) {
+    if (const auto sounds = Audio3DManager::Instance()) sounds->PlayRandomAtPosition(name, Listener(), volume);
 }
 
 } // namespace Kit

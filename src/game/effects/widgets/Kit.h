@@ -101,5 +101,7 @@ Ref<ModalWindow> Modal(std::string name, const ModalOptions& options, const Ref<
 
 // An interface sound set, heard the same wherever the camera is.
 void PlaySound(const std::string& name);
+// Any of the set's takes, so that a sound heard again and again does not sound the same.
+void PlayAnySound(const std::string& name, float volume = 1);
 
 } // namespace Kit

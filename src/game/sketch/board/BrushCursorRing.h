@@ -19,6 +19,9 @@ public:
 
     void Paint(DrawList& list, Color shade) override;
 
+    // Round enough at the largest brush; fewer than 12 are drawn as 12.
+    int segments = 64;
+
 private:
     static constexpr float kThinnest = 0.5f;
 

@@ -1,6 +1,8 @@
 #include "game/sketch/board/DrawBrush.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "game/effects/widgets/Kit.h"
 #include "game/sketch/board/BrushCursorRing.h"
 #include "game/sketch/board/DrawBoard.h"
 #include "game/sketch/board/PointerShare.h"
@@ -16,6 +18,11 @@ constexpr float kRingThicknessPerRadius = 0.12f, kThinnestRing = 1.5f, kThickest
 constexpr float kRingAlpha = 0.95f;
 constexpr Color kBucketRing{1, 0.85f, 0.2f};
 constexpr Color kEyedropperRing{0.45f, 0.95f, 1};
+// A stroke is heard as it starts, and then once a take for as long as it goes on moving.
+constexpr const char* kPaintSound = "brush";
+constexpr double kPaintSoundGap = 0.28;
+constexpr float kPaintSoundTravel = 0.05f;
+constexpr float kPaintSoundVolume = 0.7f;
 
 Color RingColor(const BrushTip& tip) {
     switch (tip.ToolMode) {
@@ -62,6 +69,8 @@ void DrawBrush::BrushColor(Vec2 uv) {
     if (tip_.ToolMode == DrawToolMode::Brush || tip_.ToolMode == DrawToolMode::Eraser) {
         board->RenderBrushToBoard(tip_, uv);
         tip_.lastuv = uv;
+        if (Time::RealNow() >= nextSoundTime_ && glm::distance(uv, soundPoint_) >= kPaintSoundTravel)
+            PlayPaintSound(uv);
         return;
     }
     tip_.ToolMode == DrawToolMode::Bucket ? board->FillAt(tip_, uv) : SampleBrushColor(uv);
@@ -79,9 +88,20 @@ void DrawBrush::OnPointerDown(const PointerEvent& event) {
     const bool left = event.button == kLeftButton;
     press_ = {event.button, event.position, left};
     tip_.PutDown(uv);
-    if (!left) return SampleBrushColor(uv);
-    if (tip_.ToolMode != DrawToolMode::Eyedropper) board->RecordHistory();
+    soundPoint_ = uv;
+    if (event.button == kRightButton) SampleBrushColor(uv);
+    if (!left) return;
+    if (tip_.ToolMode != DrawToolMode::Eyedropper) {
+        board->RecordHistory();
+        PlayPaintSound(uv);
+    }
     BrushColor(uv);
+}
+
+void DrawBrush::PlayPaintSound(Vec2 uv) {
+    Kit::PlayAnySound(kPaintSound, kPaintSoundVolume);
+    soundPoint_ = uv;
+    nextSoundTime_ = Time::RealNow() + kPaintSoundGap;
 }
 
 void DrawBrush::OnPointerUp(const PointerEvent& event) {

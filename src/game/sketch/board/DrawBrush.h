@@ -48,11 +48,15 @@ private:
 
     void FollowPress(Vec2 screenPoint);
     void UpdateCursor() const;
+    void PlayPaintSound(Vec2 uv);
 
     BrushTip tip_;
     float brushModeSize = 0.02f;
     float eraserModeSize = 0.04f;
     std::optional<Press> press_;
+    // Where and until when the last stroke sound was heard.
+    Vec2 soundPoint_{0};
+    double nextSoundTime_ = 0;
     Ref<DrawBoard> board;
     Ref<BrushCursorRing> handlerRing;
 };

@@ -1,5 +1,6 @@
 #include "game/sketch/import/DrawBoardImageImporter.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/sketch/import/DrawBoardImageImportReceiver.h"
 
@@ -17,6 +18,12 @@ void DrawBoardImageImporter::BeginPickImage(Answer onCompleted) {
     }
 }
 
+bool DrawBoardImageImporter::TryPickImage(std::string& path, std::string& error) {
+    path.clear();
+    error = "Android should use BeginPickImage.";
+    return false;
+}
+
 void DrawBoardImageImporter::CompletePendingRequest(const std::string& path, const std::string& error) {
     std::exchange(pendingCallback, nullptr)(path, error);
 }
@@ -28,9 +35,13 @@ void DrawBoardImageImporter::DropPendingRequest() {
 
 void DrawBoardImageImporter::EnsureReceiver() {
     if (receiver) return;
-    const auto object = SceneObject::Create(ReceiverObjectName);
-    object->KeepAcrossScenes();
-    receiver = object->Add<DrawBoardImageImportReceiver>();
+    Ref<SceneObject> object = Scene::FindObject(ReceiverObjectName);
+    if (!object) {
+        object = SceneObject::Create(ReceiverObjectName);
+        object->KeepAcrossScenes();
+    }
+    receiver = object->Get<DrawBoardImageImportReceiver>();
+    if (!receiver) receiver = object->Add<DrawBoardImageImportReceiver>();
 }
 
 } // namespace SketchBoard
