@@ -43,6 +43,7 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
         {R"({"suncost": 1})", "suncost: unknown member"},
         {R"({"plantableGridTypList": ["lawn", "lava"]})", "plantableGridTypList[1]: 'lava' is no GridType"},
         {R"({"cardSkills": ["Nope"]})", "cardSkills[0]: there is no 'Nope' in SkillConfig"},
+        {R"({"sunCost": 1, "StartHealth": 2, "sunCost": 3})", "sunCost: is written twice"},
         {"{\n\"sunCost\" 1}", "parse error at line 2"},
     };
     for (const auto& [content, problem] : cases) {
@@ -59,6 +60,16 @@ TEST_F(DefinitionFiles, ARepeatedCardTypeIsFatalAndNamesBothFiles) {
     const auto both = AllOf(HasSubstr("Thistle"), HasSubstr("CardConfig/A.json"), HasSubstr("CardConfig/Deep/B.json"));
     EXPECT_THAT(ConfigLoader::LoadCardConfig, ThrowsMessage<AssetError>(both));
     EXPECT_THAT(FindAssetProblems(), testing::Contains(both));
+}
+
+TEST_F(DefinitionFiles, AMemberWrittenTwiceIsAMistakeAtAnyDepth) {
+    assets.Add("SkillConfig/Step.json", R"({"Attribute": {"Step": 1, "Step": 2}})");
+    assets.Add("BattleConfig/Turns.json", R"({"turnList": [{}, {"CardSetList": [{"col": 1, "row": 2, "col": 3}]}]})");
+    assets.Add("SkillConfig/Fine.json", R"({"Attribute": {"Step": 1}, "Icon": null, "Other": {"Step": 2}})");
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf({"SkillConfig/Step.json: Attribute.Step: is written twice",
+                                       "BattleConfig/Turns.json: turnList[1].CardSetList[0].col: is written twice",
+                                       "SkillConfig/Fine.json: Other: unknown member"}));
 }
 
 TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
