@@ -15,8 +15,12 @@ REGISTER_CLASS(CS_Probe);
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class DefinitionFiles : public EngineTest {
@@ -70,6 +74,17 @@ TEST_F(DefinitionFiles, AMemberWrittenTwiceIsAMistakeAtAnyDepth) {
                 testing::IsSupersetOf({"SkillConfig/Step.json: Attribute.Step: is written twice",
                                        "BattleConfig/Turns.json: turnList[1].CardSetList[0].col: is written twice",
                                        "SkillConfig/Fine.json: Other: unknown member"}));
+}
+
+TEST_F(DefinitionFiles, TwoFilesOfOneBareNameInAFolderThatIsSearchedByNameAreReported) {
+    assets.Add("RoguePool/Parts/Extras.json", "{}");
+    assets.Add("RoguePool/Other/Extras.json", "{}");
+    assets.Add("Player/CardFamily/Classic.json", "{}");
+    assets.Add("Player/InitialData/Classic.json", "{}");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems,
+                Contains("RoguePool/Parts/Extras.json: the name Extras is also that of RoguePool/Other/Extras.json"));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("the name Classic"))));
 }
 
 TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
