@@ -87,6 +87,17 @@ TEST_F(DefinitionFiles, TwoFilesOfOneBareNameInAFolderThatIsSearchedByNameAreRep
     EXPECT_THAT(problems, Not(Contains(HasSubstr("the name Classic"))));
 }
 
+TEST_F(DefinitionFiles, ACardThatDoesNotLoadIsReportedWithWhatItBreaksAndNoMore) {
+    assets.Add("CardConfig/Agave.json", R"({"CardType": "Agave", "cardSkills": ["Nope"]})");
+    assets.Add("CardConfig/Thistle.json", R"({"CardType": "Thistle"})");
+    assets.Add("RoguePool/CardPool/Store.json", R"({"cards": ["Thistle", "Agave"]})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems, IsSupersetOf({"CardConfig/Agave.json: cardSkills[0]: there is no 'Nope' in SkillConfig",
+                                        "RoguePool/CardPool/Store.json: cards[1]: 'Agave' does not load "
+                                        "(CardConfig/Agave.json: cardSkills[0]: there is no 'Nope' in SkillConfig)"}));
+    EXPECT_THAT(problems, Not(Contains(AnyOf(HasSubstr("no pool serves"), HasSubstr("cannot be met in play")))));
+}
+
 TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("CardConfig/Lost.json", R"({"CardType": "Thistle", "CardArt": "Image/None"})");
     assets.Add("BattleEnvironment/Field.json", "{}");
