@@ -105,13 +105,15 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                R"({"EnvironmentSO": "Field", "turnList": [{"CardSetList": [{"col": 1}, {"col": 1}]}]})");
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
     assets.Add("CardConfigs/Stray.json", "{}");
+    assets.Add("AudioAssets/Hush.json", R"({"audios": ["Sound/Hush"], "pitch": 0})");
     EXPECT_THAT(FindAssetProblems(),
                 testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
                                        "CardConfig/Lost.json: cannot be met in play",
                                        "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
                                        "MapConfig/Map.json: WeakEnemyPool: is empty",
                                        "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
-                                       "CardConfigs/Stray.json: nothing reads this file"}));
+                                       "CardConfigs/Stray.json: nothing reads this file",
+                                       "AudioAssets/Hush.json: pitch: must be at least 0.01"}));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
