@@ -8,6 +8,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/DeckManager.h"
 #include "game/battle/GridManager.h"
+#include "game/card_ui/CardTweenPanel.h"
 #include "game/card_ui/hud/NextTurnEnemyIndicatorUI.h"
 #include "game/card_ui/hud/PileButton.h"
 #include "game/card_ui/hud/WaveFlagUI.h"
@@ -39,9 +40,21 @@ Ref<BattleUImanager> BattleUImanager::Build(const Ref<SceneObject>& room, const 
         NextTurnEnemyIndicatorUI::Build(root, At(Anchor::kBottom, {}, {0, kIncomingHeight}));
     hud->flagUI_ = WaveFlagUI::Build(root, At(Anchor::kTopRight, {-14, -44}, {116, 28}));
     hud->SetWaveProgress(0, 0);
-    PileButton::Build(root, "DrawPile", "抽牌堆", At(Anchor::kBottomLeft, {10, 8}, kPileSize), deck.drawPile);
-    PileButton::Build(root, "DiscardPile", "弃牌堆", At(Anchor::kBottomRight, {-22, 8}, kPileSize), deck.discardPile);
-    PileButton::Build(root, "ExhaustPile", "消耗堆", At(Anchor::kBottomRight, {-78, 8}, kPileSize), deck.exhaustPile);
+    const std::array piles{
+        std::pair(
+            CardTweenPanel::DrawPilePos,
+            PileButton::Build(root, "DrawPile", "抽牌堆", At(Anchor::kBottomLeft, {10, 8}, kPileSize), deck.drawPile)),
+        std::pair(CardTweenPanel::DiscardPilePos,
+                  PileButton::Build(root, "DiscardPile", "弃牌堆", At(Anchor::kBottomRight, {-22, 8}, kPileSize),
+                                    deck.discardPile)),
+        std::pair(CardTweenPanel::ExhaustPilePos,
+                  PileButton::Build(root, "ExhaustPile", "消耗堆", At(Anchor::kBottomRight, {-78, 8}, kPileSize),
+                                    deck.exhaustPile)),
+    };
+    // The flights' anchors are fixed points; the buttons stand where the window's shape puts them.
+    if (const auto flights = CardTweenPanel::Instance()) {
+        for (const auto& [anchor, button] : piles) flights->SetPileButton(anchor, button->Object());
+    }
     hud->BuildSunCounter();
     hud->BuildEndTurn();
     hud->BuildBanner();
