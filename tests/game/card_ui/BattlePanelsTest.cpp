@@ -2,6 +2,8 @@
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "game/card_ui/CardTweenPanel.h"
+#include "game/card_ui/description/Describer.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/card_ui/formula/MergeFormulaContent.h"
 #include "game/card_ui/hover/HoverUI.h"
 #include "game/cards/view/UICardDriver.h"
@@ -60,6 +62,16 @@ TEST_F(BattlePanels, CoversExplainThemselvesAgainAfterATurnThatNeverEnded) {
     EventMgr::Trigger<EventDefine_Game::OnBattleInit>();
     game.Step(2);
     EXPECT_TRUE(Scene::FindObject("HoverPanel"));
+}
+
+TEST_F(BattlePanels, TheSunAndEveryPileExplainThemselves) {
+    Begin();
+    for (const char* name : {"Sun", "DrawPile", "DiscardPile", "ExhaustPile"}) {
+        game.Hover(GameSession::PointOf(name));
+        game.Wait(0.1f);
+        const auto window = Describer::TryGetMainWindow();
+        EXPECT_TRUE(window && window->IsActiveAndEnabled()) << name;
+    }
 }
 
 TEST_F(BattlePanels, ACardFliesIntoTheButtonOfItsOwnPile) {

@@ -9,6 +9,7 @@
 #include "game/battle/DeckManager.h"
 #include "game/battle/GridManager.h"
 #include "game/card_ui/CardTweenPanel.h"
+#include "game/card_ui/description/UIInfo.h"
 #include "game/card_ui/hud/NextTurnEnemyIndicatorUI.h"
 #include "game/card_ui/hud/PileButton.h"
 #include "game/card_ui/hud/WaveFlagUI.h"
@@ -28,6 +29,10 @@ constexpr float kFlashSeconds = 0.2f;
 constexpr Vec2 kPileSize{44, 44};
 constexpr Vec2 kTokenSize{30, 30};
 constexpr float kIncomingHeight = 64;
+
+constexpr const char* kSunHelp =
+    "阳光：打出卡牌要花费阳光。\n斜线前是现有的阳光，斜线后是每回合的收入。\n"
+    "结束回合时，没用完的阳光会清空。";
 
 } // namespace
 
@@ -63,6 +68,7 @@ Ref<BattleUImanager> BattleUImanager::Build(const Ref<SceneObject>& room, const 
 
 void BattleUImanager::BuildSunCounter() {
     const auto counter = Kit::Group(Object(), "Sun", At(Anchor::kBottomLeft, {4, 62}, {64, 78}));
+    counter->Object()->Add<UIInfo>(kSunHelp);
     sunIcon_ = Kit::Icon(counter, "Sun", At(Anchor::kTop, {}, {56, 56}))->Object();
     const auto plaque = Kit::Panel(counter, "SunCount", At(Anchor::kBottom, {}, {62, 28}), Kit::Skin::Dark);
     sunCountText_ = Kit::Label(plaque, "", Fill(2), FontSize::kHeading, Palette::kSun)->Object()->Add<AnimatedText>();
