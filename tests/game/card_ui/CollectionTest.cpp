@@ -91,6 +91,8 @@ TEST_F(Collection, EveryWayOutOfASelectionReleasesItsWaiter) {
 }
 
 TEST_F(Collection, TooFewCardsCannotTrapThePlayer) {
+    EXPECT_EQ(Pick(9, 12)->DefaultHint(), "请选择 5 张卡牌");
+    EXPECT_EQ(Pick(2, 9)->DefaultHint(), "请选择 2 到 9 张卡牌");
     Pick(9, 9);
     PressCells({0, 1, 2, 3, 4});
     Press("CollectionConfirm");
