@@ -2,6 +2,9 @@
 
 #include "engine/core/Lists.h"
 #include "engine/ui/ScrollView.h"
+#include "game/card_ui/collection/UIRelicDisplayItem.h"
+#include "game/card_ui/description/Describer.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/card_ui/formula/MergeFormulaContent.h"
 #include "game/card_ui/formula/MergeFormulaPanel.h"
 #include "game/cards/view/UICardDriver.h"
@@ -156,6 +159,21 @@ TEST_F(Collection, TheRelicPageCanShowBossRelicsAlone) {
     Press("CollectionFilter1");
     EXPECT_FALSE(Scene::FindObject("Relic_Scallion"));
     EXPECT_TRUE(Scene::FindObject("Relic_Cola"));
+}
+
+TEST_F(Collection, ARelicCellWithoutADefinitionShowsItsTypeAloneAndNoTooltip) {
+    const auto hud = Canvas::Create("Hud");
+    const auto cell = UIRelicDisplayItem::Build(hud->Object(), ItemType::Scallion);
+    const auto background = cell->Object()->Get<UiImage>();
+    const Color templateColor = background->color;
+    EXPECT_EQ(cell->Object()->GetInChildren<Text>()->GetText(), "Scallion");
+    const auto images = cell->Object()->GetAllInChildren<UiImage>();
+    EXPECT_EQ(std::ranges::count_if(images, [](const auto& image) { return image->IsActiveAndEnabled(); }), 1);
+    EXPECT_EQ(background->color, templateColor);
+    EXPECT_THAT(cell->GetMessage(), IsEmpty());
+    Hover({400, 225});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Describer::TryGetMainWindow() && Describer::MainWindow()->IsActiveAndEnabled());
 }
 
 TEST_F(Collection, AClickOpensACardsFormulasWhichLeadOnAndBack) {
