@@ -2,6 +2,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/battle/GridManager.h"
 #include "game/card_ui/description/DescriptionWindow.h"
+#include "game/card_ui/hover/HoverUI.h"
 #include "game/card_ui/hud/NextTurnEnemyIndicatorUI.h"
 #include "game/card_ui/hud/PlayerStatuUIRenderer.h"
 #include "game/card_ui/hud/WaveFlagUI.h"
@@ -73,6 +74,34 @@ TEST_F(Hud, ATooltipOverTheTableShrinksWithDistanceDownToItsLeast) {
     for (const auto& [distance, scale] : {std::pair{10.f, 0.5f}, {20.f, 0.4f}, {2.f, 1.f}}) {
         EXPECT_FLOAT_EQ(DescriptionWindow::GetPerspectiveScale({0, 0, distance}), scale) << distance;
     }
+}
+
+TEST_F(Hud, TheHoverRowShrinksWithDistanceWithinTheMessagesLimits) {
+    SceneObject::Create("Camera")->Add<Camera>();
+    const auto thing = SceneObject::Create("Cover");
+    const auto hover = Game::UI::HoverUI::Build();
+    const auto root = Scene::FindObject("HoverRoot");
+    for (const auto& [distance, scale] : {std::pair{0.25f, 1.2f}, {5.f, 0.5f}}) {
+        thing->SetPosition({0, 0, distance});
+        Game::UI::HoverUIMessage message(thing, false);
+        message.AddPanel(MakeShared<Game::UI::HoverPanelInfo>("草坪", "描述"));
+        hover->ShowPanel(std::move(message));
+        Step();
+        EXPECT_FLOAT_EQ(root->LocalScale().x, scale) << distance;
+    }
+}
+
+TEST_F(Hud, AHoverRowWiderThanTheScreenKeepsItsLeftEdgeFiftyPixelsIn) {
+    SceneObject::Create("Camera")->Add<Camera>();
+    const auto thing = SceneObject::Create("Cover");
+    thing->SetPosition({0, 0, 1});
+    Game::UI::HoverUIMessage message(thing, false);
+    for (int i = 0; i < 30; ++i) message.AddPanel(MakeShared<Game::UI::HoverPanelInfo>("草坪", "描述"));
+    Game::UI::HoverUI::Build()->ShowPanel(std::move(message));
+    Step(2);
+    const Rect row = RectOf(Scene::FindObject("HoverRoot")->Children().front())->CanvasRect();
+    ASSERT_GT(row.width, Canvas::Size().x);
+    EXPECT_NEAR(row.x * Canvas::Scale(), 50, 0.01f);
 }
 
 } // namespace
