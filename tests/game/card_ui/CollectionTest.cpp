@@ -149,6 +149,20 @@ TEST_F(Collection, TheAtlasScrollsThroughItsCardsWithCellsForTheVisibleOnesOnly)
     EXPECT_EQ(MyInput::CurrentHandleName(), "Atlas");
 }
 
+TEST_F(Collection, ThePlantPagesFiltersAreMadeWhenItIsFirstOpened) {
+    DefineFormula(CardType{0}, CardType{1}, CardType{2});
+    atlas->OpenSelector();
+    Press("AtlasPlants");
+    DefineFormula(CardType{0}, CardType{2}, CardType{3});
+    Tap(Key::Escape);
+    Press("AtlasPlants");
+    Press("CollectionFilter");
+    Press("CollectionFilter2");
+    std::vector<CardType> shown;
+    for (const auto& card : view->DisplayList()) shown.push_back(card->cardData->CardType);
+    EXPECT_THAT(shown, ElementsAre(CardType{2}));
+}
+
 TEST_F(Collection, TheRelicPageCanShowBossRelicsAlone) {
     DefineRelic(ItemType::Scallion);
     DefineRelic(ItemType::Cola)->IsBossItem = true;
