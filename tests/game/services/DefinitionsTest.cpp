@@ -106,6 +106,9 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
     assets.Add("CardConfigs/Stray.json", "{}");
     assets.Add("AudioAssets/Hush.json", R"({"audios": ["Sound/Hush"], "pitch": 0})");
+    assets.Add("SkillConfig/Venom.json", "{}");
+    assets.Add("ItemConfig/Odd.json",
+               R"({"item": {"type": "Socks", "Name": "袜", "Description": "{Venom*}{CardType.Lost}{Nope}{Venom"}})");
     EXPECT_THAT(FindAssetProblems(),
                 testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
                                        "CardConfig/Lost.json: cannot be met in play",
@@ -113,7 +116,9 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                                        "MapConfig/Map.json: WeakEnemyPool: is empty",
                                        "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
                                        "CardConfigs/Stray.json: nothing reads this file",
-                                       "AudioAssets/Hush.json: pitch: must be at least 0.01"}));
+                                       "AudioAssets/Hush.json: pitch: must be at least 0.01",
+                                       "ItemConfig/Odd.json: the description would show {Nope}",
+                                       "ItemConfig/Odd.json: the description would show {Venom}"}));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
