@@ -34,8 +34,12 @@ void FirstIntro(GameSession& game, const Snap& snap) {
     SceneDataBridge::FirstPlayThisGame = true;
     Enter(game, SceneType::Start);
     snap("guide");
-    const auto map = Scene::FindObject("MapLegend");
-    for (int clicks = 0; clicks < 100 && !game.WaitUntil([&] { return map->IsActiveSelf(); }, 1); ++clicks)
+    // Looked for anew, since the rooms build their own legend.
+    const auto isMapShown = [] {
+        const auto legend = Scene::FindObject("MapLegend");
+        return legend && legend->IsActiveSelf();
+    };
+    for (int clicks = 0; clicks < 100 && !game.WaitUntil(isMapShown, 1); ++clicks)
         game.Click(Vec2(Screen::Width(), Screen::Height()) / 2.f);
     game.Wait(3);
     snap("map");
