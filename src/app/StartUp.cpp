@@ -35,8 +35,10 @@ void StartUp::Earliest() {
     EventMgrCoroutine::Init();
     Hook(GameGlobalConfigSet::OnClearBattleState(), GameBattleState::ClearState);
     Hook(GameSceneManager::OnPrepareForSceneLoad(), GameGloabalState::ClearState);
-    Hook(GameSceneManager::OnPrepareForSceneLoad(), UIRtGrayscaleOverlay::ResetState);
     Hook(GameSceneManager::OnPrepareForSceneLoad(), DialogDataBase::Clear);
+    // The run manager is not let go here: the old scene plays on under the cover and reads it every frame. It tests
+    // as none once the old scene is gone, and that is before the next one wakes.
+    Hook(GameSceneManager::OnSceneLoadPrepared(), UIRtGrayscaleOverlay::ResetState);
     Hook(SaveManager::OnRunSaved(), NPCDialogManager::SaveDefineList);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Lists.h"
 
@@ -50,15 +51,67 @@ Parsed ToParsed(const Json& json) {
     return nullptr;
 }
 
+// Follows the parse to find a member written twice in one object, which the parser would quietly let the last one win.
+// Its text names the member as a field's problem does: "Attribute.Step: is written twice".
+class RepeatWatch {
+public:
+    bool operator()(int depth, Parsed::parse_event_t event, const Parsed& parsed) {
+        using Event = Parsed::parse_event_t;
+        if (depth > kMaxDepth) throw JsonError("nested too deeply");
+        switch (event) {
+            case Event::object_start: Enter(true); break;
+            case Event::array_start: Enter(false); break;
+            case Event::object_end:
+            case Event::array_end: open_.pop_back(); break;
+            case Event::value: CountElement(); break;
+            case Event::key: {
+                Level& object = open_.back();
+                object.key = parsed.get<std::string>();
+                if (!object.keys.insert(object.key).second) throw JsonError(Path() + ": is written twice");
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Level {
+        bool isObject = false;
+        std::set<std::string> keys;
+        std::string key;
+        int index = -1;
+    };
+
+    void Enter(bool isObject) {
+        CountElement();
+        open_.push_back({.isObject = isObject});
+    }
+    void CountElement() {
+        if (!open_.empty() && !open_.back().isObject) ++open_.back().index;
+    }
+    std::string Path() const {
+        std::string path;
+        for (const Level& level : open_) {
+            if (level.isObject) {
+                path += (path.empty() ? "" : ".") + level.key;
+            } else {
+                path += "[" + std::to_string(level.index) + "]";
+            }
+        }
+        return path;
+    }
+
+    std::vector<Level> open_;
+};
+
 } // namespace
 
 Json Json::Parse(std::string_view source) {
-    const auto limitDepth = [](int depth, Parsed::parse_event_t, Parsed&) {
-        if (depth > kMaxDepth) throw JsonError("nested too deeply");
-        return true;
-    };
+    RepeatWatch watch;
     try {
-        return FromParsed(Parsed::parse(source, limitDepth));
+        return FromParsed(Parsed::parse(source, [&watch](int depth, Parsed::parse_event_t event, Parsed& parsed) {
+            return watch(depth, event, parsed);
+        }));
     } catch (const Parsed::exception& error) {
         // The parser's own error code, in brackets, means nothing to the reader.
         const std::string_view what = error.what();

@@ -153,8 +153,14 @@ struct JsonCodec<Shared<T>> {
 template <std::derived_from<Definition> T>
 struct JsonCodec<Shared<T>> {
     static void Read(const JsonField& field, Shared<T>& value) {
-        value = Definitions::Find<T>(field.AsString());
-        if (!value) field.Fail(fmt::format("there is no '{}' in {}", field.AsString(), T::kFolder));
+        const std::string& name = field.AsString();
+        try {
+            value = Definitions::Find<T>(name);
+        } catch (const AssetError& error) {
+            // Said from this side too, so that whoever reads only this file's line learns why it failed.
+            field.Fail(fmt::format("'{}' does not load ({})", name, error.what()));
+        }
+        if (!value) field.Fail(fmt::format("there is no '{}' in {}", name, T::kFolder));
     }
     static Json Write(const Shared<T>& value) { return value ? ToJson(value->name) : Json(); }
 };

@@ -36,10 +36,15 @@ public:
     static void AddExtraTrigger(CatchAll action, int priority = 0) { CatchAlls().Add(std::move(action), priority); }
     static void RemoveExtraTrigger(const CatchAll& action) { CatchAlls().Remove(action); }
 
+    // Registration numbers go on.
     static void CleanAll() {
         for (const auto clear : Clearers()) clear();
     }
-    static void Init() { CleanAll(); }
+    // As at start-up: the first listener added after it is number 0.
+    static void Init() {
+        CleanAll();
+        listenerOrder = 0;
+    }
 
 protected:
     template <class T>
@@ -54,10 +59,13 @@ private:
     static ListenerList<Entry>& ListOf() {
         static auto* const list = [] {
             Clearers().push_back([] { ListOf<Entry>().Clear(); });
-            return new ListenerList<Entry>;
+            return new ListenerList<Entry>(listenerOrder);
         }();
         return *list;
     }
+    // One count for the typed lists and the catch-alls alike.
+    static inline std::int64_t listenerOrder = 0;
+
     static std::vector<void (*)()>& Clearers() {
         static auto* const clearers = new std::vector<void (*)()>;
         return *clearers;

@@ -1,5 +1,6 @@
 #pragma once
 // Listeners in calling order: higher priority first, then earlier registration. It never keeps their owners alive.
+// Registrations are numbered by a counter of its own, or by one that it shares with the other lists of a bus.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,10 +19,15 @@ public:
         std::int64_t Order;
     };
 
+    ListenerList() = default;
+    explicit ListenerList(std::int64_t& sharedCounter) : nextOrder_(&sharedCounter) {}
+    ListenerList(const ListenerList&) = delete;
+    ListenerList& operator=(const ListenerList&) = delete;
+
     void Add(Listener listener, int priority) {
         // Short-lived owners never unsubscribe, so each newcomer sweeps out the dead.
         std::erase_if(entries_, [](const ListenerEntry& entry) { return !entry.Callback; });
-        if (listener) Insert({std::move(listener), priority, nextOrder_++});
+        if (listener) Insert({std::move(listener), priority, (*nextOrder_)++});
     }
     // A listener that is already there only takes the new priority.
     void AddOrMove(Listener listener, int priority) {
@@ -50,7 +56,8 @@ private:
     }
 
     std::vector<ListenerEntry> entries_;
-    std::int64_t nextOrder_ = 0;
+    std::int64_t ownCounter_ = 0;
+    std::int64_t* nextOrder_ = &ownCounter_;
 };
 
 } // namespace Quillon::Event

@@ -48,8 +48,20 @@ Ref<CardTweenPanel> CardTweenPanel::Build(const Ref<SceneObject>& deckButton) {
     // Clicks and hovers reach whatever lies beneath a flight.
     object->Add<CanvasGroup>()->blocksRaycasts = false;
     panel->trailRoot_ = RectTransform::Create("Trails", object)->Object();
-    panel->deckButton_ = deckButton;
+    panel->SetPileButton(InventoryPilePos, deckButton);
     return panel;
+}
+
+void CardTweenPanel::SetPileButton(Vec2 pileAnchor, const Ref<SceneObject>& button) {
+    std::erase_if(pileButtons_, [&](const auto& pile) { return pile.first == pileAnchor || !pile.second; });
+    if (button) pileButtons_.emplace_back(pileAnchor, button);
+}
+
+Vec2 CardTweenPanel::PileAt(Vec2 anchor) const {
+    for (const auto& [pileAnchor, button] : pileButtons_) {
+        if (pileAnchor == anchor && button) return CanvasToPanel(Canvas::PositionOf(button));
+    }
+    return anchor;
 }
 
 float CardTweenPanel::GetCardEnterPileTweenTotalDuration(float startDelay) {
@@ -77,7 +89,7 @@ void CardTweenPanel::CardEnterPileTween(const Shared<Card>& card, Vec3 startWorl
 
 void CardTweenPanel::CardEnterPileTween(const Shared<Card>& card, Vec2 startAnchoredPos, Vec2 targetPos,
                                         float startDelay) {
-    if (targetPos == InventoryPilePos && deckButton_) targetPos = CanvasToPanel(Canvas::PositionOf(deckButton_));
+    targetPos = PileAt(targetPos);
     if (!card || glm::distance(startAnchoredPos, targetPos) < kLeastDistance) return;
     const Bezier path = CardFlightPath::IntoPile(startAnchoredPos, targetPos);
     const auto image = CreateImage(card, startAnchoredPos, 0.8f * kCardScale, 1);
@@ -108,6 +120,8 @@ void CardTweenPanel::EnterPileSpread(const CardList& cards, Vec2 centre, Vec2 ta
 
 void CardTweenPanel::CardShuffleFlyTween(const CardList& cards, Vec2 startPos, Vec2 endPos, float flyDuration,
                                          float cardSize, float maxAlpha, float minAlpha) {
+    startPos = PileAt(startPos);
+    endPos = PileAt(endPos);
     if (glm::distance(startPos, endPos) < kLeastDistance) return;
     for (int i = 0; i < Count(cards); ++i) {
         const Bezier path = CardFlightPath::Shuffle(startPos, endPos);

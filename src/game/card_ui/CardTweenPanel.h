@@ -24,6 +24,8 @@ public:
 
     // Flights to InventoryPilePos end on `deckButton` when there is one.
     static Ref<CardTweenPanel> Build(const Ref<SceneObject>& deckButton = nullptr);
+    // While the button lives, flights to or from that anchor start or end on it, wherever the layout put it.
+    void SetPileButton(Vec2 pileAnchor, const Ref<SceneObject>& button);
 
     // A Vec3 is a point of the world, a Vec2 one of the panel. The image hovers for `startDelay` before it leaves.
     void CardEnterPileTween(const Shared<Card>& card, Vec3 startWorldPos, Vec2 targetPos, float startDelay = 1);
@@ -44,9 +46,10 @@ public:
 private:
     void EnterPileSpread(const CardList& cards, Vec2 centre, Vec2 targetPos, float startDelay);
     Ref<SceneObject> CreateImage(const Shared<Card>& card, Vec2 position, float scale, float alpha) const;
+    Vec2 PileAt(Vec2 anchor) const;
 
     Ref<SceneObject> trailRoot_;
-    Ref<SceneObject> deckButton_;
+    std::vector<std::pair<Vec2, Ref<SceneObject>>> pileButtons_;
 };
 
 } // namespace Game::UI

@@ -17,6 +17,14 @@ RoutineHandle pendingLoad;
 
 bool IsCoverFree() { return !screenCover || !screenCover->IsBusy(); }
 
+// All of the reset but the music.
+void ResetSceneState() {
+    Time::SetScale(1);
+    CmdSequenceManager::ClearState();
+    GameGlobalConfigSet::ClearStaticValue();
+    GameSceneManager::OnPrepareForSceneLoad().Invoke();
+}
+
 Routine Load(std::string sceneName, bool withTransition, bool stopMusic) {
     co_await Until(IsCoverFree);
     GameSceneManager::PrepareForSceneLoad(stopMusic);
@@ -24,8 +32,10 @@ Routine Load(std::string sceneName, bool withTransition, bool stopMusic) {
         const auto covered = MakeShared<bool>(false);
         screenCover->FadeTransition([covered] { *covered = true; }, kCoverDurationFactor);
         co_await Until([covered] { return *covered || IsCoverFree(); });
-        // The old scene played on while the cover closed, and may have taken a lock or changed the speed.
-        GameSceneManager::PrepareForSceneLoad(stopMusic);
+        // The old scene played on while the cover closed, and may have taken a lock or changed the speed. The music is
+        // left alone: stopping it again would start its fade-out over.
+        ResetSceneState();
+        GameSceneManager::OnSceneLoadPrepared().Invoke();
     }
     Scene::Load(sceneName);
 }
@@ -57,21 +67,24 @@ void GameSceneManager::ReloadCurrentScene(bool withTransition) {
 bool GameSceneManager::IsLoadPending() { return pendingLoad.IsRunning() || Scene::IsLoadPending(); }
 
 void GameSceneManager::PrepareForSceneLoad(bool stopMusic) {
-    Time::SetScale(1);
-    CmdSequenceManager::ClearState();
-    GameGlobalConfigSet::ClearStaticValue();
-    OnPrepareForSceneLoad().Invoke();
-
-    const auto music = MusicManager::Instance();
-    if (!music) return;
-    // The music outlives the scene, but the low sanity that bent it does not.
-    music->SetPitch(1, MusicManager::kDefaultDuration);
-    if (!stopMusic) return;
-    music->StopMusic();
-    music->ClearClipTimeStamp();
+    ResetSceneState();
+    if (const auto music = MusicManager::Instance()) {
+        // The music outlives the scene, but the low sanity that bent it does not.
+        music->SetPitch(1, MusicManager::kDefaultDuration);
+        if (stopMusic) {
+            music->StopMusic();
+            music->ClearClipTimeStamp();
+        }
+    }
+    OnSceneLoadPrepared().Invoke();
 }
 
 Signal<>& GameSceneManager::OnPrepareForSceneLoad() {
+    static Signal<> signal;
+    return signal;
+}
+
+Signal<>& GameSceneManager::OnSceneLoadPrepared() {
     static Signal<> signal;
     return signal;
 }

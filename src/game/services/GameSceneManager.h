@@ -15,9 +15,13 @@ public:
     static void ReloadCurrentScene(bool withTransition);
     static bool IsLoadPending();
 
+    // Time scale, command sequences, battle counters and input handles, then OnPrepareForSceneLoad, then the music,
+    // then OnSceneLoadPrepared. A load with the cover repeats all but the music once the cover has closed.
     static void PrepareForSceneLoad(bool stopMusic);
-    // Raised by that reset, for the state of the floors above.
+    // Raised by that reset, for the run-wide state of the floors above.
     static Signal<>& OnPrepareForSceneLoad();
+    // Raised last, after the music, for what is only shown.
+    static Signal<>& OnSceneLoadPrepared();
     // Without a cover every load is immediate.
     static void SetCover(Ref<IScreenCover> cover);
 };

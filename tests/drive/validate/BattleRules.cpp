@@ -50,7 +50,6 @@ void CheckChapter(Validation& validation, const MapConfigSO& map) {
 
 void CheckBattles(Validation& validation) {
     const auto battles = validation.All<BattleConfig>();
-    validation.RequireUnique(battles, "name", [](const BattleConfig& battle) { return battle.name; });
     for (const auto& battle : battles) {
         validation.Require(*battle, battle->EnvironmentSO != nullptr, "EnvironmentSO: is missing");
         validation.Require(*battle, battle->OverrideMusic != battle->OverrideMusicClip.empty(),

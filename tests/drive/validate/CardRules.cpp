@@ -21,10 +21,6 @@ void CheckCard(Validation& validation, const CardConfig& card) {
 void CheckCards(Validation& validation) {
     const auto cards = validation.All<CardConfig>();
     validation.RequireUnique(cards, "card type", [](const CardConfig& card) { return card.CardType; });
-    validation.RequireUnique(validation.All<CardSkillSO>(), "name",
-                             [](const CardSkillSO& skill) { return skill.name; });
-    validation.RequireUnique(validation.All<CardUsageSO>(), "name",
-                             [](const CardUsageSO& usage) { return usage.name; });
 
     std::vector<CardType> defined{CardType::None};
     for (const auto& card : cards) {

@@ -21,11 +21,15 @@ void CheckComposition(Validation& validation, const CardPoolSO& pool) {
                        "inlineCardPool and exceptCards need UseInlineCardPoolSO");
 }
 
-void CheckPoolSet(Validation& validation, const std::string& owner, const std::vector<Shared<CardPoolSO>>& pools) {
+// When a pool of the set did not load, there is no telling which source it would serve.
+void CheckPoolSet(Validation& validation, const std::string& owner, const std::vector<Shared<CardPoolSO>>& pools,
+                  bool isWhole = true) {
     validation.RequireUnique(pools, "access", [](const CardPoolSO& pool) { return pool.accessType; });
     for (const CardAccess access : EnumValues<CardAccess>()) {
         const auto serves = [access](const auto& pool) { return pool->accessType == access; };
-        if (std::ranges::none_of(pools, serves)) validation.Report(owner, fmt::format("no pool serves {}", access));
+        if (isWhole && std::ranges::none_of(pools, serves)) {
+            validation.Report(owner, fmt::format("no pool serves {}", access));
+        }
     }
     for (const auto& pool : pools) {
         const auto isDrawable = [&](const auto& card) { return pool->RarityWeight.GetOr(card->CardRarity) > 0; };
@@ -46,8 +50,9 @@ void CheckFamily(Validation& validation, const CardFamilySO& family) {
 }
 
 void CheckPools(Validation& validation) {
+    const int failures = validation.Failures();
     const auto defaults = validation.All<CardPoolSO>(CardPoolMgr::kDefaultFolder);
-    CheckPoolSet(validation, CardPoolMgr::kDefaultFolder, defaults);
+    CheckPoolSet(validation, CardPoolMgr::kDefaultFolder, defaults, validation.Failures() == failures);
     for (const auto& pool : defaults) CheckComposition(validation, *pool);
     for (const auto& pool : validation.All<CardPoolSO>(kSubPoolFolder)) CheckComposition(validation, *pool);
     for (const auto& family : validation.All<CardFamilySO>()) CheckFamily(validation, *family);

@@ -68,6 +68,7 @@ void AddMadeBy(const CardConfig& card, Cards& reached) {
 }
 
 void CheckReach(Validation& validation) {
+    const int failures = validation.Failures();
     Cards reached(kMadeByCode.begin(), kMadeByCode.end());
     AddOffered(validation, reached);
     for (const auto& map : validation.All<MapConfigSO>()) AddFought(*map, reached);
@@ -83,6 +84,8 @@ void CheckReach(Validation& validation) {
                 reached.insert(formula->cardOutput);
         }
     }
+    // A pool, map or card that does not load hides all that it offers, and that is already reported.
+    if (validation.Failures() > failures) return;
     for (const auto& card : cards) validation.Require(*card, reached.contains(card->CardType), "cannot be met in play");
 }
 REGISTER_RULES(CheckReach);

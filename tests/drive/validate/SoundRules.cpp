@@ -1,7 +1,8 @@
-// Every sound decodes, every sound set has a name of its own and something to play, and every set or clip that the
-// code plays by name is there.
+// Every sound decodes, every sound set has something to play at a pitch that can be heard, and every set or clip that
+// the code plays by name is there.
 
 #include "drive/validate/Validation.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/VorbisReader.h"
 #include "game/services/definitions/AudioClipSO.h"
 
@@ -19,9 +20,10 @@ constexpr PlayedSound kPlayedSounds[] = {
 };
 
 void CheckSounds(Validation& validation) {
-    const auto sets = validation.All<AudioClipSO>();
-    validation.RequireUnique(sets, "name", [](const AudioClipSO& set) { return set.name; });
-    for (const auto& set : sets) validation.Require(*set, !set->audios.empty(), "audios: is empty");
+    for (const auto& set : validation.All<AudioClipSO>()) {
+        validation.Require(*set, !set->audios.empty(), "audios: is empty");
+        validation.Require(*set, set->pitch >= Audio::kMinPitch, "pitch: must be at least {}", Audio::kMinPitch);
+    }
 
     for (const std::string& name : AssetIndex::List("", AssetKind::Sound)) {
         validation.Try([&] {

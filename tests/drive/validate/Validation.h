@@ -32,11 +32,16 @@ public:
     Shared<T> One(const std::string& assetName = T::kAssetName) {
         Claim(assetName);
         Shared<T> definition;
-        if (Try([&] { definition = Definitions::Load<T>(assetName); }) && !definition) {
+        if (!Try([&] { definition = Definitions::Load<T>(assetName); })) {
+            ++failures_;
+        } else if (!definition) {
             Report(assetName + ".json", "is missing");
         }
         return definition;
     }
+    // How often All or One met a definition that does not load. A rule over a whole folder compares it before and after
+    // loading, and holds back what would only repeat that one problem at length.
+    int Failures() const { return failures_; }
 
     template <class... Args>
     void Require(const Definition& definition, bool holds, fmt::format_string<Args...> problem, Args&&... args) {
@@ -65,6 +70,7 @@ private:
 
     std::vector<std::string> problems_;
     std::set<std::string> claimed_;
+    int failures_ = 0;
 };
 
 struct RuleFamily {

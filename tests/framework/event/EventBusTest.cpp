@@ -55,6 +55,35 @@ TEST_F(Events, ListenersRunByPriorityThenSeniorityUntilRemovedOrGone) {
     EXPECT_EQ(Take(), "b");
 }
 
+struct Pong : IEventMessage {};
+
+// Opens the bus's lists to read the registration numbers.
+struct OpenBus : EventMgr {
+    template <class T>
+    static std::vector<std::int64_t> Orders() {
+        std::vector<std::int64_t> orders;
+        for (const auto& entry : ListenersOf<T>().Snapshot()) orders.push_back(entry.Order);
+        return orders;
+    }
+    static std::int64_t LastCatchAllOrder() { return CatchAlls().Snapshot().back().Order; }
+};
+
+TEST_F(Events, OneRegistrationCountServesTheWholeBusAndInitRestartsIt) {
+    EventMgr::AddListener<Ping>({a, &Ear::Hear});
+    EventMgr::Init();
+    EventMgr::AddListener<Ping>({a, &Ear::Hear});
+    EventMgr::AddExtraTrigger([](MessageType, Shared<IEventMessage>) {});
+    EventMgr::AddListener<Pong>({b, &Ear::Hear});
+    EventMgr::AddListener<Ping>({b, &Ear::Hear});
+    EXPECT_THAT(OpenBus::Orders<Ping>(), testing::ElementsAre(0, 3));
+    EXPECT_EQ(OpenBus::LastCatchAllOrder(), 1);
+    EXPECT_THAT(OpenBus::Orders<Pong>(), testing::ElementsAre(2));
+
+    EventMgr::CleanAll();
+    EventMgr::AddListener<Pong>({b, &Ear::Hear});
+    EXPECT_THAT(OpenBus::Orders<Pong>(), testing::ElementsAre(4));
+}
+
 TEST_F(Events, AFailingListenerEndsAloneAndTheSenderReadsBackChanges) {
     EventMgr::AddListener<Ping>([] { throw std::runtime_error("deaf"); });
     EventMgr::AddListener<Ping>({a, &Ear::Double});

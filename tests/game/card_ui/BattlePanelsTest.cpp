@@ -1,5 +1,9 @@
+#include "engine/ui/Canvas.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/card_ui/CardTweenPanel.h"
+#include "game/card_ui/description/Describer.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/card_ui/formula/MergeFormulaContent.h"
 #include "game/card_ui/hover/HoverUI.h"
 #include "game/cards/view/UICardDriver.h"
@@ -58,6 +62,32 @@ TEST_F(BattlePanels, CoversExplainThemselvesAgainAfterATurnThatNeverEnded) {
     EventMgr::Trigger<EventDefine_Game::OnBattleInit>();
     game.Step(2);
     EXPECT_TRUE(Scene::FindObject("HoverPanel"));
+}
+
+TEST_F(BattlePanels, TheSunAndEveryPileExplainThemselves) {
+    Begin();
+    for (const char* name : {"Sun", "DrawPile", "DiscardPile", "ExhaustPile"}) {
+        game.Hover(GameSession::PointOf(name));
+        game.Wait(0.1f);
+        const auto window = Describer::TryGetMainWindow();
+        EXPECT_TRUE(window && window->IsActiveAndEnabled()) << name;
+    }
+}
+
+TEST_F(BattlePanels, ACardFliesIntoTheButtonOfItsOwnPile) {
+    const auto card = PlantCard().card;
+    const auto flights = CardTweenPanel::Instance();
+    for (const auto& [anchor, name] : {std::pair{CardTweenPanel::DrawPilePos, "DrawPile"},
+                                       {CardTweenPanel::DiscardPilePos, "DiscardPile"},
+                                       {CardTweenPanel::ExhaustPilePos, "ExhaustPile"}}) {
+        flights->CardEnterPileTween(card, CardTweenPanel::kSpreadCentre, anchor, 0);
+        game.Wait(CardTweenPanel::GetCardEnterPileTweenTotalDuration(0) - 0.05f);
+        const auto image = flights->Object()->GetInChildren<UICardDriver>();
+        ASSERT_TRUE(image) << name;
+        const Vec2 button = Canvas::PositionOf(Scene::FindObject(name));
+        EXPECT_LT(glm::distance(Vec2(image->Object()->Position()), button), 10) << name;
+        game.Wait(0.2f);
+    }
 }
 
 TEST_F(BattlePanels, OnePressOfEscapeClosesOneWindow) {

@@ -2,6 +2,9 @@
 
 #include "engine/core/Lists.h"
 #include "engine/ui/ScrollView.h"
+#include "game/card_ui/collection/UIRelicDisplayItem.h"
+#include "game/card_ui/description/Describer.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/card_ui/formula/MergeFormulaContent.h"
 #include "game/card_ui/formula/MergeFormulaPanel.h"
 #include "game/cards/view/UICardDriver.h"
@@ -91,6 +94,8 @@ TEST_F(Collection, EveryWayOutOfASelectionReleasesItsWaiter) {
 }
 
 TEST_F(Collection, TooFewCardsCannotTrapThePlayer) {
+    EXPECT_EQ(Pick(9, 12)->DefaultHint(), "请选择 5 张卡牌");
+    EXPECT_EQ(Pick(2, 9)->DefaultHint(), "请选择 2 到 9 张卡牌");
     Pick(9, 9);
     PressCells({0, 1, 2, 3, 4});
     Press("CollectionConfirm");
@@ -144,6 +149,20 @@ TEST_F(Collection, TheAtlasScrollsThroughItsCardsWithCellsForTheVisibleOnesOnly)
     EXPECT_EQ(MyInput::CurrentHandleName(), "Atlas");
 }
 
+TEST_F(Collection, ThePlantPagesFiltersAreMadeWhenItIsFirstOpened) {
+    DefineFormula(CardType{0}, CardType{1}, CardType{2});
+    atlas->OpenSelector();
+    Press("AtlasPlants");
+    DefineFormula(CardType{0}, CardType{2}, CardType{3});
+    Tap(Key::Escape);
+    Press("AtlasPlants");
+    Press("CollectionFilter");
+    Press("CollectionFilter2");
+    std::vector<CardType> shown;
+    for (const auto& card : view->DisplayList()) shown.push_back(card->cardData->CardType);
+    EXPECT_THAT(shown, ElementsAre(CardType{2}));
+}
+
 TEST_F(Collection, TheRelicPageCanShowBossRelicsAlone) {
     DefineRelic(ItemType::Scallion);
     DefineRelic(ItemType::Cola)->IsBossItem = true;
@@ -154,6 +173,21 @@ TEST_F(Collection, TheRelicPageCanShowBossRelicsAlone) {
     Press("CollectionFilter1");
     EXPECT_FALSE(Scene::FindObject("Relic_Scallion"));
     EXPECT_TRUE(Scene::FindObject("Relic_Cola"));
+}
+
+TEST_F(Collection, ARelicCellWithoutADefinitionShowsItsTypeAloneAndNoTooltip) {
+    const auto hud = Canvas::Create("Hud");
+    const auto cell = UIRelicDisplayItem::Build(hud->Object(), ItemType::Scallion);
+    const auto background = cell->Object()->Get<UiImage>();
+    const Color templateColor = background->color;
+    EXPECT_EQ(cell->Object()->GetInChildren<Text>()->GetText(), "Scallion");
+    const auto images = cell->Object()->GetAllInChildren<UiImage>();
+    EXPECT_EQ(std::ranges::count_if(images, [](const auto& image) { return image->IsActiveAndEnabled(); }), 1);
+    EXPECT_EQ(background->color, templateColor);
+    EXPECT_THAT(cell->GetMessage(), IsEmpty());
+    Hover({400, 225});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Describer::TryGetMainWindow() && Describer::MainWindow()->IsActiveAndEnabled());
 }
 
 TEST_F(Collection, AClickOpensACardsFormulasWhichLeadOnAndBack) {

@@ -70,11 +70,14 @@ TEST_F(Description, SkillsThatMentionEachOtherEnd) {
 
 TEST_F(Description, ASkillsMarkBecomesItsIconOrVanishes) {
     DefineSkill("Bite", "")->Icon = "Image/UI/Sun";
-    Describer::ShowBeside(canvas->Object(), {DescriberMessage("[Bite]a[Other]"), DescriberMessage("[Other]b")});
+    Describer::ShowBeside(canvas->Object(), {DescriberMessage("[Bite]a[Other]"), DescriberMessage("[Other]b"),
+                                             DescriberMessage("[] [Bite]c")});
     const auto labels = Describer::MainWindow()->Object()->GetAllInChildren<Text>();
     EXPECT_THAT(labels[0]->GetText(),
                 testing::AllOf(testing::HasSubstr("<sprite=Image/UI/Sun>"), EndsWith("a[Other]")));
     EXPECT_EQ(labels[1]->GetText(), "b");
+    EXPECT_THAT(labels[2]->GetText(),
+                testing::AllOf(testing::StartsWith("[] "), testing::HasSubstr("<sprite=Image/UI/Sun>")));
 }
 
 TEST_F(Description, AtEveryEdgeTheWindowAndItsPreviewsStayOnScreenAndOffTheTarget) {

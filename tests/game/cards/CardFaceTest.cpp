@@ -31,7 +31,7 @@ TEST_F(Faces, ATableCardFollowsItsNumbers) {
     Step();
     EXPECT_EQ(shown("Attack"), "3x2");
     EXPECT_EQ(shown("Might"), "3");
-    EXPECT_EQ(shown("Health"), "4|5");
+    EXPECT_EQ(shown("Health"), "4<size=55%>/5</size>");
     EXPECT_EQ(shown("Armor"), "6");
     EXPECT_EQ(shown("Sun"), "");
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/effects/widgets/CustomImage.h"
 #include "game/effects/widgets/CustomVerticalLayoutGroup.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/effects/widgets/SpriteButton.h"
@@ -111,6 +112,18 @@ TEST_F(WidgetsTest, ALockedSpriteButtonIgnoresThePointerButStillLosesItsGlow) {
     Click(kMiddle);
     EXPECT_EQ(sprite->material.emission, Colors::kBlack);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, ACustomImageTintsItsOwnMaterialAndReadsAMissingPropertyAsClear) {
+    const auto glowing = Kit::Group(canvas, "Glowing")->Object()->Add<CustomImage>();
+    const auto plain = Kit::Group(canvas, "Plain")->Object()->Add<CustomImage>();
+    for (const char* property : {"_EmissionColor", "_NoSuchColor"})
+        glowing->DOShaderColor(Colors::kRed, property, 0.2f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(glowing->GetMaterialColor("_EmissionColor"), Colors::kRed);
+    EXPECT_EQ(plain->GetMaterialColor("_EmissionColor"), Colors::kBlack);
+    EXPECT_FALSE(glowing->HasMaterialProperty("_NoSuchColor"));
+    EXPECT_EQ(glowing->GetMaterialColor("_NoSuchColor"), Colors::kClear);
 }
 
 TEST_F(WidgetsTest, TheKeyboardTypesUpToItsLimit) {

@@ -16,8 +16,12 @@ REGISTER_CLASS(CS_Probe);
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
 using testing::ThrowsMessage;
 
 class DefinitionFiles : public EngineTest {
@@ -44,6 +48,7 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
         {R"({"suncost": 1})", "suncost: unknown member"},
         {R"({"plantableGridTypList": ["lawn", "lava"]})", "plantableGridTypList[1]: 'lava' is no GridType"},
         {R"({"cardSkills": ["Nope"]})", "cardSkills[0]: there is no 'Nope' in SkillConfig"},
+        {R"({"sunCost": 1, "StartHealth": 2, "sunCost": 3})", "sunCost: is written twice"},
         {"{\n\"sunCost\" 1}", "parse error at line 2"},
     };
     for (const auto& [content, problem] : cases) {
@@ -62,6 +67,38 @@ TEST_F(DefinitionFiles, ARepeatedCardTypeIsFatalAndNamesBothFiles) {
     EXPECT_THAT(FindAssetProblems(), testing::Contains(both));
 }
 
+TEST_F(DefinitionFiles, AMemberWrittenTwiceIsAMistakeAtAnyDepth) {
+    assets.Add("SkillConfig/Step.json", R"({"Attribute": {"Step": 1, "Step": 2}})");
+    assets.Add("BattleConfig/Turns.json", R"({"turnList": [{}, {"CardSetList": [{"col": 1, "row": 2, "col": 3}]}]})");
+    assets.Add("SkillConfig/Fine.json", R"({"Attribute": {"Step": 1}, "Icon": null, "Other": {"Step": 2}})");
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf({"SkillConfig/Step.json: Attribute.Step: is written twice",
+                                       "BattleConfig/Turns.json: turnList[1].CardSetList[0].col: is written twice",
+                                       "SkillConfig/Fine.json: Other: unknown member"}));
+}
+
+TEST_F(DefinitionFiles, TwoFilesOfOneBareNameInAFolderThatIsSearchedByNameAreReported) {
+    assets.Add("RoguePool/Parts/Extras.json", "{}");
+    assets.Add("RoguePool/Other/Extras.json", "{}");
+    assets.Add("Player/CardFamily/Classic.json", "{}");
+    assets.Add("Player/InitialData/Classic.json", "{}");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems,
+                Contains("RoguePool/Parts/Extras.json: the name Extras is also that of RoguePool/Other/Extras.json"));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("the name Classic"))));
+}
+
+TEST_F(DefinitionFiles, ACardThatDoesNotLoadIsReportedWithWhatItBreaksAndNoMore) {
+    assets.Add("CardConfig/Agave.json", R"({"CardType": "Agave", "cardSkills": ["Nope"]})");
+    assets.Add("CardConfig/Thistle.json", R"({"CardType": "Thistle"})");
+    assets.Add("RoguePool/CardPool/Store.json", R"({"cards": ["Thistle", "Agave"]})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems, IsSupersetOf({"CardConfig/Agave.json: cardSkills[0]: there is no 'Nope' in SkillConfig",
+                                        "RoguePool/CardPool/Store.json: cards[1]: 'Agave' does not load "
+                                        "(CardConfig/Agave.json: cardSkills[0]: there is no 'Nope' in SkillConfig)"}));
+    EXPECT_THAT(problems, Not(Contains(AnyOf(HasSubstr("no pool serves"), HasSubstr("cannot be met in play")))));
+}
+
 TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("CardConfig/Lost.json", R"({"CardType": "Thistle", "CardArt": "Image/None"})");
     assets.Add("BattleEnvironment/Field.json", "{}");
@@ -70,6 +107,10 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("BattleConfig/Deep/Twice.json", R"({"EnvironmentSO": "Field"})");
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
     assets.Add("CardConfigs/Stray.json", "{}");
+    assets.Add("AudioAssets/Hush.json", R"({"audios": ["Sound/Hush"], "pitch": 0})");
+    assets.Add("SkillConfig/Venom.json", "{}");
+    assets.Add("ItemConfig/Odd.json",
+               R"({"item": {"type": "Socks", "Name": "袜", "Description": "{Venom*}{CardType.Lost}{Nope}{Venom"}})");
     EXPECT_THAT(
         FindAssetProblems(),
         testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
@@ -78,7 +119,10 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                                "BattleConfig/Twice.json: the name Twice is also that of BattleConfig/Deep/Twice.json",
                                "MapConfig/Map.json: WeakEnemyPool: is empty",
                                "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
-                               "CardConfigs/Stray.json: nothing reads this file"}));
+                               "CardConfigs/Stray.json: nothing reads this file",
+                               "AudioAssets/Hush.json: pitch: must be at least 0.01",
+                               "ItemConfig/Odd.json: the description would show {Nope}",
+                               "ItemConfig/Odd.json: the description would show {Venom}"}));
 }
 
 TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {

@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/input/RayDetector.h"
 #include "game/services/input/RayDragDetector.h"
+#include "game/services/input/UIRayDetector.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,6 +52,34 @@ TEST_F(GameInput, HoverIsReportedOnceAndOnlyWithinReach) {
     Step();
     detector.RaycastHoverDetect(Mark('+'), Mark('-'));
     EXPECT_EQ(trace, "+-+");
+}
+
+TEST_F(GameInput, TheInterfaceDetectorTakesTheTopmostElementOfItsLayersAndIgnoresHandles) {
+    const auto canvas = Canvas::Create("Canvas");
+    const auto element = [&](const char* name, Layer layer) {
+        const auto object = RectTransform::Create(name, canvas->Object(), At(Vec2(0), {100, 40}))->Object();
+        object->layer = layer;
+        object->Add<Graphic>();
+        return object;
+    };
+    const auto panel = element("Panel", Layer::UI);
+    element("Badge", Layer::Card);
+    UIRayDetector detector(Layer::UI);
+    const auto frame = [&](Vec2 pointer) {
+        Input::InjectMouseMove(Canvas::CanvasToScreen(pointer));
+        Step();
+        detector.RaycastHoverDetect(Mark('+'), Mark('-'));
+        detector.OnUIClick(Mark('!'));
+    };
+
+    frame({400, 225});
+    EXPECT_EQ(detector.GetCurrentHit(), panel);
+    MyInput::Handle("Dialog");
+    Input::InjectMouseButton(kLeftButton, true);
+    frame({400, 225});
+    frame({10, 10});
+    EXPECT_FALSE(detector.IsChecked());
+    EXPECT_EQ(trace, "+!-");
 }
 
 TEST_F(GameInput, ADragReleasedUnderAHandleEndsWhenInputIsBack) {

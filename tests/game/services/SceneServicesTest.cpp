@@ -56,6 +56,17 @@ TEST_F(SceneServices, ALoadWaitsForTheCoverBeforeItResetsAnythingAndASecondIsIgn
     EXPECT_FALSE(GameSceneManager::IsLoadPending());
 }
 
+TEST_F(SceneServices, ALoadBehindTheCoverFadesTheMusicOutOnlyOnce) {
+    const auto cover = GameManager::Instance()->Object()->Add<Cover>();
+    GameSceneManager::SetCover(cover);
+    MusicManager::Instance()->PlayMusic("Music/Map");
+    StepSeconds(3);
+    GameSceneManager::LoadScene("Second", true);
+    StepSeconds(MusicManager::Instance()->fadeDuration + 0.1f);
+    EXPECT_FALSE(Music()->IsPlaying());
+    EXPECT_EQ(Scene::ActiveName(), "Second");
+}
+
 TEST_F(SceneServices, DelaysOutliveTheSceneUnlessTheirOwnerDoesNot) {
     std::string done;
     const auto room = SceneObject::Create("Room");

@@ -8,6 +8,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/DeckManager.h"
 #include "game/battle/GridManager.h"
+#include "game/card_ui/CardTweenPanel.h"
+#include "game/card_ui/description/UIInfo.h"
 #include "game/card_ui/hud/NextTurnEnemyIndicatorUI.h"
 #include "game/card_ui/hud/PileButton.h"
 #include "game/card_ui/hud/WaveFlagUI.h"
@@ -28,6 +30,10 @@ constexpr Vec2 kPileSize{44, 44};
 constexpr Vec2 kTokenSize{30, 30};
 constexpr float kIncomingHeight = 64;
 
+constexpr const char* kSunHelp =
+    "阳光：打出卡牌要花费阳光。\n斜线前是现有的阳光，斜线后是每回合的收入。\n"
+    "结束回合时，没用完的阳光会清空。";
+
 } // namespace
 
 Ref<BattleUImanager> BattleUImanager::Build(const Ref<SceneObject>& room, const DeckManager& deck) {
@@ -39,9 +45,21 @@ Ref<BattleUImanager> BattleUImanager::Build(const Ref<SceneObject>& room, const 
         NextTurnEnemyIndicatorUI::Build(root, At(Anchor::kBottom, {}, {0, kIncomingHeight}));
     hud->flagUI_ = WaveFlagUI::Build(root, At(Anchor::kTopRight, {-14, -44}, {116, 28}));
     hud->SetWaveProgress(0, 0);
-    PileButton::Build(root, "DrawPile", "抽牌堆", At(Anchor::kBottomLeft, {10, 8}, kPileSize), deck.drawPile);
-    PileButton::Build(root, "DiscardPile", "弃牌堆", At(Anchor::kBottomRight, {-22, 8}, kPileSize), deck.discardPile);
-    PileButton::Build(root, "ExhaustPile", "消耗堆", At(Anchor::kBottomRight, {-78, 8}, kPileSize), deck.exhaustPile);
+    const std::array piles{
+        std::pair(
+            CardTweenPanel::DrawPilePos,
+            PileButton::Build(root, "DrawPile", "抽牌堆", At(Anchor::kBottomLeft, {10, 8}, kPileSize), deck.drawPile)),
+        std::pair(CardTweenPanel::DiscardPilePos,
+                  PileButton::Build(root, "DiscardPile", "弃牌堆", At(Anchor::kBottomRight, {-22, 8}, kPileSize),
+                                    deck.discardPile)),
+        std::pair(CardTweenPanel::ExhaustPilePos,
+                  PileButton::Build(root, "ExhaustPile", "消耗堆", At(Anchor::kBottomRight, {-78, 8}, kPileSize),
+                                    deck.exhaustPile)),
+    };
+    // The flights' anchors are fixed points; the buttons stand where the window's shape puts them.
+    if (const auto flights = CardTweenPanel::Instance()) {
+        for (const auto& [anchor, button] : piles) flights->SetPileButton(anchor, button->Object());
+    }
     hud->BuildSunCounter();
     hud->BuildEndTurn();
     hud->BuildBanner();
@@ -50,6 +68,7 @@ Ref<BattleUImanager> BattleUImanager::Build(const Ref<SceneObject>& room, const 
 
 void BattleUImanager::BuildSunCounter() {
     const auto counter = Kit::Group(Object(), "Sun", At(Anchor::kBottomLeft, {4, 62}, {64, 78}));
+    counter->Object()->Add<UIInfo>(kSunHelp);
     sunIcon_ = Kit::Icon(counter, "Sun", At(Anchor::kTop, {}, {56, 56}))->Object();
     const auto plaque = Kit::Panel(counter, "SunCount", At(Anchor::kBottom, {}, {62, 28}), Kit::Skin::Dark);
     sunCountText_ = Kit::Label(plaque, "", Fill(2), FontSize::kHeading, Palette::kSun)->Object()->Add<AnimatedText>();

@@ -79,8 +79,11 @@ Shared<CardSelection> UICardDisplayManager::OpenForSelection(CardList cards,
                                                              SortType sortType, int minPick, int maxPick,
                                                              std::string customHint, bool allowManualCancel,
                                                              Action onCanceled) {
+    // A caller that asks for more cards than it offers would leave the player no way out; then all of them will do, and
+    // the hint asks for just that many.
     const int pickable = Count(cards) - static_cast<int>(std::ranges::count(cards, nullptr));
-    const auto selection = MakeShared<CardSelection>(std::min(minPick, pickable), std::max(minPick, maxPick));
+    if (pickable < minPick) minPick = maxPick = pickable;
+    const auto selection = MakeShared<CardSelection>(minPick, maxPick);
     Open({.cards = std::move(cards),
           .sortType = sortType,
           .hint = IsBlank(customHint) ? selection->DefaultHint() : std::move(customHint),

@@ -109,7 +109,7 @@ DescriberMessageUtils::Messages DescriberMessageUtils::BuildMessagesFromDescript
 DescriberMessageUtils::Messages DescriberMessageUtils::BuildItemMessages(const PassiveItem& item) {
     Messages list;
     ContentSet contentSet;
-    AddWithoutRepeat(list, DescriberMessage(item.GetRichTextName(), Align::Center), &contentSet);
+    AddWithoutRepeat(list, DescriberMessage(item.GetRichTextName()), &contentSet);
     AddDescriptionWithSkillReference(list, item.Description, &contentSet);
     return list;
 }

@@ -19,7 +19,8 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kForwardShift = 0.07f;
 // In window pixels.
 constexpr float kLeftLimit = 50;
-// Seen from the table's cameras, a row is at its least scale, a half; at this size it then matches a tooltip.
+// The panels are drawn at tooltip size, and seen from the table's cameras the row is at its least scale, a half. So the
+// panels stand at twice their size within the row, and the row at its reckoned scale.
 constexpr float kPanelScale = 2;
 
 } // namespace
@@ -29,8 +30,10 @@ Ref<HoverUI> HoverUI::Build() {
     const auto ui = object->Add<HoverUI>();
     ui->canvasGroup_ = object->Add<CanvasGroup>();
     ui->canvasGroup_->blocksRaycasts = false;
-    ui->viewRoot_ = Kit::Row(object, At(Anchor::kBottomLeft, Vec2(0), Vec2(0)),
+    ui->viewRoot_ = Kit::Group(object, "HoverRoot", At(Anchor::kBottomLeft, Vec2(0), Vec2(0)));
+    ui->panelRow_ = Kit::Row(ui->viewRoot_, At(Anchor::kBottomLeft, Vec2(0), Vec2(0)),
                              {.spacing = 4, .align = Align::BottomLeft, .fitWidth = true, .fitHeight = true});
+    ui->panelRow_->Object()->SetLocalScale(kPanelScale);
     ui->ClosePanel();
     return ui;
 }
@@ -95,11 +98,11 @@ void HoverUI::ClosePanel() {
 }
 
 Ref<IHoverPanelRenderer> HoverUI::GetTextPanel() {
-    return panels_.emplace_back(HoverPanelRenderer::Build(viewRoot_->Object()));
+    return panels_.emplace_back(HoverPanelRenderer::Build(panelRow_->Object()));
 }
 
 Ref<HoverCardPanel> HoverUI::GetCardPanel() {
-    const auto panel = HoverCardPanel::Build(viewRoot_->Object());
+    const auto panel = HoverCardPanel::Build(panelRow_->Object());
     panels_.emplace_back(panel);
     return panel;
 }
@@ -121,19 +124,19 @@ void HoverUI::UpdateUIPos() {
     const auto target = message.target;
     if (!target) return ClosePanel();
 
-    const auto row = viewRoot_->Object();
+    const auto root = viewRoot_->Object();
     if (const auto camera = Camera::Main()) {
         const float distance = glm::distance(target->Position(), camera->Object()->Position());
-        row->SetLocalScale(kPanelScale *
-                           std::clamp(message.distanceFactor / distance, message.UIMinScale, message.UIMaxScale));
+        root->SetLocalScale(std::clamp(message.distanceFactor / distance, message.UIMinScale, message.UIMaxScale));
     }
     const Vec2 wanted =
         message.isUILayer
             ? Vec2(target->Position() + message.offset)
             : Canvas::WorldToCanvas(target->Position() + target->Forward() * kForwardShift + message.offset);
+    // The whole row stays on the screen; one wider than the screen keeps its left edge at the limit.
     const Vec2 low(kLeftLimit / Canvas::Scale(), 0);
-    const Vec2 high = Canvas::Size() - viewRoot_->CanvasRect().Size();
-    row->SetPosition(Vec3(glm::max(low, glm::min(wanted, high)), 0));
+    const Vec2 high = Canvas::Size() - panelRow_->CanvasRect().Size();
+    root->SetPosition(Vec3(glm::max(low, glm::min(wanted, high)), 0));
 }
 
 } // namespace Game::UI

@@ -38,7 +38,9 @@ private:
     void AddTextPanel(const HoverPanelInfo& info);
     void UpdateUIPos();
 
+    // Moved and scaled by the distance; it holds the row of panels.
     Ref<RectTransform> viewRoot_;
+    Ref<RectTransform> panelRow_;
     Ref<CanvasGroup> canvasGroup_;
     std::optional<HoverUIMessage> tempUIMessage_;
     std::vector<Ref<IHoverPanelRenderer>> panels_;

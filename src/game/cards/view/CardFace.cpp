@@ -48,6 +48,9 @@ std::string PrintedRule(const Card& card) {
 
 } // namespace
 
+// The maximum follows the health in smaller figures, so that the two never run together into one number.
+std::string HealthOfMax(int health, int maxHealth) { return fmt::format("{}<size=55%>/{}</size>", health, maxHealth); }
+
 const BadgeLook& LookOf(Badge badge) { return kLooks.at(badge); }
 
 TextStyle NumberStyle(Badge badge) {
@@ -79,7 +82,7 @@ Content Read(const Card& card, bool showMaxHealth) {
         content.numbers[kRange] = std::to_string(data.AttackRange());
     }
     content.numbers[kHealth] =
-        showMaxHealth ? fmt::format("{}|{}", data.Health(), data.MaxHealth) : std::to_string(data.Health());
+        showMaxHealth ? HealthOfMax(data.Health(), data.MaxHealth) : std::to_string(data.Health());
     if (data.MaxHealth != 0) {
         content.healthShare = Clamp01(static_cast<float>(data.Health()) / static_cast<float>(data.MaxHealth));
     }

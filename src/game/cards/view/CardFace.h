@@ -76,6 +76,8 @@ struct Content {
     std::optional<float> healthShare;
 };
 Content Read(const Card& card, bool showMaxHealth);
+// The health badge's text when it shows the maximum too.
+std::string HealthOfMax(int health, int maxHealth);
 
 // One of the pictures in Image/CardFrame.
 Shared<Sprite> Picture(const std::string& name);

@@ -16,7 +16,7 @@ class ICardView {
 public:
     virtual Ref<SceneObject> Transform() const = 0;
     virtual Ref<Game::Cards::Buff::ICardIconRenderer> BuffRenderer() const = 0;
-    // Whether the health reads "3|5" rather than "3".
+    // Whether the health badge shows the maximum after the health, in smaller figures.
     virtual bool ShowMaxHealth() const = 0;
     virtual void SetShowMaxHealth(bool show) = 0;
     virtual void Init(const Shared<Card>& card) = 0;

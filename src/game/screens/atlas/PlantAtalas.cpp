@@ -17,7 +17,6 @@ auto IsOneOf(std::set<CardType> types) {
     return [types = std::move(types)](const Shared<Card>& card) { return types.contains(card->cardData->CardType); };
 }
 
-// Read anew each time, because the pools change with the run.
 std::set<CardType> CreaturePoolCardTypes() {
     std::set<CardType> types;
     if (const auto pool = CardPoolMgr::GetConfig(CardAccess::Creature)) {
@@ -41,6 +40,11 @@ void PlantAtalas::EnsureAllCards() {
     for (const auto& [type, config] : ConfigLoader::CardConfigsDic) cardDatas_.push_back(CardFactory::CreateCard(type));
 }
 
+void PlantAtalas::EnsurePlantAtlasFilters() {
+    if (!creaturePoolCardTypes_) creaturePoolCardTypes_ = CreaturePoolCardTypes();
+    if (!mergeOutputCardTypes_) mergeOutputCardTypes_ = MergeOutputCardTypes();
+}
+
 void PlantAtalas::OpenCardPage(const std::string& title, bool (*belongs)(const Card&),
                                std::vector<UICardDisplayManager::CustomActiveOption> filters) {
     const auto view = UICardDisplayManager::Instance();
@@ -52,9 +56,10 @@ void PlantAtalas::OpenCardPage(const std::string& title, bool (*belongs)(const C
 }
 
 void PlantAtalas::OpenPlantCardAtlas() {
+    EnsurePlantAtlasFilters();
     OpenCardPage(
         "植物图鉴", [](const Card& card) { return card.cardData->IsCreature() && card.IsPlantCard(); },
-        {{"只显示初级卡牌", IsOneOf(CreaturePoolCardTypes())}, {"只显示融合卡牌", IsOneOf(MergeOutputCardTypes())}});
+        {{"只显示初级卡牌", IsOneOf(*creaturePoolCardTypes_)}, {"只显示融合卡牌", IsOneOf(*mergeOutputCardTypes_)}});
 }
 
 void PlantAtalas::OpenZombieCardAtlas() {

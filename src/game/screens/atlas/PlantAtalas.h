@@ -1,11 +1,14 @@
 #pragma once
 // The four pages of the atlas, each shown through the collection view. It owns one card of every definition, made when
-// a page is first opened.
+// a page is first opened, and the plant page's filters, made when that page is first opened.
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/card_ui/collection/UICardDisplayManager.h"
+#include "game/services/definitions/CardType.h"
 
 class PlantAtalas final : public Component {
 public:
@@ -18,8 +21,11 @@ public:
 
 private:
     void EnsureAllCards();
+    void EnsurePlantAtlasFilters();
     void OpenCardPage(const std::string& title, bool (*belongs)(const Card&),
                       std::vector<UICardDisplayManager::CustomActiveOption> filters = {});
 
     std::vector<Shared<Card>> cardDatas_;
+    std::optional<std::set<CardType>> creaturePoolCardTypes_;
+    std::optional<std::set<CardType>> mergeOutputCardTypes_;
 };
