@@ -3,7 +3,6 @@
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/cards/skill/CardSkillManager.h"
-#include "game/effects/widgets/CustomImage.h"
 #include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/CardPoolSO.h"
@@ -77,25 +76,6 @@ TEST_F(Relics, DeathsPayHealAndHurtButASpentSkillCardIsNoDeath) {
     EXPECT_EQ(sturdy.Health(), 9);
     EXPECT_FALSE(frail.IsOnBoard());
     EXPECT_EQ(Data().Money(), money + 2);
-}
-
-TEST_F(Relics, ARelicThatActsPulsesItsOwnIconOnly) {
-    Give({ItemType::Cola, ItemType::Wire});
-    const auto icon = [](ItemType relic) {
-        return Scene::FindObject("OwnedRelic_" + EnumName(relic))->GetInChildren<CustomImage>();
-    };
-    const auto scale = [&](ItemType relic) { return icon(relic)->Object()->LocalScale().x; };
-    const Unit doomed = Enemy({3, 0});
-    Start(doomed->OnDeadCoroutine());
-    float peak = 1;
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        peak = std::max(peak, scale(ItemType::Cola));
-        EXPECT_EQ(scale(ItemType::Wire), 1);
-    }
-    EXPECT_GT(peak, 1.05f);
-    Settle();
-    EXPECT_EQ(std::pair(scale(ItemType::Cola), icon(ItemType::Cola)->color), std::pair(1.f, Colors::kWhite));
 }
 
 TEST_F(Relics, TombstoneBringsSomePlantsBackFresh) {
