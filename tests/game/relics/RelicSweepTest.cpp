@@ -9,6 +9,7 @@
 #include "game/run/GameGloabalState.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneDataBridge.h"
+#include "game/run/SceneSwitcher.h"
 #include "game/services/GameSceneManager.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "support/Battle.h"
@@ -143,6 +144,11 @@ TEST_F(RelicSweep, AllAtOnceWinABattleTogetherAndStayInReach) {
 
     EXPECT_EQ(Data().Health(), std::min(Data().MaxHealth(), *sanityAtTheWin + 5)) << "the burning blood heals";
     EXPECT_EQ(GameGloabalState::FriendlySunPerTurnBonus, 0) << "the sun debt is paid";
+    ASSERT_EQ(SceneSwitcher::Instance()->CurrentSceneType(), SceneType::CardOption);
+    const int sanity = Data().Health();
+    game.Click("Refresh");
+    game.Idle();
+    EXPECT_EQ(Data().Health(), sanity - 5) << "the pushcart spares nothing after the win";
     for (const ItemType relic : EnumValues<ItemType>()) {
         const bool expires = relic == ItemType::UsurySunDebt || relic == ItemType::WitherContract;
         EXPECT_EQ(Owns(relic), !expires) << EnumName(relic);
