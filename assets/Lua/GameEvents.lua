@@ -102,6 +102,24 @@ event {
 }
 
 event {
+  id = "cicada_husk",
+  title = "空蝉",
+  description = "柳树上趴着一只蝉蜕，背上的裂口整整齐齐，像一只拆开的信封。里面卷着一张纸。\n\n"
+    .. "“换这身壳的时候签的。”它的声音是空的，“字早就褪光了，只剩一条还作数：往后谁再给你的草木祝福，都不算数。"
+    .. "你签在我下面，它就归你，我攒下的也归你。”",
+  options = {
+    choice { "签在它下面", gets = "获得50金币", pays = "获得{ItemType.FragilePact}",
+      run = function()
+        Bridge.GainMoney(50)
+        Bridge.GainItem(ItemType.FragilePact)
+      end,
+      after = ending "金币是从裂口里一枚一枚倒出来的，还带着树汁的味道。\n\n你把契约举到月光下看了又看，上面一个字也没有。它还是沉甸甸的。" },
+    choice { "学它蜕一次壳", sanity = 7, gets = "删除1张牌", needs = { cardCount = 2 }, run = removal(1) },
+    leave "不在白纸上签字",
+  },
+}
+
+event {
   id = "mirror_pool",
   title = "慢半拍的倒影",
   description = "芦苇围着一潭黑水。你俯下身，倒影过了一会儿才俯下身。\n\n"

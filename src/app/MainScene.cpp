@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kLowSanity = 10;
+// A fifth of the sanity that a run starts with.
+constexpr int kLowSanity = 5;
 constexpr float kLowSanityPitch = 0.6f;
 
 void BuildAtmosphere() {

@@ -52,13 +52,25 @@ Battle::Battle() : shippedSkills_(ConfigLoader::SkillSODic), shippedCards_(Confi
 
 Battle::~Battle() {
     EXPECT_THAT(picks_, testing::IsEmpty()) << "a scripted pick was never asked for";
-    EXPECT_LE(wins_, 1);
+    EXPECT_LE(wins_, battles_);
     ConfigLoader::SkillSODic = shippedSkills_;
     ConfigLoader::CardConfigsDic = shippedCards_;
 }
 
+void Battle::BeginAnother() {
+    ASSERT_EQ(wins_, battles_) << "the battle before is not won";
+    // The win leads to the reward, and a switch asked for on the way would be dropped.
+    ASSERT_TRUE(StepUntil([] {
+        const auto rooms = SceneSwitcher::Instance();
+        return !rooms->IsSwitching() && rooms->CurrentSceneType() != SceneType::Battle;
+    }));
+    begun_ = false;
+    Begin();
+}
+
 void Battle::Begin() {
     if (std::exchange(begun_, true)) return;
+    ++battles_;
     const auto deck = RogueManager::Instance()->GetPlayerCardInventory();
     deck->RemoveCardsByReference(deck->CardList());
     for (const CardType type : setup.deck) deck->AddCard(CardFactory::CreateCardData(type));

@@ -57,6 +57,8 @@ protected:
     Battle();
     ~Battle() override;
     void Begin();
+    // After a win: a new battle of the same `setup`, with the deck made anew.
+    void BeginAnother();
 
     // Definitions, for decks, waves, summons and formulas.
     CardType DefinePlant(const Stats& stats = {});
@@ -115,5 +117,6 @@ private:
     decltype(ConfigLoader::CardConfigsDic) shippedCards_;
     std::deque<std::vector<int>> picks_;
     bool begun_ = false;
+    int battles_ = 0;
     int wins_ = 0;
 };

@@ -47,6 +47,8 @@ public:
     void UpdateCardTransform(float stagger = 0);
     // Each layout is placed for one view and lies outside the other, so only the states choose it.
     void UpdateLayout(bool isVertical);
+    // In rows beside the board, rather than in a fan.
+    bool IsVertical() const { return displayMode_ == &verticalDisplayMode; }
     // Where a dealt card starts its flight.
     Vec3 GetCardEnterPosition() const;
     void SetHandCameraPriority(int priority);

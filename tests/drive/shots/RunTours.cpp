@@ -1,8 +1,12 @@
 #include "drive/shots/Shots.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/HandManager.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
 
 namespace {
+
+constexpr int kFullHand = 10;
 
 void VisitRelics(GameSession& game, const Snap& snap) {
     game.StartRun();
@@ -14,6 +18,13 @@ void VisitRelics(GameSession& game, const Snap& snap) {
     game.Hover(GameSession::PointOf("OwnedRelic_Death3000"));
     game.Wait(1);
     snap("all");
+    // A full hand in rows beside the board, which folds the columns that would cover it.
+    const int held = HandManager::Instance()->GetCurrentCardCount();
+    for (int card = held; card < kFullHand; ++card) BattleManager::Instance()->JoinCardInHand(CardType::Podslinger);
+    game.Hover(GameSession::PointOf("Cell_2_2"));
+    game.Scroll(1);
+    game.Wait(1);
+    snap("all_top_view");
 }
 
 void VisitEndings(GameSession& game, const Snap& snap) {

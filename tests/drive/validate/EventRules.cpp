@@ -1,5 +1,6 @@
 // Every page of every event can be left, no reward can be had twice, and what the texts name exists. The script runs
-// against a bridge that only keeps accounts, along every path that a rich player or a ruined one could click.
+// against a bridge that only keeps accounts, along every path that a rich player or a ruined one could click; the same
+// walk lists the relics that events draw at random.
 
 #include "drive/validate/EventRules.h"
 
@@ -22,7 +23,8 @@ local players = {
 }
 local payments = { SpendMoney = "money", TryCostMoney = "money", LoseHp = "hp", TryLoseHp = "hp",
                    LoseMaxHp = "maxHp", TryLoseMaxHp = "maxHp" }
-local found = { problems = {}, texts = {}, images = {}, options = {} }
+local found = { problems = {}, texts = {}, images = {}, options = {}, drawn = {} }
+local draws = { GainRandomItem = true, AddItemRandom = true }
 local run, labels
 
 local function note(list, text)
@@ -46,6 +48,9 @@ for name in pairs(operations) do
       return true
     end
     if name == "IsMobilePlatform" then return false end
+    if draws[name] then
+      for _, relic in ipairs(argument) do note(found.drawn, relic) end
+    end
     if name == "OpenScene" and (argument == "Battle" or argument == "Start") then error("opens " .. argument, 0) end
     run.rewarded, run.closed = true, run.closed or name:find "^Request"
     return name == "ReplaceAllCards" and (run.lucky and 1 or 0) or true
@@ -178,6 +183,7 @@ namespace {
 struct Walk {
     std::vector<std::string> problems;
     EventOptions options;
+    std::vector<std::string> drawnRelics;
     int unconditional = 0;
 };
 
@@ -202,6 +208,7 @@ Walk WalkEvents(const std::string& script) {
         for (const LuaValue& label : found["options"].Elements().at(i).Elements()) labels.push_back(label.AsText());
     }
     for (const LuaValue& problem : found["problems"].Elements()) result.problems.push_back(problem.AsText());
+    for (const LuaValue& relic : found["drawn"].Elements()) result.drawnRelics.push_back(relic.AsText());
     for (const LuaValue& text : found["texts"].Elements()) CheckReferences(text.AsText(), result.problems);
     for (const LuaValue& image : found["images"].Elements()) {
         if (!AssetIndex::Exists(image.AsText(), AssetKind::Picture))
@@ -223,3 +230,10 @@ std::vector<std::string> FindEventProblems(const std::string& script, int eventN
 }
 
 EventOptions FindEventOptions(const std::string& script) { return WalkEvents(script).options; }
+
+std::vector<std::string> FindRelicsDrawnByEvents(const std::string& script) try {
+    return WalkEvents(script).drawnRelics;
+} catch (const LuaError&) {
+    // The event rules report it.
+    return {};
+}

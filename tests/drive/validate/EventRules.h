@@ -9,3 +9,6 @@ std::vector<std::string> FindEventProblems(const std::string& script, int eventN
 // The label of every option that a rich or a ruined player could meet, lucky or not, for each event by id.
 using EventOptions = std::vector<std::pair<std::string, std::vector<std::string>>>;
 EventOptions FindEventOptions(const std::string& script);
+
+// The names of the relics that the events may draw at random, on any path.
+std::vector<std::string> FindRelicsDrawnByEvents(const std::string& script);

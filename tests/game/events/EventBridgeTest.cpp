@@ -9,6 +9,7 @@
 #include "game/events/bridge/EventEffectBridge.h"
 #include "game/events/effects/EF_AddItemRandom.h"
 #include "game/events/effects/EF_DeckAddCardRandom.h"
+#include "game/run/GameGloabalState.h"
 #include "game/run/SanManager.h"
 #include "game/services/input/MyInput.h"
 
@@ -139,6 +140,16 @@ TEST_F(EventBridge, EffectClassesReadLooseLists) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(testing::EndsWith("Nonesuch")));
 }
 
+// No draw offers the pact, so this bargain is the way to it.
+TEST_F(EventBridge, TheHuskSignsItsPactOverForGold) {
+    const int money = Data().Money();
+    Show("cicada_husk");
+    Choose(0);
+    EXPECT_EQ(Data().Money(), money + 50);
+    EXPECT_THAT(Data().itemData, ElementsAre(ItemType::FragilePact));
+    EXPECT_TRUE(GameGloabalState::FriendlyPlantFragilePactActive);
+}
+
 TEST_F(EventBridge, AContinuedRunRollsTheSameDice) {
     const auto wager = [&] {
         Show("toad_dice");
@@ -205,6 +216,7 @@ TEST_F(EventBridge, EveryOptionOfEveryShippedEventCanBeTaken) {
                 ASSERT_TRUE(replayed) << testing::PrintToString(path.size()) << " clicks";
                 // The last option of a page leaves; the others are paths still to take.
                 while (IsOpen()) {
+                    PickFirst(); // a relic that the page gave may ask for cards over it
                     const auto options = Enabled();
                     ASSERT_THAT(options, testing::Not(testing::IsEmpty()));
                     for (const int option : options) {

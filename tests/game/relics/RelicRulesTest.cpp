@@ -1,7 +1,12 @@
 #include "framework/event/EventMgr.h"
+#include "game/battle/CardPileDisplayer.h"
+#include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/cards/skill/CardSkillManager.h"
 #include "game/run/RogueManager.h"
+#include "game/services/definitions/CardPoolMgr.h"
+#include "game/services/definitions/CardPoolSO.h"
+#include "game/services/definitions/CardUsageSO.h"
 #include "support/Battle.h"
 
 namespace {
@@ -17,6 +22,12 @@ protected:
         return plant;
     }
     static PlayerData& Data() { return *RogueManager::Instance()->player->data; }
+    static void Remove(ItemType relic) { RogueManager::Instance()->player->RemoveItem(relic); }
+    void Draw(int cards) {
+        const RoutineHandle drawing = Start(Deck()->DrawCards(cards));
+        ASSERT_TRUE(StepUntil([&] { return !drawing; }));
+        Settle();
+    }
     static void HurtPlayer(int damage) { EventMgr::Trigger(GameEventMessage::OnPlayerHurt{.hurtValue = damage}); }
     void Win() {
         Manager()->WinTheGame();
@@ -147,6 +158,33 @@ TEST_F(Relics, ABattleOpensWithMoreAndOnlyItsFirstCardIsFree) {
     EXPECT_EQ(Sun(), 0);
 }
 
+TEST_F(Relics, AFirstCardMadeInBattlePaysAndStillUsesTheTicketUp) {
+    setup.deck.assign(2, DefinePlant({.cost = 2}));
+    setup.firstDraw = 2;
+    setup.sun = 6;
+    Give({ItemType::AdmissionTicket});
+    const Unit made = PlantCard({.cost = 2});
+    EXPECT_TRUE(Play(made, {0, 0}));
+    EXPECT_EQ(Sun(), 4);
+    EXPECT_TRUE(Play(Hand()[0], {0, 1}));
+    EXPECT_EQ(Sun(), 2);
+}
+
+TEST_F(Relics, AFirstCardOfCostXPaysAllAndStillUsesTheTicketUp) {
+    setup.deck = {DefinePlant({.xCost = true}), DefinePlant({.cost = 2})};
+    setup.firstDraw = 2;
+    setup.sun = 3;
+    Give({ItemType::AdmissionTicket});
+    const auto hand = Hand();
+    const auto xCard = std::ranges::find_if(hand, [](const Unit& card) { return card.Data().IsXCost; });
+    ASSERT_NE(xCard, hand.end());
+    EXPECT_TRUE(Play(*xCard, {0, 0}));
+    EXPECT_EQ(Sun(), 0);
+    SetSun(2);
+    EXPECT_TRUE(Play(Hand()[0], {0, 1}));
+    EXPECT_EQ(Sun(), 0);
+}
+
 TEST_F(Relics, KetchupsDiscountComesOffWithIt) {
     setup.deck = {DefineSkillCard("SunSlash", {}, {.cost = 2, .type = CardType::SunSlash})};
     setup.firstDraw = 1;
@@ -154,6 +192,24 @@ TEST_F(Relics, KetchupsDiscountComesOffWithIt) {
     EXPECT_EQ(Hand()[0].Cost(), 1);
     RogueManager::Instance()->player->RemoveItem(ItemType::Ketchup);
     EXPECT_EQ(Hand()[0].Cost(), 2);
+}
+
+TEST_F(Relics, CardsWatchedInOneBattleAreLetGoBeforeTheNext) {
+    setup.deck.assign(2, DefinePlant());
+    setup.firstDraw = 2;
+    Give({ItemType::FirePea, ItemType::PeaceFlag});
+    for (int battle = 0; battle < 2; ++battle) {
+        SCOPED_TRACE(battle);
+        if (battle > 0) {
+            Win();
+            BeginAnother();
+        }
+        const Unit idler = Hand()[0];
+        ASSERT_TRUE(Play(idler, {0, 0}));
+        EXPECT_EQ(idler.With("Power").Layers("TempPower"), 2);
+        EndTurn();
+        EXPECT_EQ(idler.Armor(), 1);
+    }
 }
 
 TEST_F(Relics, TheTurnsEndRewardsThoseThatDidNotAttack) {
@@ -182,6 +238,19 @@ TEST_F(Relics, CountersGiveSunAndAMergeIsNoPlacement) {
     PlayPlant({1, 0});
     PlayPlant({1, 1});
     EXPECT_EQ(Sun(), 2);
+}
+
+TEST_F(Relics, TheSolarPanelCountsOnlyTheCardsThatReachTheHand) {
+    setup.deck.assign(20, DefinePlant());
+    Give({ItemType::SolarPanel});
+    Draw(12);
+    ASSERT_EQ(Hand().size(), 10);
+    ASSERT_EQ(DiscardPile().size(), 2);
+    for (int col = 0; col < 5; ++col) ASSERT_TRUE(Play(Hand()[0], {0, col}));
+    Draw(4);
+    EXPECT_EQ(Sun(), 0);
+    Draw(1);
+    EXPECT_EQ(Sun(), 1);
 }
 
 TEST_F(Relics, ThePushcartSparesOneHitAndTheCoralCapsTheRest) {
@@ -218,6 +287,42 @@ TEST_F(Relics, ModifiersReachTheBattle) {
     EXPECT_EQ(struck.Health(), 8);
     EXPECT_EQ(poisoned.Layers("Venom"), 2);
     EXPECT_EQ(Hand().size(), 2);
+    Remove(ItemType::LeafGreenHeart);
+    EXPECT_EQ(plant.Health(), plant.MaxHealth());
+}
+
+TEST_F(Relics, WireCarriesAFriendlyDischargeOneCardFurther) {
+    Give({ItemType::Wire});
+    const Unit carrier = Plant({0, 0}).With("Electricity", 2);
+    const std::vector others{Plant({0, 1}), Plant({0, 2}), Plant({0, 3}), Plant({0, 4})};
+    EndTurn();
+    EXPECT_LT(carrier.Health(), 10);
+    EXPECT_EQ(std::ranges::count_if(others, [](const Unit& plant) { return plant.Health() < 10; }), 3);
+}
+
+TEST_F(Relics, CompoundXListsTheDrawPileNextCardFirst) {
+    for (int i = 0; i < 7; ++i) setup.deck.push_back(DefinePlant());
+    setup.firstDraw = 3;
+    Give({ItemType::CompoundX});
+    const auto shown = [](CardPileDisplayer& pile) {
+        pile.DisplayCardsUI();
+        const auto dialog = UICardDisplayManager::Instance();
+        std::vector<Unit> list(dialog->DisplayList().begin(), dialog->DisplayList().end());
+        dialog->Exit();
+        return list;
+    };
+    const auto byType = [](std::vector<Unit> cards) {
+        std::ranges::stable_sort(cards, {}, &Unit::Type);
+        return cards;
+    };
+    EndTurn();
+    auto next = DrawPile();
+    std::ranges::reverse(next);
+    ASSERT_NE(next, byType(next)) << "the shuffle left the pile in the order of its types";
+    EXPECT_EQ(shown(*Deck()->drawPile), next);
+    EXPECT_EQ(shown(*Deck()->discardPile), byType(DiscardPile()));
+    Remove(ItemType::CompoundX);
+    EXPECT_EQ(shown(*Deck()->drawPile), byType(next));
 }
 
 TEST_F(Relics, GiftsChangeTheDeckAndThePlayer) {
@@ -236,6 +341,33 @@ TEST_F(Relics, GiftsChangeTheDeckAndThePlayer) {
     Give({ItemType::CardPak, ItemType::MemoryStick, ItemType::PoopChocolate});
     EXPECT_EQ(deck->CardList().size(), size - 3 + 2);
     EXPECT_EQ(std::tuple(Data().Money(), Data().Health(), Data().MaxHealth()), std::tuple(money + 300, 60, 80));
+}
+
+TEST_F(Relics, APackLeavesOutTheCardsThatCannotBeMade) {
+    constexpr int kPack = 18;
+    // Every other card of the pack's pool names a usage that no class has.
+    const auto broken = MakeShared<CardUsageSO>();
+    broken->ScriptObject = "Missing";
+    std::vector<std::pair<Shared<CardConfig>, Shared<CardUsageSO>>> kept;
+    const auto& pool = CardPoolMgr::GetConfig(CardAccess::CardPak)->cards;
+    for (std::size_t i = 0; i < pool.size(); i += 2) {
+        kept.emplace_back(pool[i], std::exchange(pool[i]->cardUsageConfig, broken));
+    }
+    const std::size_t deck = RogueManager::Instance()->GetPlayerCardInventory()->CardList().size();
+    Start(RogueManager::Instance()->player->AddItemCoroutine(ItemType::CardPak));
+    const auto dialog = UICardDisplayManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return dialog->Selection() != nullptr; }));
+    const auto offered = dialog->DisplayList();
+    const std::size_t dropped = std::ranges::count_if(
+        TakeWarnings(), [](const std::string& line) { return line.find("卡包") != std::string::npos; });
+    for (const auto& [config, usage] : kept) config->cardUsageConfig = usage;
+
+    EXPECT_GT(dropped, 0);
+    EXPECT_EQ(offered.size() + dropped, kPack);
+    for (const auto& card : offered) dialog->Selection()->Toggle(card);
+    dialog->TryCompleteSelection();
+    Settle();
+    EXPECT_EQ(RogueManager::Instance()->GetPlayerCardInventory()->CardList().size(), deck + offered.size());
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "game/cards/view/CardView.h"
 #include "game/rooms/RoomTest.h"
 #include "game/rooms/offer/CardOptionReceiver.h"
-#include "game/run/GameGloabalState.h"
+#include "game/run/Player.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/CardPoolSO.h"
@@ -116,7 +116,7 @@ TEST_F(CardOffers, AReloadRepeatsTheOffersAndTheRefresh) {
 }
 
 TEST_F(CardOffers, ABossGivesEpicCardsAndThenItsChest) {
-    GameGloabalState::CardRewardOptionBonus = 1;
+    RogueManager::Instance()->player->AddItem(ItemType::Doll);
     EnterReward({.allowRefresh = false,
                  .forceEpicOnly = true,
                  .goToChestAfterExit = true,

@@ -2,12 +2,15 @@
 
 #include "drive/GameState.h"
 #include "engine/assets/Files.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/ui/Text.h"
+#include "framework/event/EventMgr.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
 #include "game/effects/TransitionUIMgr.h"
+#include "game/effects/camera/MainCameraMgr.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RunInterfaces.h"
 #include "game/run/SanManager.h"
@@ -18,6 +21,7 @@
 #include "game/services/definitions/ItemSO.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/services/settings/UserSetting.h"
+#include "game/services/sound/MusicManager.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
@@ -252,6 +256,56 @@ TEST_F(Runs, LowSanityChangesTheLookUntilHealingOrTheMenu) {
     GameSceneManager::LoadScene(SceneNames::kMenu, false);
     game.Idle();
     EXPECT_FALSE(SanManager::IsInLowSanMode);
+}
+
+TEST_F(Runs, LowSanitySwitchesOnceEachWayWithTheEffectAndASlowPitch) {
+    const auto effect = [] {
+        return MainCameraMgr::Instance()->PostProcessMap[PostProcessType::LowSan]->LocalPosition().y;
+    };
+    const auto pitch = [] { return MusicManager::Instance()->Object()->Get<AudioSource>()->pitch; };
+    // The menu's leaving the run switches it off once more, after this body.
+    const auto switches = MakeShared<std::vector<bool>>();
+    EventMgr::AddListener<GameEventMessage::OnLowSanModeChange>(
+        {this, [switches](Shared<GameEventMessage::OnLowSanModeChange> message) {
+             switches->push_back(message->isLowSanMode);
+         }});
+    const auto sanity = Scene::FindComponent<SanManager>();
+    const float low = sanity->lowSanMusicPitch;
+    const float halfway = sanity->musicPitchTransitionDuration / 2;
+    // A few frames past the end of a change.
+    constexpr float kSettled = 0.1f;
+    game.Wait(2);
+    ASSERT_EQ(std::pair(effect(), pitch()), std::pair(MainCameraMgr::kWithdrawn, 1.f));
+
+    Data().SetHealth(sanity->lowSanThreshold - 1);
+    Data().SetHealth(sanity->lowSanThreshold - 2);
+    EXPECT_THAT(*switches, ElementsAre(true));
+    game.Wait(halfway);
+    EXPECT_EQ(effect(), MainCameraMgr::kApplied);
+    EXPECT_NEAR(pitch(), std::lerp(1.f, low, 0.5f), 0.02f);
+    game.Wait(halfway + kSettled);
+    EXPECT_EQ(pitch(), low);
+
+    Data().SetHealth(sanity->lowSanThreshold + 1);
+    Data().SetHealth(sanity->lowSanThreshold + 2);
+    EXPECT_THAT(*switches, ElementsAre(true, false));
+    game.Wait(halfway);
+    EXPECT_NEAR(pitch(), std::lerp(low, 1.f, 0.5f), 0.02f);
+    game.Wait(halfway + kSettled);
+    EXPECT_EQ(std::pair(effect(), pitch()), std::pair(MainCameraMgr::kWithdrawn, 1.f));
+}
+
+TEST_F(Runs, ARunContinuedAtLowSanityStartsInItsLook) {
+    const auto sky = [] { return Environment::Current()->skybox.picture; };
+    const auto sane = sky();
+    Data().SetHealth(Scene::FindComponent<SanManager>()->lowSanThreshold);
+    game.EnterRoom(SceneType::OverWorld);
+    GameSceneManager::LoadScene(SceneNames::kMenu, false);
+    game.Idle();
+    ASSERT_FALSE(SanManager::IsInLowSanMode);
+    Continue();
+    EXPECT_TRUE(SanManager::IsInLowSanMode);
+    EXPECT_NE(sky(), sane);
 }
 
 } // namespace

@@ -170,6 +170,29 @@ TEST_F(DefinitionFiles, ValidationFindsEverySoundThatTheCodePlaysByName) {
     EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("sound set newspaper"))));
 }
 
+TEST_F(DefinitionFiles, ValidationKeepsEachRelicWhereItsRoleAllows) {
+    const auto relic = [](const char* type, const char* more) {
+        return fmt::format(R"({{"item": {{"type": "{}", "Name": "n", "Description": "d", "Icon": "I"}}{}}})", type,
+                           more);
+    };
+    assets.Add("ItemConfig/Nail.json", relic("Nail", ""));
+    assets.Add("ItemConfig/UsurySunDebt.json", relic("UsurySunDebt", R"(, "ShowInStore": false)"));
+    assets.Add("ItemPool/ItemPoolSO.json", R"({"itemPool": ["UsurySunDebt"]})");
+    assets.Add("SkillConfig/践踏.json", R"({"ScriptObject": "TAG_Heavy"})");
+    assets.Add("Lua/GameEvents.lua",
+               "GameEvents = {events = {{id = 'a', options = {{\n"
+               "  on_select = function() Bridge.GainRandomItem({ItemType.FragilePact}) end}}}}}");
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf(
+                    {"ItemConfig/Nail.json: a boss relic needs IsBossItem, and ShowInStore false",
+                     "ItemConfig/UsurySunDebt.json: UsurySunDebt comes from events only: ShowInStore and ShowInGift "
+                     "must be false",
+                     "ItemPool/ItemPoolSO.json: itemPool: UsurySunDebt comes from events only",
+                     "SkillConfig/践踏.json: ScriptObject: relics give it as a TAG_Trample",
+                     "SkillConfig: 稳重 is missing, and relics give it",
+                     "Lua/GameEvents.lua: an event draws FragilePact at random, which only a bargain may give"}));
+}
+
 TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {
     assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 1})");
     assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 2})");

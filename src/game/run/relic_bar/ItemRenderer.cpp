@@ -2,10 +2,15 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/HandManager.h"
+#include "game/cards/CardDriver.h"
+#include "game/cards/view/CardView.h"
 #include "game/effects/widgets/CustomVerticalLayoutGroup.h"
 #include "game/effects/widgets/Kit.h"
 
@@ -15,6 +20,9 @@ namespace {
 constexpr Vec2 kCorner{6, -44};
 constexpr int kIconsPerColumn = 10;
 constexpr float kGap = 2;
+constexpr float kPitch = ItemButton::kSide + kGap;
+constexpr Vec2 kMoreSize{ItemButton::kSide + 2 * kGap, 14};
+constexpr float kFoldSeconds = 0.15f;
 
 constexpr float kCenterShowSeconds = 0.25f;
 constexpr float kCenterPauseSeconds = 0.05f;
@@ -27,13 +35,101 @@ constexpr float kAppearSeconds = 0.3f;
 constexpr float kAppearFadeSeconds = 0.2f;
 constexpr float kLongestAppearDelay = 0.1f;
 
+// The upright box around a card of the hand, on the screen.
+Rect CanvasBounds(const Ref<CardDriver>& card) {
+    constexpr float kHalfWidth = CardView::kWidth / 2;
+    constexpr float kHalfLength = CardView::kLength / 2;
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const float x : {-kHalfWidth, kHalfWidth}) {
+        for (const float z : {-kHalfLength, kHalfLength}) {
+            const Vec2 point = Canvas::WorldToCanvas(card->Object()->TransformPoint({x, CardView::kThickness, z}));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0) return b;
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 } // namespace
 
 Ref<ItemRenderer> ItemRenderer::Build() {
     const auto bar = Canvas::Create("RelicBar", CanvasOrder::kHud)->Object()->Add<ItemRenderer>();
     bar->flyRoot = Canvas::Create("RelicFlights", CanvasOrder::kEffects)->Object();
     bar->flyRoot->Add<CanvasGroup>()->blocksRaycasts = false;
+    bar->more_ = Kit::Caption(bar->Object(), "", At(Anchor::kTopLeft, kCorner, kMoreSize), FontSize::kSmall);
+    bar->more_->Object()->SetActive(false);
     return bar;
+}
+
+int ItemRenderer::ExecutionOrder() const { return Camera::kExecutionOrder + 1; }
+
+void ItemRenderer::LateUpdate() {
+    const int all = Count(columns_);
+    const int clear = ColumnsClearOfTheHand();
+    // Once open, the bar stays open while the pointer is anywhere over it.
+    const bool peeking = clear < all && IsPointerOver(shownColumns_ > clear ? all : clear);
+    Fold(peeking ? all : clear);
+}
+
+// Those before the first whose icons would lie over a card that the hand holds in rows.
+int ItemRenderer::ColumnsClearOfTheHand() const {
+    const auto hand = HandManager::Instance();
+    if (!hand || !hand->IsVertical()) return Count(columns_);
+    std::vector<Rect> cards;
+    for (const auto& driver : hand->Drivers()) cards.push_back(CanvasBounds(driver));
+    for (int index = 0; index < Count(buttons_); ++index) {
+        const Rect icon = RectOf(buttons_[index]->Object())->CanvasRect();
+        if (std::ranges::any_of(cards, [&icon](const Rect& card) { return Overlap(card, icon); })) {
+            return index / kIconsPerColumn;
+        }
+    }
+    return Count(columns_);
+}
+
+bool ItemRenderer::IsPointerOver(int columns) const {
+    Rect area = Area(columns);
+    if (more_->Object()->IsActiveInHierarchy()) area = Union(area, RectOf(more_->Object())->CanvasRect());
+    const Vec2 pointer = Canvas::PointerPosition();
+    return area.width > 0 &&
+           Rect{area.x - kGap, area.y - kGap, area.width + 2 * kGap, area.height + 2 * kGap}.Contains(pointer);
+}
+
+Rect ItemRenderer::Area(int columns) const {
+    Rect area;
+    const int icons = std::min(Count(buttons_), columns * kIconsPerColumn);
+    for (int index = 0; index < icons; ++index) area = Union(area, RectOf(buttons_[index]->Object())->CanvasRect());
+    return area;
+}
+
+void ItemRenderer::Fold(int shownColumns) {
+    shownColumns_ = shownColumns;
+    for (int column = 0; column < Count(columns_); ++column) {
+        const auto group = columns_[column]->Object()->Get<CanvasGroup>();
+        const bool shown = column < shownColumns;
+        if (group->blocksRaycasts == shown) continue;
+        group->blocksRaycasts = shown;
+        TweenFade(group, shown ? 1 : 0, kFoldSeconds);
+    }
+    const int shownIcons = std::min(Count(buttons_), shownColumns * kIconsPerColumn);
+    const int folded = Count(buttons_) - shownIcons;
+    more_->Object()->SetActive(folded > 0);
+    if (folded == 0) return;
+    more_->SetText(fmt::format("+{}", folded));
+    if (shownIcons == 0) return RectOf(more_->Object())->Place(At(Anchor::kTopLeft, kCorner, kMoreSize));
+    // Just under the last icon shown.
+    const Rect last = RectOf(buttons_[shownIcons - 1]->Object())->CanvasRect();
+    const Vec2 place(last.Center().x - kMoreSize.x / 2, last.y - kGap - kMoreSize.y);
+    RectOf(more_->Object())->Place(At(Anchor::kBottomLeft, place, kMoreSize));
 }
 
 Ref<ItemButton> ItemRenderer::Find(const Shared<PassiveItem>& item) const {
@@ -82,8 +178,9 @@ void ItemRenderer::RefreshLayoutImmediate() {
     for (int index = 0; index < Count(buttons_); ++index) {
         const int column = index / kIconsPerColumn;
         if (column == Count(columns_)) {
-            const Vec2 place = kCorner + Vec2(static_cast<float>(column) * (ItemButton::kSide + kGap), 0);
+            const Vec2 place = kCorner + Vec2(static_cast<float>(column) * kPitch, 0);
             const auto holder = Kit::Group(Object(), "Column", At(Anchor::kTopLeft, place, Vec2(ItemButton::kSide)));
+            holder->Object()->Add<CanvasGroup>();
             columns_.push_back(holder->Object()->Add<CustomVerticalLayoutGroup>());
             columns_.back()->space = kGap;
         }

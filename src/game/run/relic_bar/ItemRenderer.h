@@ -1,10 +1,13 @@
 #pragma once
 // The bar of owned relics at the left edge of the screen, which owns their icons. A full column spills into the next.
+// When the hand lies in rows beside the board, the columns that would cover its cards fold away, and come back while
+// the pointer is over the bar.
 
 #include "game/run/ItemManager.h"
 #include "game/run/relic_bar/ItemButton.h"
 
 class CustomVerticalLayoutGroup;
+class Text;
 
 class ItemRenderer final : public Component, public IItemRenderer {
 public:
@@ -17,13 +20,26 @@ public:
     void Render(const std::vector<Shared<PassiveItem>>& items);
     void Clear();
 
+    // After the camera has moved, so that the hand is seen where it is drawn.
+    int ExecutionOrder() const override;
+    void LateUpdate() override;
+
 private:
     Ref<ItemButton> Find(const Shared<PassiveItem>& item) const;
     Ref<ItemButton> CreateButton(const Shared<PassiveItem>& item);
     void RefreshLayoutImmediate();
     Routine FlyIn(Ref<ItemButton> button);
 
+    int ColumnsClearOfTheHand() const;
+    bool IsPointerOver(int columns) const;
+    // In canvas space, around the icons of the first columns.
+    Rect Area(int columns) const;
+    void Fold(int shownColumns);
+
     Ref<SceneObject> flyRoot;
     std::vector<Ref<CustomVerticalLayoutGroup>> columns_;
     std::vector<Ref<ItemButton>> buttons_;
+    // How many of the folded relics there are, under the last column shown.
+    Ref<Text> more_;
+    int shownColumns_ = 0;
 };
