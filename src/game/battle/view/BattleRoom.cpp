@@ -12,6 +12,7 @@
 #include "game/battle/EnvironmentMgr.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/SceneBattle.h"
+#include "game/battle/SunManager.h"
 #include "game/battle/states/StateBattle.h"
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/states/StateDisplay.h"
@@ -43,6 +44,15 @@ constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
 constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
 
 constexpr Vec3 kDealPosition{-0.5f, 0.25f, -0.618f};
+
+// A cell is a little larger than a card, with a seam between neighbours.
+constexpr float kCellWidth = 0.19f;
+constexpr float kCellLength = 0.21f;
+// Enough sun and cards that every turn offers a choice between planting, merging and spells.
+constexpr int kOpeningSun = 3;
+constexpr int kSunPerTurn = 3;
+constexpr int kOpeningDraw = 5;
+constexpr int kDrawPerTurn = 5;
 
 Ref<VirtualCamera> AddCamera(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view) {
     const auto object = parent->CreateChild(std::move(name), view.Position());
@@ -96,6 +106,8 @@ Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
 Ref<DeckManager> AddDeck(const Ref<SceneObject>& room) {
     const auto object = room->CreateChild("Piles");
     const auto deck = object->Add<DeckManager>();
+    deck->InitDrawCount = kOpeningDraw;
+    deck->MaxDrawCountPerTurn = kDrawPerTurn;
     deck->drawPile = object->Add<CardPileDisplayer>();
     deck->discardPile = object->Add<CardPileDisplayer>();
     deck->exhaustPile = object->Add<CardPileDisplayer>();
@@ -140,12 +152,17 @@ void BuildBattleRoom(const Ref<SceneObject>& room) {
     const auto battle = managers->Add<BattleManager>();
     managers->Add<AttackRangeRender>();
     battle->sunMgr = managers->Add<SunManager>();
+    battle->sunMgr->InitialSunCount = kOpeningSun;
+    battle->sunMgr->SunCountPerTurn = kSunPerTurn;
     battle->DeckMgr = AddDeck(room);
     battle->uiManager = BattleUImanager::Build(room, *battle->DeckMgr);
 
     const auto field = room->CreateChild("Field");
     battle->environmentMgr = field->Add<EnvironmentMgr>();
-    battle->environmentMgr->gridManager = managers->Add<GridManager>();
+    const auto board = managers->Add<GridManager>();
+    board->gridWidth = kCellWidth;
+    board->gridLength = kCellLength;
+    battle->environmentMgr->gridManager = board;
 
     const auto enemies = managers->Add<EnemyGenerator>();
     enemies->cardDisplayCamera = AddCamera(room, "WaveCamera", kResolutionView);
