@@ -188,9 +188,10 @@ TEST_F(Outcome, TheEnemyThatEndsTheRunDoesNotWinItTheBattle) {
 
 TEST_F(BossBattle, TheCourtBossKeepsSummoningUntilItsDeathWins) {
     setup.config.turnList.clear();
-    setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "NoSuchScript"};
+    setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "", "NoSuchScript"};
     const Unit boss = Enemy({3, 2}, {.boss = true, .type = CardType::Boss1});
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::EndsWith("NoSuchScript")));
+    EXPECT_THAT(TakeWarnings(), testing::AllOf(testing::Contains(testing::EndsWith("type: NoSuchScript")),
+                                               testing::Not(testing::Contains(testing::EndsWith("type: ")))));
     EndTurn();
     EXPECT_TRUE(EnemyGenerator::Instance()->HasUpcomingEnemyCard());
     Kill(boss);

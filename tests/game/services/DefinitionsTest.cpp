@@ -107,7 +107,7 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("BattleEnvironment/Field.json",
                R"({"PlantableRowList": [5], "specialGridList": [{"row": 0, "col": 9}]})");
     assets.Add("BattleConfig/Twice.json", R"({
-        "EnvironmentSO": "Field", "OverrideMusic": true, "AdditionalBattleSceneScriptList": ["NoSuchDesign"],
+        "EnvironmentSO": "Field", "OverrideMusic": true, "AdditionalBattleSceneScriptList": ["", "NoSuchDesign"],
         "initialCardConfig": [{"row": 4, "col": 0, "cardType": "NormalZombie"},
                               {"row": 4, "col": 0, "cardType": "NormalZombie"},
                               {"row": 2, "col": 7, "cardType": "SunSlash"}],
@@ -144,7 +144,10 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
                     "ItemConfig/Odd.json: the description would show {Nope}",
                     "ItemConfig/Odd.json: the description would show {Venom}",
                 }));
-    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("NormalZombie is no enemy creature"))));
+    for (const char* allowed :
+         {"NormalZombie is no enemy creature", "AdditionalBattleSceneScriptList: nothing is registered as ''"}) {
+        EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr(allowed))));
+    }
 }
 
 TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {
