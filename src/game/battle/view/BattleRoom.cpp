@@ -115,7 +115,8 @@ Ref<DeckManager> AddDeck(const Ref<SceneObject>& room) {
     return deck;
 }
 
-void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
+// Returns the object that holds the cameras of the views that look over the whole board.
+Ref<SceneObject> AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     const auto object = room->CreateChild("States");
     const auto boardView = object->Add<StateDefault>();
     boardView->DefaultCamera = AddCameraGroup(room, "DefaultCamera", kBoardView);
@@ -125,17 +126,21 @@ void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     handView->dragMgr = object->Add<CardDraggerMgr>(Layer::Card);
     handView->CardReadyPosition = AddCardPlace(object, "CardReady", kHandView, {0.78f, 0.16f}, 0.92f);
 
+    // The resolution is watched from where the enemy view looks.
+    const auto commonCameras = room->CreateChild("CommonCameras");
+    const auto watch = AddCamera(commonCameras, "ObserveCamera", kResolutionView);
     const auto resolution = object->Add<StateBattle>();
-    resolution->virtualCamera = AddCamera(room, "ResolutionCamera", kResolutionView);
+    resolution->virtualCamera = watch;
     resolution->battleUImgr = battle.uiManager;
 
     const auto enemyView = object->Add<StateObserve>();
-    enemyView->virtualCamera = AddCamera(room, "ObserveCamera", kResolutionView);
+    enemyView->virtualCamera = watch;
 
     const auto pileView = object->Add<StateDraw>();
-    pileView->pileCamera = AddCamera(room, "PileCamera", kResolutionView);
+    pileView->pileCamera = AddCamera(commonCameras, "PileCamera", kResolutionView);
 
     battle.GetFSM().stateList = {boardView, handView, resolution, enemyView, pileView, object->Add<StateDoNothing>()};
+    return commonCameras;
 }
 
 // Where the pointer meets the table: dragged cards and targeting lines follow it there.
@@ -165,9 +170,8 @@ void BuildBattleRoom(const Ref<SceneObject>& room) {
     battle->environmentMgr->gridManager = board;
 
     const auto enemies = managers->Add<EnemyGenerator>();
-    enemies->cardDisplayCamera = AddCamera(room, "WaveCamera", kResolutionView);
     enemies->indicatorUI = battle->uiManager->nextTurnEnemyIndicatorUI;
-    AddStates(room, *battle);
+    enemies->cardDisplayCamera = AddCamera(AddStates(room, *battle), "WaveCamera", kResolutionView);
 
     const auto scene = room->Add<SceneBattle>();
     scene->battleManager = battle;
