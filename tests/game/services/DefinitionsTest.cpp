@@ -59,6 +59,18 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
     }
 }
 
+TEST_F(DefinitionFiles, ASourceFolderIsRefusedWholeAndTheIndexKept) {
+    assets.Add("CardConfig/Kept.json", "{}");
+    TempFolder source;
+    source.Write("CardConfig/Other.json", "{}");
+    source.Write("Image/UI/Button.svg", "<svg/>");
+    EXPECT_THAT([&] { AssetIndex::SetRoot(source.Path()); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr(source.Path()), HasSubstr("Image/UI/Button.svg"),
+                                                HasSubstr("<build>/share/mirefold"))));
+    EXPECT_TRUE(AssetIndex::Exists("CardConfig/Kept", AssetKind::Definition));
+    EXPECT_FALSE(AssetIndex::Exists("CardConfig/Other", AssetKind::Definition));
+}
+
 TEST_F(DefinitionFiles, ARepeatedCardTypeIsFatalAndNamesBothFiles) {
     assets.Add("CardConfig/A.json", R"({"CardType": "Thistle"})");
     assets.Add("CardConfig/Deep/B.json", R"({"CardType": "Thistle"})");
