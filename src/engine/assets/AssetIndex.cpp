@@ -19,6 +19,8 @@ struct Index {
     std::string root;
     std::map<AssetKind, FilesByName> files;
     FilesByName textsWithExtension;
+    // A picture that is still in the form it is drawn in, which only a source folder holds.
+    std::string unrenderedPicture;
 };
 
 AssetKind KindOf(const fs::path& file) {
@@ -37,6 +39,9 @@ Index Scan(const std::string& root) {
             if (!entry.is_regular_file()) continue;
             fs::path name = entry.path().lexically_relative(root);
             const AssetKind kind = KindOf(name);
+            if (ToLower(name.extension().string()) == ".svg" && index.unrenderedPicture.empty()) {
+                index.unrenderedPicture = name.generic_string();
+            }
             if (kind == AssetKind::Text) index.textsWithExtension[name.generic_string()] = entry.path().string();
             index.files[kind][name.replace_extension().generic_string()] = entry.path().string();
         }
@@ -67,7 +72,16 @@ std::optional<std::string> Lookup(const FilesByName& files, std::string_view nam
 
 } // namespace
 
-void AssetIndex::SetRoot(const std::string& folder) { current = Scan(folder); }
+void AssetIndex::SetRoot(const std::string& folder) {
+    Index index = Scan(folder);
+    if (!index.unrenderedPicture.empty()) {
+        throw AssetError(
+            fmt::format("{} is a source folder, whose pictures such as {} are not rendered yet: give the "
+                        "folder that the build makes of it, <build>/share/mirefold",
+                        folder, index.unrenderedPicture));
+    }
+    current = std::move(index);
+}
 
 const std::string& AssetIndex::Root() { return Current().root; }
 

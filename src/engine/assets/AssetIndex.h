@@ -19,7 +19,8 @@ public:
 class AssetIndex {
 public:
     // Indexes another folder. Until this is called the folder is ../share/mirefold beside the program.
-    // Throws AssetError when it cannot be read.
+    // Throws AssetError when it cannot be read, or when it is a source folder whose pictures are not yet rendered;
+    // the index is then left as it was.
     static void SetRoot(const std::string& folder);
     static const std::string& Root();
 

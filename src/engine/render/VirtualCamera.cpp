@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr float kSwayDegrees = 2;
-constexpr float kSwayRate = 0.5f;
-
 EnabledList<VirtualCamera> cameras;
 
 } // namespace
@@ -28,11 +25,11 @@ CameraPose VirtualCamera::Pose() const {
     Vec3 turn(tilt, pan, 0);
     if (noiseAmplitude != 0) {
         const auto sway = [this](float lane) { return Noise(noiseTime_, lane) - 0.5f; };
-        turn += Vec3(sway(0.37f), sway(7.61f), sway(13.43f) / 2) * (kSwayDegrees * noiseAmplitude);
+        turn += Vec3(sway(0.37f), sway(7.61f), sway(13.43f) / 2) * (noiseProfile.degrees * noiseAmplitude);
     }
     return {position, aim * Euler(turn), fieldOfView};
 }
 
 void VirtualCamera::OnEnable() { cameras.MoveToBack(this); }
 
-void VirtualCamera::Update() { noiseTime_ += Time::Delta() * noiseFrequency * kSwayRate; }
+void VirtualCamera::Update() { noiseTime_ += Time::Delta() * noiseFrequency * noiseProfile.pace; }

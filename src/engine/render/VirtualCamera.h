@@ -6,6 +6,12 @@
 
 #include "engine/render/Camera.h"
 
+// The pattern of a hand-held sway: how far it turns each way at full strength, in degrees, and how fast it wanders.
+struct CameraNoiseProfile {
+    float degrees = 2;
+    float pace = 0.5f;
+};
+
 class VirtualCamera final : public Component {
 public:
     explicit VirtualCamera(int priority = 10) : priority_(priority) {}
@@ -25,7 +31,9 @@ public:
     Ref<SceneObject> lookAt;
     // How long the camera takes to come here, when not its own blend time.
     std::optional<float> blendSeconds;
-    // A hand-held sway: gains of 1 are about half a degree, about once in two seconds.
+    // A hand-held sway: the gains scale the profile, and an amplitude gain of 0 holds the camera still. With the
+    // default profile, gains of 1 are about half a degree, about once in two seconds.
+    CameraNoiseProfile noiseProfile;
     float noiseAmplitude = 0;
     float noiseFrequency = 1;
     // Degrees added to the finished view: to the right, and downwards.

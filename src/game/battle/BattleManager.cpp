@@ -85,6 +85,8 @@ void BattleManager::WinTheGame() {
 
 void BattleManager::JoinCardInHand(CardType type) { DeckMgr->handManager->Join(CardFactory::CreateCard(type)); }
 
+void BattleManager::UIFadeInOrOut(bool isIn) { uiManager->FadeEnterOrQuit(isIn); }
+
 void BattleManager::AddSunCount(int count) { sunMgr->AddSun(count); }
 void BattleManager::AddSunCount(int count, Vec3 position) { sunMgr->AddSun(count, position); }
 int BattleManager::GetSunCount() const { return sunMgr->CurrentSunCount; }

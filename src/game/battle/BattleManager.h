@@ -36,6 +36,7 @@ public:
     void WinTheGame();
     // A new friendly card, whatever the hand limit.
     void JoinCardInHand(CardType type);
+    void UIFadeInOrOut(bool isIn);
 
     // A negative count spends.
     void AddSunCount(int count);

@@ -44,8 +44,8 @@ public:
     Cards GetAllTempCards() const;
 
     int InitBuildBatchSize = 4;
-    int InitDrawCount = 5;
-    int MaxDrawCountPerTurn = 5;
+    int InitDrawCount = 2;
+    int MaxDrawCountPerTurn = 1;
     int MaxHandCardCount = 10;
     bool ShouldDiscardCard = true;
     Ref<CardPileDisplayer> drawPile;

@@ -31,8 +31,8 @@ public:
 
     int Width = 0;
     int Length = 0;
-    float gridWidth = 0.19f;
-    float gridLength = 0.21f;
+    float gridWidth = 1;
+    float gridLength = 1;
     // Row-major.
     std::vector<Ref<CardGrid>> grids;
     bool hasTriggeredGraffitiDialogThisBattle = false;

@@ -45,7 +45,8 @@ public:
     int GetCardIndex(const Ref<CardDriver>& driver) const;
 
     void UpdateCardTransform(float stagger = 0);
-    // Each layout is placed for one view and lies outside the other, so only the states choose it.
+    // Each layout is placed for one view, and the fan lies below the hand view's sight, so only the views choose it:
+    // the fixed-camera setting leaves the layout alone.
     void UpdateLayout(bool isVertical);
     // In rows beside the board, rather than in a fan.
     bool IsVertical() const { return displayMode_ == &verticalDisplayMode; }

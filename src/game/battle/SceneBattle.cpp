@@ -29,7 +29,7 @@ void SceneBattle::Init(Shared<const BattleConfig> config) {
 }
 
 Routine SceneBattle::OnBeginEnter() {
-    if (config_) battleManager->uiManager->FadeEnterOrQuit(true);
+    if (config_) battleManager->UIFadeInOrOut(true);
     co_return;
 }
 
@@ -56,7 +56,7 @@ Routine SceneBattle::OnBeginExit() {
     StopPlay();
     if (opponent_) co_await opponent_->Hide();
     ChildObjectExitAnimation();
-    battleManager->uiManager->FadeEnterOrQuit(false);
+    battleManager->UIFadeInOrOut(false);
     Object()->GetInChildren<GridManager>()->CleanAllCards();
     GameGlobalConfigSet::ClearStaticValue();
     co_await NextFrame();
@@ -76,6 +76,7 @@ void SceneBattle::StopPlay() {
 
 void SceneBattle::AddAddtionalScript() {
     for (const std::string& name : config_->AdditionalBattleSceneScriptList) {
+        if (name.empty()) continue;
         const ComponentClass* script = ComponentClass::Find(name);
         if (!script) {
             Log::Warning("[SceneBattle] Failed to resolve AdditionalBattleSceneScriptList type: {}", name);

@@ -24,8 +24,8 @@ public:
     void Clear() { SetSun(0); }
     void UpdateView();
 
-    int InitialSunCount = 3;
-    int SunCountPerTurn = 3;
+    int InitialSunCount = 2;
+    int SunCountPerTurn = 1;
     bool ShouldClearSunPerTurn = true;
     int CurrentSunCount = 0;
     // The figure shown after the slash; not a limit.

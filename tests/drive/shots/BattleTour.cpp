@@ -1,6 +1,7 @@
 #include "drive/FullBoard.h"
 #include "drive/shots/Shots.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
 #include "game/cards/CardDriver.h"
 
@@ -15,8 +16,21 @@ Vec2 PointOfHeld(CardType type) {
     throw DriveError("the hand holds no " + EnumName(type));
 }
 
+Vec2 PointOfPlanted(int row, int col) {
+    const auto planted = GridManager::Instance()->GetGrid(row, col)->GetCardDriver();
+    if (!planted) throw DriveError(fmt::format("no card stands on ({}, {})", row, col));
+    return GameSession::Find(planted->Object()).value().point;
+}
+
+// On the bare table beside the board, so that no card is raised and no tooltip covers one.
+void RestPointer(GameSession& game) {
+    game.Hover(Vec2(Screen::Size()) * Vec2(0.2f, 0.4f));
+    game.Idle();
+}
+
 void VisitBattle(GameSession& game, const Snap& snap) {
     game.EnterBattle("court_weak_1");
+    RestPointer(game);
     snap("board");
 
     game.Press(Key::W);
@@ -36,6 +50,29 @@ void VisitBattle(GameSession& game, const Snap& snap) {
 
     game.Click("Cell_1_2");
     game.Idle();
+
+    // A card aimed at one plant outlines every plant it may take.
+    game.Click(PointOfHeld(SunArmor));
+    game.Idle();
+    game.Hover(PointOfPlanted(1, 2));
+    game.Idle();
+    snap("skill_targeting");
+    game.Click(GameSession::PointOf("Cell_1_2"), kRightButton);
+    game.Idle();
+
+    // The line runs from the plant taken first to the cell under the pointer.
+    BattleManager::Instance()->JoinCardInHand(Transplant);
+    game.Idle();
+    game.Click(PointOfHeld(Transplant));
+    game.Idle();
+    game.Click(PointOfPlanted(1, 2));
+    game.Idle();
+    game.Hover(GameSession::PointOf("Cell_0_0"));
+    game.Idle();
+    snap("two_step");
+    game.Click(GameSession::PointOf("Cell_0_0"), kRightButton);
+    game.Idle();
+
     game.Hover(PointOfHeld(SunSlash));
     game.Idle();
     snap("hover");
@@ -47,6 +84,7 @@ void VisitBattle(GameSession& game, const Snap& snap) {
 
 void VisitBeach(GameSession& game, const Snap& snap) {
     game.EnterBattle("beach_boss_fight");
+    RestPointer(game);
     snap("board");
     game.Click("EndTurn");
     game.Wait(0.5f);
@@ -57,6 +95,7 @@ void VisitBeach(GameSession& game, const Snap& snap) {
 
 void VisitFullBoard(GameSession& game, const Snap& snap) {
     SetUpFullBoard(game);
+    RestPointer(game);
     snap("board");
     game.Click("EndTurn");
     game.Wait(2.6f);

@@ -1,7 +1,7 @@
 // Every class and object template that a definition names is registered.
 
 #include "drive/validate/Validation.h"
-#include "framework/registry/ComponentClass.h"
+#include "game/services/definitions/BattleConfig.h"
 #include "game/services/definitions/CardSkillSO.h"
 #include "game/services/definitions/CardUsageSO.h"
 #include "game/services/definitions/ItemSO.h"
@@ -25,7 +25,8 @@ void CheckClasses(Validation& validation) {
     }
     for (const auto& battle : validation.All<BattleConfig>()) {
         for (const std::string& script : battle->AdditionalBattleSceneScriptList) {
-            require(*battle, ComponentClass::Find(script), "AdditionalBattleSceneScriptList", script);
+            validation.Require(*battle, BattleConfig::IsValidAdditionalBattleSceneScript(script),
+                               "AdditionalBattleSceneScriptList: nothing is registered as '{}'", script);
         }
     }
     for (const auto& field : validation.All<BattleEnvironmentSO>()) {

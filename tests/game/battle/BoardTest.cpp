@@ -1,6 +1,9 @@
 #include "framework/event/EventMgr.h"
+#include "framework/event/EventMgrCoroutine.h"
+#include "game/battle/SunManager.h"
 #include "game/cards/usage/GridIndicator.h"
 #include "game/cards/usage/GridIndicatorHoverTip.h"
+#include "game/services/messages/EventDefine_Game.h"
 #include "support/Battle.h"
 
 using testing::ElementsAre;
@@ -59,3 +62,44 @@ TEST_F(Board, OutlinesOfOneCellShareATipThatEndsWithTheLast) {
     Step(2);
     EXPECT_FALSE(cell->Object()->Get<GridIndicatorHoverTip>());
 }
+
+namespace {
+
+// The parts as they are before a room gives them its own values.
+using LeftAlone = EngineTest;
+
+class SunCounter final : public Component, public ISunUIRenderer {
+public:
+    void SetSunCountText(int currentSunCount, int maxSunCount) override {
+        shown = fmt::format("{}/{}", currentSunCount, maxSunCount);
+    }
+    void FlySunToken(Vec3) override {}
+
+    std::string shown;
+};
+
+TEST_F(LeftAlone, TheSunOpensAtTwoOverOneAndCellsAreOneWide) {
+    const auto managers = SceneObject::Create("Managers");
+    const auto counter = managers->Add<SunCounter>();
+    const auto sun = managers->Add<SunManager>();
+    sun->Init(counter);
+    EXPECT_EQ(counter->shown, "2/1");
+    Start(EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleStartCoroutine>());
+    Start(EventMgrCoroutine::Trigger<EventDefine_Game::OnBattleEndCoroutine>());
+    Step();
+    EXPECT_EQ(counter->shown, "1/1");
+
+    const auto root = SceneObject::Create("Root");
+    root->SetPosition({1, 0, 2});
+    const auto board = managers->Add<GridManager>();
+    board->SetStartRoot(root);
+    board->Init(BattleEnvironmentSO{});
+    const auto cell = board->GetGrid(2, 3);
+    EXPECT_EQ(cell, board->grids[13]);
+    EXPECT_LT(glm::distance(cell->Position(), root->Position() + Vec3(3.5f, 0, 2.5f)), 0.0001f);
+
+    const auto deck = managers->Add<DeckManager>();
+    EXPECT_EQ(std::pair(deck->InitDrawCount, deck->MaxDrawCountPerTurn), std::pair(2, 1));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/event/EventMgr.h"
@@ -243,13 +244,23 @@ TEST_F(BattleInput, ACardThatDiesUnderThePointerTakesItsArrowsAlong) {
     }
 }
 
+// Each layout is placed for its own view, and the fan lies below the hand view's sight.
 TEST_F(BattleInput, TheHandStaysInViewWhenTheCameraSettingChanges) {
     const Unit held = PlantCard();
-    Settle();
-    const Vec3 place = held->Position();
-    for (const bool fixed : {true, false}) UserSetting::OnCameraFixedChange.Invoke(fixed);
-    Settle();
-    EXPECT_LT(glm::distance(held->Position(), place), 0.001f);
+    for (const Key view : {Key::S, Key::W}) {
+        Tap(view);
+        Settle();
+        const Vec3 place = held->Position();
+        for (const bool fixed : {true, false}) {
+            UserSetting::SetIsCameraFixed(fixed);
+            Settle();
+            const Vec2 seen(Camera::Main()->WorldToScreen(held->Position()));
+            EXPECT_TRUE(glm::all(glm::greaterThan(seen, Vec2(0))) &&
+                        glm::all(glm::lessThan(seen, Vec2(Screen::Size()))))
+                << "fixed " << fixed << " in the " << (view == Key::W ? "hand" : "board") << " view";
+        }
+        EXPECT_LT(glm::distance(held->Position(), place), 0.001f);
+    }
 }
 
 TEST_F(BattleInput, TheEnemyViewShowsRangesAndMayEndTheTurn) {

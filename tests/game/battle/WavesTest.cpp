@@ -1,9 +1,12 @@
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/battle/BattleRewards.h"
 #include "game/battle/EnemyGenerator.h"
+#include "game/battle/SceneBattle.h"
 #include "game/battle/waves/AutoBattleConfigGenerator.h"
+#include "game/battle/waves/SpecialLevelDesign.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/GameGloabalState.h"
 #include "game/run/Player.h"
@@ -188,9 +191,10 @@ TEST_F(Outcome, TheEnemyThatEndsTheRunDoesNotWinItTheBattle) {
 
 TEST_F(BossBattle, TheCourtBossKeepsSummoningUntilItsDeathWins) {
     setup.config.turnList.clear();
-    setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "NoSuchScript"};
+    setup.config.AdditionalBattleSceneScriptList = {"CourtBossFightLevelDesign", "", "NoSuchScript"};
     const Unit boss = Enemy({3, 2}, {.boss = true, .type = CardType::Boss1});
-    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::EndsWith("NoSuchScript")));
+    EXPECT_THAT(TakeWarnings(), testing::AllOf(testing::Contains(testing::EndsWith("type: NoSuchScript")),
+                                               testing::Not(testing::Contains(testing::EndsWith("type: ")))));
     EndTurn();
     EXPECT_TRUE(EnemyGenerator::Instance()->HasUpcomingEnemyCard());
     Kill(boss);
@@ -209,4 +213,33 @@ TEST_F(BossBattle, ASunkenShipBringsACaptainWhoseDeathWins) {
     EXPECT_EQ(Unit(enemies[0]).Type(), CardType::PirateCaptain);
     Kill(enemies[0]);
     EXPECT_TRUE(IsWon());
+}
+
+TEST_F(BossBattle, TheStormRocksTheFreeViewsAndTheResolutionUntilTheDesignGoes) {
+    setup.config.AdditionalBattleSceneScriptList = {"BeachBossFightLevelDesign"};
+    Begin();
+    const auto room = Manager()->Object()->GetInParent<SceneBattle>()->Object();
+    const auto rocks = [&](const char* group, const char* name) {
+        const auto camera = room->Find(group)->Find(name)->Get<VirtualCamera>();
+        const Quat before = camera->Pose().rotation;
+        StepSeconds(0.5f);
+        return glm::degrees(glm::angle(glm::inverse(before) * camera->Pose().rotation)) > 0.01f;
+    };
+    const auto rocking = [&] {
+        std::vector<std::string> moving;
+        for (const char* group : {"DefaultCamera", "DisplayCamera"}) {
+            for (const char* name : {"Fixed", "UnFixed"}) {
+                if (rocks(group, name)) moving.push_back(fmt::format("{}/{}", group, name));
+            }
+        }
+        for (const char* name : {"ObserveCamera", "PileCamera", "WaveCamera"}) {
+            if (rocks("CommonCameras", name)) moving.push_back(fmt::format("CommonCameras/{}", name));
+        }
+        return moving;
+    };
+    EXPECT_THAT(rocking(),
+                testing::ElementsAre("DefaultCamera/UnFixed", "DisplayCamera/UnFixed", "CommonCameras/ObserveCamera"));
+
+    room->Get<SpecialLevelDesign>()->SetEnabled(false);
+    EXPECT_THAT(rocking(), testing::IsEmpty());
 }

@@ -59,6 +59,18 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
     }
 }
 
+TEST_F(DefinitionFiles, ASourceFolderIsRefusedWholeAndTheIndexKept) {
+    assets.Add("CardConfig/Kept.json", "{}");
+    TempFolder source;
+    source.Write("CardConfig/Other.json", "{}");
+    source.Write("Image/UI/Button.svg", "<svg/>");
+    EXPECT_THAT([&] { AssetIndex::SetRoot(source.Path()); },
+                ThrowsMessage<AssetError>(AllOf(HasSubstr(source.Path()), HasSubstr("Image/UI/Button.svg"),
+                                                HasSubstr("<build>/share/mirefold"))));
+    EXPECT_TRUE(AssetIndex::Exists("CardConfig/Kept", AssetKind::Definition));
+    EXPECT_FALSE(AssetIndex::Exists("CardConfig/Other", AssetKind::Definition));
+}
+
 TEST_F(DefinitionFiles, ARepeatedCardTypeIsFatalAndNamesBothFiles) {
     assets.Add("CardConfig/A.json", R"({"CardType": "Thistle"})");
     assets.Add("CardConfig/Deep/B.json", R"({"CardType": "Thistle"})");
@@ -101,28 +113,53 @@ TEST_F(DefinitionFiles, ACardThatDoesNotLoadIsReportedWithWhatItBreaksAndNoMore)
 
 TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
     assets.Add("CardConfig/Lost.json", R"({"CardType": "Thistle", "CardArt": "Image/None"})");
-    assets.Add("BattleEnvironment/Field.json", "{}");
-    assets.Add("BattleConfig/Twice.json",
-               R"({"EnvironmentSO": "Field", "turnList": [{"CardSetList": [{"col": 1}, {"col": 1}]}]})");
+    assets.Add("CardConfig/Walker.json", R"({"CardType": "NormalZombie"})");
+    assets.Add("CardConfig/Slash.json", R"({"CardType": "SunSlash", "CardClass": "Skill"})");
+    assets.Add("CardConfig/Pod.json", R"({"CardType": "Podslinger"})");
+    assets.Add("BattleEnvironment/Field.json",
+               R"({"PlantableRowList": [5], "specialGridList": [{"row": 0, "col": 9}]})");
+    assets.Add("BattleConfig/Twice.json", R"({
+        "EnvironmentSO": "Field", "OverrideMusic": true, "AdditionalBattleSceneScriptList": ["", "NoSuchDesign"],
+        "initialCardConfig": [{"row": 4, "col": 0, "cardType": "NormalZombie"},
+                              {"row": 4, "col": 0, "cardType": "NormalZombie"},
+                              {"row": 2, "col": 7, "cardType": "SunSlash"}],
+        "turnList": [{"CardSetList": [{"col": 1, "type": "NormalZombie"}, {"col": 1, "type": "Podslinger"}]}]})");
     assets.Add("BattleConfig/Deep/Twice.json", R"({"EnvironmentSO": "Field"})");
     assets.Add("MapConfig/Map.json", R"({"BossEnemyPool": ["Twice"]})");
+    assets.Add("MergeConfig/A.json", R"({"cardA": "SunSlash", "cardB": "NormalZombie", "cardOutput": "SunSlash"})");
+    assets.Add("MergeConfig/B.json", R"({"cardA": "NormalZombie", "cardB": "SunSlash", "cardOutput": "Podslinger"})");
     assets.Add("CardConfigs/Stray.json", "{}");
     assets.Add("AudioAssets/Hush.json", R"({"audios": ["Sound/Hush"], "pitch": 0})");
     assets.Add("SkillConfig/Venom.json", "{}");
     assets.Add("ItemConfig/Odd.json",
                R"({"item": {"type": "Socks", "Name": "袜", "Description": "{Venom*}{CardType.Lost}{Nope}{Venom"}})");
-    EXPECT_THAT(
-        FindAssetProblems(),
-        testing::IsSupersetOf({"CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
-                               "CardConfig/Lost.json: cannot be met in play",
-                               "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
-                               "BattleConfig/Twice.json: the name Twice is also that of BattleConfig/Deep/Twice.json",
-                               "MapConfig/Map.json: WeakEnemyPool: is empty",
-                               "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
-                               "CardConfigs/Stray.json: nothing reads this file",
-                               "AudioAssets/Hush.json: pitch: must be at least 0.01",
-                               "ItemConfig/Odd.json: the description would show {Nope}",
-                               "ItemConfig/Odd.json: the description would show {Venom}"}));
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems,
+                testing::IsSupersetOf({
+                    "CardConfig/Lost.json: CardArt: there is no asset 'Image/None'",
+                    "CardConfig/Lost.json: cannot be met in play",
+                    "BattleEnvironment/Field.json: row 5 is off the field",
+                    "BattleEnvironment/Field.json: specialGridList: (0, 9) is off the field",
+                    "BattleConfig/Twice.json: OverrideMusic and OverrideMusicClip go together",
+                    "BattleConfig/Twice.json: AdditionalBattleSceneScriptList: nothing is registered as 'NoSuchDesign'",
+                    "BattleConfig/Twice.json: initialCardConfig: (4, 0) is off the field or taken",
+                    "BattleConfig/Twice.json: initialCardConfig: (2, 7) is off the field or taken",
+                    "BattleConfig/Twice.json: initialCardConfig: SunSlash is no enemy creature",
+                    "BattleConfig/Twice.json: turnList[0]: lane 1 is off the field or taken",
+                    "BattleConfig/Twice.json: turnList[0]: Podslinger is no enemy creature",
+                    "BattleConfig/Twice.json: the name Twice is also that of BattleConfig/Deep/Twice.json",
+                    "MapConfig/Map.json: WeakEnemyPool: is empty",
+                    "MapConfig/Map.json: BossEnemyPool: the battleType of Twice is Normal",
+                    "MergeConfig/B.json: the pair NormalZombie + SunSlash is also that of MergeConfig/A.json",
+                    "CardConfigs/Stray.json: nothing reads this file",
+                    "AudioAssets/Hush.json: pitch: must be at least 0.01",
+                    "ItemConfig/Odd.json: the description would show {Nope}",
+                    "ItemConfig/Odd.json: the description would show {Venom}",
+                }));
+    for (const char* allowed :
+         {"NormalZombie is no enemy creature", "AdditionalBattleSceneScriptList: nothing is registered as ''"}) {
+        EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr(allowed))));
+    }
 }
 
 TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {

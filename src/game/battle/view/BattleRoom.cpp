@@ -12,6 +12,7 @@
 #include "game/battle/EnvironmentMgr.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/SceneBattle.h"
+#include "game/battle/SunManager.h"
 #include "game/battle/states/StateBattle.h"
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/states/StateDisplay.h"
@@ -43,6 +44,15 @@ constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
 constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
 
 constexpr Vec3 kDealPosition{-0.5f, 0.25f, -0.618f};
+
+// A cell is a little larger than a card, with a seam between neighbours.
+constexpr float kCellWidth = 0.19f;
+constexpr float kCellLength = 0.21f;
+// Enough sun and cards that every turn offers a choice between planting, merging and spells.
+constexpr int kOpeningSun = 3;
+constexpr int kSunPerTurn = 3;
+constexpr int kOpeningDraw = 5;
+constexpr int kDrawPerTurn = 5;
 
 Ref<VirtualCamera> AddCamera(const Ref<SceneObject>& parent, std::string name, const Viewpoint& view) {
     const auto object = parent->CreateChild(std::move(name), view.Position());
@@ -96,6 +106,8 @@ Ref<HandManager> AddHand(const Ref<SceneObject>& room) {
 Ref<DeckManager> AddDeck(const Ref<SceneObject>& room) {
     const auto object = room->CreateChild("Piles");
     const auto deck = object->Add<DeckManager>();
+    deck->InitDrawCount = kOpeningDraw;
+    deck->MaxDrawCountPerTurn = kDrawPerTurn;
     deck->drawPile = object->Add<CardPileDisplayer>();
     deck->discardPile = object->Add<CardPileDisplayer>();
     deck->exhaustPile = object->Add<CardPileDisplayer>();
@@ -103,7 +115,8 @@ Ref<DeckManager> AddDeck(const Ref<SceneObject>& room) {
     return deck;
 }
 
-void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
+// Returns the object that holds the cameras of the views that look over the whole board.
+Ref<SceneObject> AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     const auto object = room->CreateChild("States");
     const auto boardView = object->Add<StateDefault>();
     boardView->DefaultCamera = AddCameraGroup(room, "DefaultCamera", kBoardView);
@@ -113,17 +126,21 @@ void AddStates(const Ref<SceneObject>& room, BattleManager& battle) {
     handView->dragMgr = object->Add<CardDraggerMgr>(Layer::Card);
     handView->CardReadyPosition = AddCardPlace(object, "CardReady", kHandView, {0.78f, 0.16f}, 0.92f);
 
+    // The resolution is watched from where the enemy view looks.
+    const auto commonCameras = room->CreateChild("CommonCameras");
+    const auto watch = AddCamera(commonCameras, "ObserveCamera", kResolutionView);
     const auto resolution = object->Add<StateBattle>();
-    resolution->virtualCamera = AddCamera(room, "ResolutionCamera", kResolutionView);
+    resolution->virtualCamera = watch;
     resolution->battleUImgr = battle.uiManager;
 
     const auto enemyView = object->Add<StateObserve>();
-    enemyView->virtualCamera = AddCamera(room, "ObserveCamera", kResolutionView);
+    enemyView->virtualCamera = watch;
 
     const auto pileView = object->Add<StateDraw>();
-    pileView->pileCamera = AddCamera(room, "PileCamera", kResolutionView);
+    pileView->pileCamera = AddCamera(commonCameras, "PileCamera", kResolutionView);
 
     battle.GetFSM().stateList = {boardView, handView, resolution, enemyView, pileView, object->Add<StateDoNothing>()};
+    return commonCameras;
 }
 
 // Where the pointer meets the table: dragged cards and targeting lines follow it there.
@@ -140,17 +157,21 @@ void BuildBattleRoom(const Ref<SceneObject>& room) {
     const auto battle = managers->Add<BattleManager>();
     managers->Add<AttackRangeRender>();
     battle->sunMgr = managers->Add<SunManager>();
+    battle->sunMgr->InitialSunCount = kOpeningSun;
+    battle->sunMgr->SunCountPerTurn = kSunPerTurn;
     battle->DeckMgr = AddDeck(room);
     battle->uiManager = BattleUImanager::Build(room, *battle->DeckMgr);
 
     const auto field = room->CreateChild("Field");
     battle->environmentMgr = field->Add<EnvironmentMgr>();
-    battle->environmentMgr->gridManager = managers->Add<GridManager>();
+    const auto board = managers->Add<GridManager>();
+    board->gridWidth = kCellWidth;
+    board->gridLength = kCellLength;
+    battle->environmentMgr->gridManager = board;
 
     const auto enemies = managers->Add<EnemyGenerator>();
-    enemies->cardDisplayCamera = AddCamera(room, "WaveCamera", kResolutionView);
     enemies->indicatorUI = battle->uiManager->nextTurnEnemyIndicatorUI;
-    AddStates(room, *battle);
+    enemies->cardDisplayCamera = AddCamera(AddStates(room, *battle), "WaveCamera", kResolutionView);
 
     const auto scene = room->Add<SceneBattle>();
     scene->battleManager = battle;

@@ -1,3 +1,6 @@
+#include <optional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/VirtualCamera.h"
@@ -29,7 +32,7 @@ public:
         EventMgrCoroutine::AddListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains},
                                                 kAfterTheDraw);
         CaptureCameras();
-        SetWobble(kSwellAmplitude, kSwellFrequency);
+        StartWobble();
         storm_ = LightningStormSimulator::Build(Object());
         storm_->flashIntensity = kFlashIntensity;
         storm_->thunderVolume = kThunderVolume;
@@ -42,15 +45,13 @@ public:
         SpecialLevelDesign::OnDisable();
         EventMgrCoroutine::RemoveListener<TurnEnd>({this, &BeachBossFightLevelDesign::SpawnPendingPirateCaptains});
         pendingPirateCaptainCols_.clear();
-        SetWobble(0, 0);
+        StopWobble();
         if (storm_) storm_->Object()->Destroy();
     }
 
 private:
     using TurnEnd = EventDefine_Game::OnBattleEndCoroutine;
     static constexpr int kAfterTheDraw = -100;
-    static constexpr float kSwellAmplitude = 1;
-    static constexpr float kSwellFrequency = 0.5f;
     static constexpr float kFlashIntensity = 0.55f;
     static constexpr float kThunderVolume = 0.6f;
 
@@ -79,24 +80,43 @@ private:
         return false;
     }
 
-    // A player who has fixed the camera keeps a steady board view.
+    // The board and hand views' free cameras, and the common one from which the resolution is watched: a player who
+    // has fixed the camera chooses cards from a steady view.
     void CaptureCameras() {
         if (!capturedCameras_.empty()) return;
-        const auto boardView = Object()->Find("DefaultCamera");
-        const auto steady = boardView ? boardView->Find("Fixed") : nullptr;
-        capturedCameras_ = Object()->GetAllInChildren<VirtualCamera>();
-        std::erase_if(capturedCameras_, [&](const auto& camera) { return camera->Object() == steady; });
+        for (const auto& [group, name] : kRockingCameras) {
+            const auto holder = Object()->Find(group);
+            const auto object = holder ? holder->Find(name) : nullptr;
+            if (const auto camera = object ? object->Get<VirtualCamera>() : nullptr) capturedCameras_.push_back(camera);
+        }
         Log::Info("EnsureCamera : CameraCount:{}", capturedCameras_.size());
     }
 
-    void SetWobble(float amplitude, float frequency) {
+    void StartWobble() {
         for (const auto& camera : capturedCameras_) {
             if (!camera) continue;
-            camera->noiseAmplitude = amplitude;
-            camera->noiseFrequency = frequency;
+            if (noiseProfile) camera->noiseProfile = *noiseProfile;
+            camera->noiseFrequency = noiseFrequency;
+            camera->noiseAmplitude = noiseAmplitude;
         }
     }
 
+    void StopWobble() {
+        for (const auto& camera : capturedCameras_) {
+            if (!camera) continue;
+            camera->noiseAmplitude = 0;
+            camera->noiseFrequency = 0;
+        }
+    }
+
+    static constexpr std::pair<const char*, const char*> kRockingCameras[] = {
+        {"DefaultCamera", "UnFixed"}, {"DisplayCamera", "UnFixed"}, {"CommonCameras", "ObserveCamera"}};
+    // A deck in a heavy swell: with the gains below, a degree or so either way, once in about four seconds.
+    static constexpr CameraNoiseProfile kSwell{.degrees = 50, .pace = 6.25f};
+
+    std::optional<CameraNoiseProfile> noiseProfile = kSwell;
+    float noiseFrequency = 0.04f;
+    float noiseAmplitude = 0.04f;
     std::vector<int> pendingPirateCaptainCols_;
     std::vector<Ref<VirtualCamera>> capturedCameras_;
     Ref<LightningStormSimulator> storm_;

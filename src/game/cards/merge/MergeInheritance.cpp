@@ -35,6 +35,11 @@ void TransferPositiveBuffs(const Card& source, Card& target) {
     }
 }
 
+// The defence setter keeps the sum within its bounds.
+void TransferArmror(const Card& source, Card& target) {
+    target.cardData->SetDefence(target.cardData->Defence() + source.cardData->Defence());
+}
+
 } // namespace
 
 void InheritFromIngredients(Card& merged, const Card& cardA, const Card& cardB) {
@@ -45,6 +50,7 @@ void InheritFromIngredients(Card& merged, const Card& cardA, const Card& cardB) 
         TransferPositiveBuffs(cardB, merged);
     }
     if (PlayerOwns(ItemType::QuanJiaFu)) {
-        merged.cardData->SetDefence(merged.cardData->Defence() + cardA.cardData->Defence() + cardB.cardData->Defence());
+        TransferArmror(cardA, merged);
+        TransferArmror(cardB, merged);
     }
 }

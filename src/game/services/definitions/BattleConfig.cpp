@@ -1,6 +1,7 @@
 #include "game/services/definitions/BattleConfig.h"
 
 #include "engine/assets/JsonRecord.h"
+#include "framework/registry/ComponentClass.h"
 
 void BattleConfig::AcurateCardSet::Fields(JsonRecord& json) {
     json("row", row);
@@ -28,4 +29,8 @@ void BattleConfig::Fields(JsonRecord& json) {
     json("OverrideMusic", OverrideMusic);
     json.Asset("OverrideMusicClip", OverrideMusicClip, AssetKind::Sound);
     json("AdditionalBattleSceneScriptList", AdditionalBattleSceneScriptList);
+}
+
+bool BattleConfig::IsValidAdditionalBattleSceneScript(std::string_view name) {
+    return name.empty() || ComponentClass::Find(name) != nullptr;
 }

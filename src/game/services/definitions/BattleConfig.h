@@ -1,6 +1,7 @@
 #pragma once
 // The definition of one battle, listed by ConfigLoader. A save refers to it by its name.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Definition.h"
@@ -39,6 +40,8 @@ struct BattleConfig : Definition {
     static constexpr const char* kFolder = "BattleConfig";
 
     void Fields(JsonRecord& json) override;
+    // Whether the battle room can add what an entry names. The room skips a blank one, so that is valid too.
+    static bool IsValidAdditionalBattleSceneScript(std::string_view name);
 
     BattleType battleType = BattleType::Normal;
     NPCType OpoonentType = NPCType::Zombie;
