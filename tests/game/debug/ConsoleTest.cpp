@@ -1,5 +1,6 @@
 #include "drive/GameState.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
 #include "framework/console/Command.h"
 #include "framework/console/InputAdviser.h"
 #include "game/battle/BattleManager.h"
@@ -90,6 +91,25 @@ TEST_F(Console, SuggestsAndCompletesTheLastWord) {
         {"deck a", "deck add"}, {"save", "Save"}, {"draw 4", "draw 4"}, {"win x", "win x"}, {"act stor", "act Store"}};
     for (const auto& [typed, completed] : completions) EXPECT_EQ(InputAdviser::GetBestComplement(typed), completed);
     EXPECT_GT(InputAdviser::GetSuggestions("events open ", 20)->size(), 1);
+}
+
+TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
+    const auto list = View()->selector->Object();
+    const auto shown = [&list] { return list->IsActiveSelf() ? list->GetInChildren<Text>()->GetText() : ""; };
+    game.Console("pool stats c");
+    EXPECT_THAT(shown(), testing::StartsWith("act\ncamera\ndeck\n"));
+    EXPECT_THAT(shown(), testing::EndsWith("\nsun\nwin"));
+    const Vec2 atTheStart = RectOf(list)->AnchoredPosition();
+    EXPECT_EQ(atTheStart - RectOf(GameSession::Find("ConsoleInput").value().object)->AnchoredPosition(), Vec2(0, 20));
+
+    const std::string longId(100, 'x');
+    game.Type("events open " + longId);
+    game.Step();
+    EXPECT_NE(shown(), "");
+    EXPECT_EQ(RectOf(list)->AnchoredPosition() - atTheStart, Vec2(5 * (12 + longId.size()), 0));
+    game.Press(Key::Return);
+    TakeErrors();
+    EXPECT_EQ(RectOf(list)->AnchoredPosition(), atTheStart);
 }
 
 TEST_F(Console, KeepsItsHistoryAndItsLatestLines) {
