@@ -9,6 +9,7 @@
 #include "game/cards/deck/CardInventory.h"
 #include "game/debug/console/GameConsoleController.h"
 #include "game/debug/console/SimpleConsoleRenderer.h"
+#include "game/events/GameEventPanel.h"
 #include "game/run/RogueManager.h"
 #include "game/services/messages/EventDefine_Dialog.h"
 #include "game/services/messages/GameEventMessage.h"
@@ -238,6 +239,18 @@ TEST_F(Console, CountsInABattleAreTheLinesOwnUpToTheirGuards) {
         game.Console(line);
         EXPECT_EQ(battle->GetSunCount(), total) << "'" << line << "'";
     }
+}
+
+TEST_F(Console, TheTestEventShowsBehindTheOpenConsole) {
+    game.Press(Key::BackQuote);
+    game.Click("TESTEvent");
+    EXPECT_THAT(TakeErrors(), ElementsAre("game event manager is null"));
+
+    game.EnterRoom(SceneType::OverWorld);
+    game.Press(Key::BackQuote);
+    game.Click("TESTEvent");
+    EXPECT_TRUE(GameEventPanel::Instance()->IsOpen());
+    EXPECT_TRUE(View()->IsEnable());
 }
 
 TEST_F(Console, NoLineBreaksTheMenu) {
