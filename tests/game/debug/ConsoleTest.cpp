@@ -3,10 +3,12 @@
 #include "engine/ui/Text.h"
 #include "framework/cmd/CmdSequenceManager.h"
 #include "framework/console/Command.h"
+#include "framework/console/CommandParameterHintRegistry.h"
 #include "framework/console/InputAdviser.h"
 #include "framework/event/EventMgr.h"
 #include "game/battle/BattleManager.h"
 #include "game/cards/deck/CardInventory.h"
+#include "game/debug/commands/BattleCmds.h"
 #include "game/debug/console/GameConsoleController.h"
 #include "game/debug/console/SimpleConsoleRenderer.h"
 #include "game/events/GameEventPanel.h"
@@ -16,8 +18,10 @@
 #include "support/GameTest.h"
 
 using Quillon::SimpleConsole::Command;
+using Quillon::SimpleConsole::CommandParameterHintRegistry;
 using Quillon::SimpleConsole::InputAdviser;
 using Quillon::SimpleConsole::UTILS;
+using Quillon::SimpleConsole::Words;
 using testing::ElementsAre;
 
 namespace {
@@ -97,6 +101,14 @@ TEST_F(Console, SuggestsAndCompletesTheLastWord) {
         {"deck a", "deck add"}, {"save", "Save"}, {"draw 4", "draw 4"}, {"win x", "win x"}, {"act stor", "act Store"}};
     for (const auto& [typed, completed] : completions) EXPECT_EQ(InputAdviser::GetBestComplement(typed), completed);
     EXPECT_GT(InputAdviser::GetSuggestions("events open ", 20)->size(), 1);
+
+    // A later list replaces the events' own, and an empty one leaves the line to the parameter's type.
+    const auto words = [](Words listed) { return [listed] { return listed; }; };
+    CommandParameterHintRegistry::Register("BattleCmds::OpenEventById", 0, words({"grove", "bog"}));
+    EXPECT_THAT(*InputAdviser::GetSuggestions("events open ", 20), ElementsAre("bog", "grove"));
+    CommandParameterHintRegistry::Register("BattleCmds::OpenEventById", 0, words({}));
+    EXPECT_EQ(InputAdviser::GetBestComplement("events open "), "events open Input string");
+    BattleCmds::RegisterEventConsoleHints();
 }
 
 TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
