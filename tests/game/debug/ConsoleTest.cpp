@@ -131,8 +131,8 @@ TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
 }
 
 TEST_F(Console, OpensOnlyForAFreeKeyboardAndTellsTheDialogsOnce) {
-    int openings = 0;
-    EventMgr::AddListener<EventDefine_Dialog::Special::OnPlayerOpenConsole>({this, [&] { ++openings; }});
+    const auto openings = MakeShared<int>(0);
+    EventMgr::AddListener<EventDefine_Dialog::Special::OnPlayerOpenConsole>({this, [openings] { ++*openings; }});
     MyInput::Handle("Dialog");
     for (const Key key : {Key::BackQuote, Key::Escape}) {
         game.Press(key);
@@ -144,10 +144,10 @@ TEST_F(Console, OpensOnlyForAFreeKeyboardAndTellsTheDialogsOnce) {
     game.Press(Key::BackQuote);
     SimpleConsole::Instance()->OpenConsole();
     EXPECT_TRUE(View()->IsEnable());
-    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(*openings, 1);
     game.Press(Key::BackQuote);
     game.Press(Key::BackQuote);
-    EXPECT_EQ(openings, 2);
+    EXPECT_EQ(*openings, 2);
 }
 
 TEST_F(Console, IgnoresALogLineOnlyAtItsOwnLevel) {
@@ -216,30 +216,32 @@ TEST_F(Console, ChangesTheRunOnlyAsTheLineSays) {
     for (const char* line : {"money add -5", "money add 0"}) game.Console(line);
     EXPECT_EQ(run->player->data->Money(), money);
 
-    int changes = 0;
-    run->GetPlayerCardInventory()->OnInventoryChange.Add({this, [&](const CardDataList&) { ++changes; }});
+    const auto changes = MakeShared<int>(0);
+    run->GetPlayerCardInventory()->OnInventoryChange.Add({this, [changes](const CardDataList&) { ++*changes; }});
     game.Console("deck clear");
     EXPECT_TRUE(run->GetPlayerCardInventory()->CardList().empty());
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(*changes, 0);
     game.Console("deck add Sunflower");
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(*changes, 1);
 }
 
 // Each draw and each sun is the line's own count, but for the guards that keep a count at the limits of int from
 // hanging the battle or overflowing what multiplies by the sun.
 TEST_F(Console, CountsInABattleAreTheLinesOwnUpToTheirGuards) {
     game.EnterBattle("court_weak_1");
-    int draws = 0;
-    EventMgr::AddListener<GameEventMessage::OnDrawCard>({this, [&] { ++draws; }});
-    Log::OnLine().Add({this, [&](LogLevel, const std::string& text) { draws += text.starts_with("Hand is full"); }});
+    // The listeners outlive this body, so they count into a number that they share.
+    const auto draws = MakeShared<int>(0);
+    EventMgr::AddListener<GameEventMessage::OnDrawCard>({this, [draws] { ++*draws; }});
+    Log::OnLine().Add(
+        {this, [draws](LogLevel, const std::string& text) { *draws += text.starts_with("Hand is full"); }});
     // The hand fills first, so the overdrawn cards keep coming round.
     const std::pair<const char*, int> drawn[] = {{"draw 2147483647", 100}, {"draw", 1},  {"draw  5", 1}, {"draw 0", 1},
                                                  {"draw -3", 1},           {"draw 3", 3}};
     for (const auto& [line, count] : drawn) {
-        draws = 0;
+        *draws = 0;
         game.Console(line);
         ASSERT_TRUE(game.WaitUntil([] { return CmdSequenceManager::GlobalSequence()->IsIdle(); }));
-        EXPECT_EQ(draws, count) << "'" << line << "'";
+        EXPECT_EQ(*draws, count) << "'" << line << "'";
     }
 
     const auto battle = BattleManager::Instance();
