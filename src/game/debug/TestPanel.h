@@ -9,4 +9,6 @@ public:
 
     static void ClearInput();
     static void TESTEvent();
+    // The settings have their own gear in every scene, so this button stays greyed and does nothing.
+    static void OpenSetting();
 };

@@ -10,12 +10,15 @@ namespace Game::UI {
 
 class UIRtGrayscaleOverlay final : public Component {
 public:
-    // It comes on only while the settings allow boss screen effects.
+    // It comes on only while the settings allow boss screen effects. Without its shader it says so, and the interface
+    // keeps its colours.
     static void SetEnabled(bool enabled);
     static void ResetState();
 
 private:
     static void EnsureInstance();
+    void InternalSetEnabled(bool enabled);
+    bool HasShader() const;
 
     static inline Ref<UIRtGrayscaleOverlay> instance;
     Ref<ScreenPass> pass_;

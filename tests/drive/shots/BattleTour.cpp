@@ -4,6 +4,7 @@
 #include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
 #include "game/cards/CardDriver.h"
+#include "game/effects/UIRtGrayscaleOverlay.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ void VisitBattle(GameSession& game, const Snap& snap) {
     game.Hover(PointOfHeld(SunSlash));
     game.Idle();
     snap("hover");
+    // The board and the hand keep their colours under the grey heads-up display and description.
+    UIRtGrayscaleOverlay::SetEnabled(true);
+    snap("grey_interface");
+    UIRtGrayscaleOverlay::SetEnabled(false);
 
     game.Press(Key::S);
     game.Idle();

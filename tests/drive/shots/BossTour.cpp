@@ -2,7 +2,6 @@
 #include "game/battle/GridManager.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
-#include "game/effects/UIRtGrayscaleOverlay.h"
 
 namespace {
 
@@ -33,8 +32,6 @@ void VisitCourtBoss(GameSession& game, const Snap& snap) {
     game.Hover(GameSession::Find(boss->Object()).value().point);
     game.SkipDialog();
     snap("rules");
-    UIRtGrayscaleOverlay::SetEnabled(true);
-    snap("grey_interface");
 }
 
 void VisitBeachBoss(GameSession& game, const Snap& snap) {

@@ -1,16 +1,27 @@
 #include "drive/GameState.h"
 #include "engine/core/Strings.h"
+#include "engine/ui/Text.h"
+#include "framework/cmd/CmdSequenceManager.h"
 #include "framework/console/Command.h"
+#include "framework/console/CommandParameterHintRegistry.h"
 #include "framework/console/InputAdviser.h"
+#include "framework/event/EventMgr.h"
 #include "game/battle/BattleManager.h"
+#include "game/cards/deck/CardInventory.h"
+#include "game/debug/commands/BattleCmds.h"
 #include "game/debug/console/GameConsoleController.h"
 #include "game/debug/console/SimpleConsoleRenderer.h"
+#include "game/events/GameEventPanel.h"
 #include "game/run/RogueManager.h"
+#include "game/services/messages/EventDefine_Dialog.h"
+#include "game/services/messages/GameEventMessage.h"
 #include "support/GameTest.h"
 
 using Quillon::SimpleConsole::Command;
+using Quillon::SimpleConsole::CommandParameterHintRegistry;
 using Quillon::SimpleConsole::InputAdviser;
 using Quillon::SimpleConsole::UTILS;
+using Quillon::SimpleConsole::Words;
 using testing::ElementsAre;
 
 namespace {
@@ -90,6 +101,67 @@ TEST_F(Console, SuggestsAndCompletesTheLastWord) {
         {"deck a", "deck add"}, {"save", "Save"}, {"draw 4", "draw 4"}, {"win x", "win x"}, {"act stor", "act Store"}};
     for (const auto& [typed, completed] : completions) EXPECT_EQ(InputAdviser::GetBestComplement(typed), completed);
     EXPECT_GT(InputAdviser::GetSuggestions("events open ", 20)->size(), 1);
+
+    // A later list replaces the events' own, and an empty one leaves the line to the parameter's type.
+    const auto words = [](Words listed) { return [listed] { return listed; }; };
+    CommandParameterHintRegistry::Register("BattleCmds::OpenEventById", 0, words({"grove", "bog"}));
+    EXPECT_THAT(*InputAdviser::GetSuggestions("events open ", 20), ElementsAre("bog", "grove"));
+    CommandParameterHintRegistry::Register("BattleCmds::OpenEventById", 0, words({}));
+    EXPECT_EQ(InputAdviser::GetBestComplement("events open "), "events open Input string");
+    BattleCmds::RegisterEventConsoleHints();
+}
+
+TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
+    const auto list = View()->selector->Object();
+    const auto shown = [&list] { return list->IsActiveSelf() ? list->GetInChildren<Text>()->GetText() : ""; };
+    game.Console("pool stats c");
+    EXPECT_THAT(shown(), testing::StartsWith("act\ncamera\ndeck\n"));
+    EXPECT_THAT(shown(), testing::EndsWith("\nsun\nwin"));
+    const Vec2 atTheStart = RectOf(list)->AnchoredPosition();
+    EXPECT_EQ(atTheStart - RectOf(GameSession::Find("ConsoleInput").value().object)->AnchoredPosition(), Vec2(0, 20));
+
+    const std::string longId(100, 'x');
+    game.Type("events open " + longId);
+    game.Step();
+    EXPECT_NE(shown(), "");
+    EXPECT_EQ(RectOf(list)->AnchoredPosition() - atTheStart, Vec2(5 * (12 + longId.size()), 0));
+    game.Press(Key::Return);
+    TakeErrors();
+    EXPECT_EQ(RectOf(list)->AnchoredPosition(), atTheStart);
+}
+
+TEST_F(Console, OpensOnlyForAFreeKeyboardAndTellsTheDialogsOnce) {
+    const auto openings = MakeShared<int>(0);
+    EventMgr::AddListener<EventDefine_Dialog::Special::OnPlayerOpenConsole>({this, [openings] { ++*openings; }});
+    MyInput::Handle("Dialog");
+    for (const Key key : {Key::BackQuote, Key::Escape}) {
+        game.Press(key);
+        EXPECT_FALSE(View()->IsEnable());
+        EXPECT_EQ(MyInput::CurrentHandleName(), "Dialog");
+    }
+    MyInput::ReturnHandle("Dialog");
+
+    game.Press(Key::BackQuote);
+    SimpleConsole::Instance()->OpenConsole();
+    EXPECT_TRUE(View()->IsEnable());
+    EXPECT_EQ(*openings, 1);
+    game.Press(Key::BackQuote);
+    game.Press(Key::BackQuote);
+    EXPECT_EQ(*openings, 2);
+}
+
+TEST_F(Console, IgnoresALogLineOnlyAtItsOwnLevel) {
+    SimpleConsole::Instance()->logIgnoreRules.push_back({LogLevel::Warning, "[Noisy]"});
+    View()->Clear();
+    Log::Warning("[Noisy] once more");
+    Log::Error("[Noisy] once more");
+    Log::Warning("[Quiet] once");
+    TakeWarnings();
+    TakeErrors();
+    const auto& lines = View()->content->Lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_THAT(lines[0], testing::MatchesRegex(R"(<color=#FF0000>\[[0-9:]+\]\[Noisy\] once more</color>)"));
+    EXPECT_THAT(lines[1], testing::StartsWith("<color=#FFFF00>"));
 }
 
 TEST_F(Console, KeepsItsHistoryAndItsLatestLines) {
@@ -135,6 +207,64 @@ TEST_F(Console, DrivesARun) {
     const int sun = BattleManager::Instance()->GetSunCount();
     game.Console("sun remove 99");
     EXPECT_EQ(BattleManager::Instance()->GetSunCount(), sun - 99);
+}
+
+TEST_F(Console, ChangesTheRunOnlyAsTheLineSays) {
+    game.EnterRoom(SceneType::OverWorld);
+    const auto run = RogueManager::Instance();
+    const int money = run->player->data->Money();
+    for (const char* line : {"money add -5", "money add 0"}) game.Console(line);
+    EXPECT_EQ(run->player->data->Money(), money);
+
+    const auto changes = MakeShared<int>(0);
+    run->GetPlayerCardInventory()->OnInventoryChange.Add({this, [changes](const CardDataList&) { ++*changes; }});
+    game.Console("deck clear");
+    EXPECT_TRUE(run->GetPlayerCardInventory()->CardList().empty());
+    EXPECT_EQ(*changes, 0);
+    game.Console("deck add Sunflower");
+    EXPECT_EQ(*changes, 1);
+}
+
+// Each draw and each sun is the line's own count, but for the guards that keep a count at the limits of int from
+// hanging the battle or overflowing what multiplies by the sun.
+TEST_F(Console, CountsInABattleAreTheLinesOwnUpToTheirGuards) {
+    game.EnterBattle("court_weak_1");
+    // The listeners outlive this body, so they count into a number that they share.
+    const auto draws = MakeShared<int>(0);
+    EventMgr::AddListener<GameEventMessage::OnDrawCard>({this, [draws] { ++*draws; }});
+    Log::OnLine().Add(
+        {this, [draws](LogLevel, const std::string& text) { *draws += text.starts_with("Hand is full"); }});
+    // The hand fills first, so the overdrawn cards keep coming round.
+    const std::pair<const char*, int> drawn[] = {{"draw 2147483647", 100}, {"draw", 1},  {"draw  5", 1}, {"draw 0", 1},
+                                                 {"draw -3", 1},           {"draw 3", 3}};
+    for (const auto& [line, count] : drawn) {
+        *draws = 0;
+        game.Console(line);
+        ASSERT_TRUE(game.WaitUntil([] { return CmdSequenceManager::GlobalSequence()->IsIdle(); }));
+        EXPECT_EQ(*draws, count) << "'" << line << "'";
+    }
+
+    const auto battle = BattleManager::Instance();
+    battle->AddSunCount(10 - battle->GetSunCount());
+    const std::pair<const char*, int> sun[] = {{"sun remove 99", -89},           {"sun add -5", -94},
+                                               {"sun add 2147483647", 9999},     {"sun remove 10000", -1},
+                                               {"sun remove 2147483647", -9999}, {"sun remove -2147483648", 9999}};
+    for (const auto& [line, total] : sun) {
+        game.Console(line);
+        EXPECT_EQ(battle->GetSunCount(), total) << "'" << line << "'";
+    }
+}
+
+TEST_F(Console, TheTestEventShowsBehindTheOpenConsole) {
+    game.Press(Key::BackQuote);
+    game.Click("TESTEvent");
+    EXPECT_THAT(TakeErrors(), ElementsAre("game event manager is null"));
+
+    game.EnterRoom(SceneType::OverWorld);
+    game.Press(Key::BackQuote);
+    game.Click("TESTEvent");
+    EXPECT_TRUE(GameEventPanel::Instance()->IsOpen());
+    EXPECT_TRUE(View()->IsEnable());
 }
 
 TEST_F(Console, NoLineBreaksTheMenu) {

@@ -1,8 +1,10 @@
+#include "drive/validate/Validate.h"
 #include "engine/assets/JsonRecord.h"
 #include "game/overworld/manual/ManualMapDefinitionSO.h"
 #include "game/overworld/manual/ManualMapGraph.h"
 #include "game/overworld/model/Map.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace Game::Scene::OverWorld {
 namespace {
@@ -50,6 +52,17 @@ TEST_F(ManualMap, AnInvalidAssetWarnsAndBuildsNoMap) {
     EXPECT_THAT(TakeWarnings(), ElementsAre("[ManualMapDefinitionSO] Trail: layers[0] 列 2 重复"));
     EXPECT_THAT([&] { const Map map(asset.definition, 1); },
                 ThrowsMessage<std::logic_error>(StrEq("手动地图配置无效: layers[0] 列 2 重复")));
+}
+
+TEST_F(ManualMap, ValidationReportsEveryAssetThatBuildsNoMap) {
+    TempAssets assets;
+    assets.Add("ManualMap/Trail.json",
+               R"({"definition": {"maxLayerCount": 1, "layers": [{"nodes": [{"nodeIndex": 2}, {"nodeIndex": 2}]}]}})");
+    assets.Add("ManualMap/Deep/Line.json", R"({"definition": {"maxLayerCount": 1, "layers": [{"nodes": [{}]}]}})");
+    const auto problems = FindAssetProblems();
+    EXPECT_THAT(problems, testing::Contains("ManualMap/Trail.json: definition: layers[0] 列 2 重复"));
+    EXPECT_THAT(problems, testing::Not(testing::Contains(testing::HasSubstr("ManualMap/Deep/Line.json"))));
+    TakeWarnings();
 }
 
 TEST_F(ManualMap, AGraphBecomesAMapLayerByLayer) {

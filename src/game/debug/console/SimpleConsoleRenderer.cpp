@@ -9,8 +9,9 @@ namespace {
 constexpr Vec2 kWindowSize{720, 400};
 constexpr float kMargin = 16;
 constexpr float kLineHeight = 24;
-constexpr float kSuggestionShiftPerCharacter = 5;
-constexpr int kFurthestShift = 90;
+// The suggestions follow the caret, above the input line.
+constexpr Vec2 kSuggestionShiftPerCharacter{5, 0};
+constexpr Vec2 kSuggestionLift{0, 20};
 
 } // namespace
 
@@ -47,12 +48,11 @@ void SimpleConsoleRenderer::MoveInputCursorToEnd() {
 }
 
 void SimpleConsoleRenderer::DisplaySuggestion(const std::vector<std::string>& suggestions) {
-    const auto shift = static_cast<float>(std::min(inputField->CaretPosition(), kFurthestShift));
+    const auto caret = static_cast<float>(inputField->CaretPosition());
     RectOf(selector->Object())
-        ->SetAnchoredPosition(inputField->GetRect()->AnchoredPosition() +
-                              Vec2(kSuggestionShiftPerCharacter * shift, kLineHeight));
-    // The list would hide what the last command printed.
-    selector->DisplaySuggestion(InputText().empty() ? std::vector<std::string>() : suggestions);
+        ->SetAnchoredPosition(inputField->GetRect()->AnchoredPosition() + kSuggestionShiftPerCharacter * caret +
+                              kSuggestionLift);
+    selector->DisplaySuggestion(suggestions);
 }
 
 } // namespace Quillon::SimpleConsole

@@ -27,10 +27,10 @@ public:
     void DisplaySuggestion(const std::vector<std::string>& suggestions) override;
 
     Ref<ConsoleContent> content;
+    Ref<Selector> selector;
 
 private:
     Ref<InputField> inputField;
-    Ref<Selector> selector;
 };
 
 } // namespace Quillon::SimpleConsole
