@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <exception>
 #include <vector>
 
 #include "engine/core/Guarded.h"
@@ -10,6 +11,8 @@ struct RoutineRun {
     Routine root;
     Routine::Frame innermost;
     Wait wait;
+    // What the condition of the wait threw, for the routine to rethrow when it resumes.
+    std::exception_ptr failure;
     std::int64_t waitingSince = 0;
     bool executing = false;
     bool ended = false;
@@ -47,7 +50,16 @@ bool IsDue(RoutineRun& run) {
 
     bool holds = false;
     run.executing = true;
-    if (!Guarded(run.innermost.promise().source, [&] { holds = run.wait.condition(); })) run.ended = true;
+    try {
+        holds = run.wait.condition();
+    } catch (...) {
+        if (run.ended) {
+            LogCurrentException(run.innermost.promise().source);
+        } else {
+            run.failure = std::current_exception();
+            holds = true;
+        }
+    }
     run.executing = false;
     if (run.ended) Unwind(run);
     return holds && !run.ended;
@@ -79,6 +91,11 @@ void Wait::await_suspend(Routine::Frame frame) {
     RoutineRun& run = *frame.promise().run;
     run.wait = std::move(*this);
     run.waitingSince = Time::Frame();
+    waiting = &run;
+}
+
+void Wait::await_resume() const {
+    if (waiting && waiting->failure) std::rethrow_exception(std::exchange(waiting->failure, nullptr));
 }
 
 Wait NextFrame() { return {}; }

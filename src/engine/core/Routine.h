@@ -85,17 +85,20 @@ struct [[nodiscard]] Wait {
     double gameTime = 0;
     double realTime = 0;
     std::function<bool()> condition;
+    // Set while the routine waits. A condition that fails later is rethrown in the routine, which it ends alone.
+    RoutineRun* waiting = nullptr;
 
     bool await_ready() const { return condition && condition(); }
     void await_suspend(Routine::Frame frame);
-    void await_resume() const {}
+    void await_resume() const;
 };
 
 Wait NextFrame();
 // A timed wait resumes on a later frame even for 0 seconds.
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
-// Tested at once (no frame is lost when it already holds) and then once a frame.
+// Tested at once (no frame is lost when it already holds) and then once a frame. When it throws, the routine that
+// waits ends as if its body had thrown.
 Wait Until(std::function<bool()> condition);
 
 // A started routine, owned by nobody: dropping the handle leaves it running.

@@ -56,6 +56,13 @@ Routine UseNone() {
     co_return;
 }
 
+Routine AwaitNone(int calmChecks) {
+    co_await Until([calmChecks]() mutable {
+        if (calmChecks-- == 0) Ref<SceneObject>()->Destroy();
+        return false;
+    });
+}
+
 TEST_F(Routines, AreLazyAndChildrenCostNoFrame) {
     Routine routine = Hold("outer", Hold("inner", Note("body")));
     EXPECT_TRUE(trace.empty());
@@ -130,9 +137,18 @@ TEST_F(Routines, KeepTheirOwnerAliveUntilTheyEnd) {
 }
 
 TEST_F(Routines, AFailureEndsThatRoutineAloneAndNamesIt) {
-    Start(Hold("parent", UseNone()));
-    EXPECT_THAT(trace, ElementsAre("finished parent", "released parent"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("destroyed SceneObject"), HasSubstr("UseNone"))));
+    const std::pair<std::string, std::function<Routine()>> failures[] = {
+        {"UseNone", UseNone},
+        {"AwaitNone", [] { return AwaitNone(0); }},
+        {"AwaitNone", [] { return AwaitNone(2); }},
+    };
+    for (const auto& [name, fail] : failures) {
+        trace.clear();
+        Start(Hold("parent", fail()));
+        Step(3);
+        EXPECT_THAT(trace, ElementsAre("finished parent", "released parent")) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("destroyed SceneObject"), HasSubstr(name))));
+    }
 }
 
 } // namespace
