@@ -2,7 +2,8 @@
 // A callable with an identity and, usually, a weakly held owner. It never keeps its owner alive, does nothing once
 // the owner is gone, and pins the owner for the length of a call.
 //
-//   {this, &Foo::OnHit}   equal to every other callback of that method and object
+//   {this, &Foo::OnHit}   equal to every other callback of that method and object, and never to a method of
+//                         another class, even one in the same place of its own class's table
 //   &FreeFunction         equal to every other callback of that function
 //   {this, [this] {...}}  ends with `this`; equal only to its own copies
 //   [] {...}              has no owner; equal only to its own copies
@@ -14,6 +15,7 @@
 #include <functional>
 #include <source_location>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Ref.h"
 
@@ -74,8 +76,9 @@ public:
     }
 
     bool operator==(const Callback& other) const {
-        if (identity_ == Identity{}) return function_ == other.function_;
-        return identity_ == other.identity_ && owner_ == other.owner_;
+        if (!identityType_) return function_ == other.function_;
+        return other.identityType_ && *identityType_ == *other.identityType_ && identity_ == other.identity_ &&
+               owner_ == other.owner_;
     }
 
     bool IsOwnedBy(const Tracked* owner) const { return owner && owner_ == owner->GetLifeline(); }
@@ -91,9 +94,12 @@ private:
         return static_cast<bool>(function);
     }
 
+    // A method pointer's bytes say where the method lies in its class, so its type, which holds the class, is part
+    // of the identity.
     template <class Pointer>
     void SetIdentity(Pointer pointer) {
         static_assert(sizeof(pointer) <= sizeof(Identity));
+        identityType_ = &typeid(Pointer);
         std::memcpy(identity_.data(), static_cast<const void*>(&pointer), sizeof(pointer));
     }
 
@@ -110,6 +116,7 @@ private:
     Shared<Function> function_;
     Lifeline owner_;
     Identity identity_{};
+    const std::type_info* identityType_ = nullptr;
     const char* source_ = "";
 };
 

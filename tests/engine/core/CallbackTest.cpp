@@ -17,6 +17,21 @@ struct SpecialTally : Tally {};
 
 void Ignore(int) {}
 
+// Each interface's first method lies in the same place of its own table.
+struct Hearing {
+    virtual ~Hearing() = default;
+    virtual void Hear(int) = 0;
+};
+struct Seeing {
+    virtual ~Seeing() = default;
+    virtual void See(int) = 0;
+};
+struct Watchman final : Tracked, Hearing, Seeing {
+    void Hear(int) override { notes.emplace_back("heard"); }
+    void See(int) override { notes.emplace_back("saw"); }
+    std::vector<std::string> notes;
+};
+
 TEST_F(Callbacks, AreEqualByObjectAndMethodHoweverTheyWereMade) {
     const auto tally = MakeShared<SpecialTally>();
     Tally other;
@@ -30,6 +45,21 @@ TEST_F(Callbacks, AreEqualByObjectAndMethodHoweverTheyWereMade) {
     const Listener once(lambda);
     EXPECT_EQ(once, Listener(once));
     EXPECT_NE(once, Listener(lambda));
+}
+
+TEST_F(Callbacks, MethodsOfDifferentClassesAreNeverEqual) {
+    const auto watchman = MakeShared<Watchman>();
+    const Listener hear(watchman, &Hearing::Hear);
+    const Listener see(watchman, &Seeing::See);
+    EXPECT_NE(hear, see);
+    EXPECT_EQ(hear, Listener(watchman, &Hearing::Hear));
+
+    Signal<int> signal;
+    signal.Add(hear);
+    signal.Add(see);
+    signal.Remove(hear);
+    signal.Invoke(0);
+    EXPECT_THAT(watchman->notes, ElementsAre("saw"));
 }
 
 TEST_F(Callbacks, NeverKeepTheirOwnerAliveButPinItDuringACall) {
