@@ -3,10 +3,17 @@
 #include "app/Scenes.h"
 #include "app/StartUp.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetIndex.h"
 #include "engine/scene/Scene.h"
 #include "game/run/SceneDataBridge.h"
 
+void RequireAssets() {
+    if (AssetIndex::List("", AssetKind::Definition).empty())
+        throw AssetError(fmt::format("The asset folder {} holds no definitions", AssetIndex::Root()));
+}
+
 void LaunchGame() {
+    RequireAssets();
     StartUp::Earliest();
     StartUp::BeforeFirstScene();
     Scene::Register(SceneNames::kMenu, BuildMenuScene);

@@ -1,32 +1,55 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "game/screens/settings/DisplayMode.h"
 #include "game/sketch/import/DesktopImagePicker.h"
 #include "game/sketch/import/DrawBoardImageImporter.h"
 
+namespace {
+
+int Fail(const std::string& cause) {
+    std::fprintf(stderr, "Mirefold: %s\n", cause.c_str());
+    return EXIT_FAILURE;
+}
+
+// Throws what start-up cannot get past. A failure that ends the loop is the first cause of all that follows, thrown
+// or logged, so it is the one named.
+int Play() {
+    RequireAssets();
+    Window window("Mirefold", "Image/Screens/WindowIcon");
+    if (const auto& failure = Application::Failure()) return Fail(*failure);
+    Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
+    Audio::Open();
+    const ScopeExit shutDown([] {
+        Engine::Reset();
+        Audio::Close();
+    });
+    SketchBoard::DrawBoardImageImporter::picker = std::make_unique<SketchBoard::DesktopImagePicker>();
+    try {
+        LaunchGame();
+        if (!Application::Failure()) window.Run();
+    } catch (const std::exception&) {
+        if (!Application::Failure()) throw;
+    }
+    if (const auto& failure = Application::Failure()) return Fail(*failure);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
 int main() {
     try {
-        Window window("Mirefold", "Image/Screens/WindowIcon");
-        Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
-        Audio::Open();
-        const ScopeExit shutDown([] {
-            Engine::Reset();
-            Audio::Close();
-        });
-        SketchBoard::DrawBoardImageImporter::picker = std::make_unique<SketchBoard::DesktopImagePicker>();
-        LaunchGame();
-        window.Run();
-        return EXIT_SUCCESS;
+        return Play();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Mirefold: %s\n", error.what());
-        return EXIT_FAILURE;
+        return Fail(error.what());
     }
 }

@@ -84,8 +84,13 @@ void GameSession::Restart() {
 void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Engine::Step();
+        StopOnFailure();
         if (onFrame) onFrame();
     }
+}
+
+void GameSession::StopOnFailure() {
+    if (const auto& failure = Application::Failure()) throw DriveError(*failure);
 }
 
 void GameSession::Wait(float seconds) { Step(RoundToInt(seconds / Engine::kFixedStep)); }
@@ -269,5 +274,7 @@ Offscreen& GameSession::Display() {
 }
 
 void GameSession::Shot(const std::string& path) {
-    if (!Display().Screenshot().SavePng(path)) throw DriveError("cannot write " + path);
+    const Image shot = Display().Screenshot();
+    StopOnFailure();
+    if (!shot.SavePng(path)) throw DriveError("cannot write " + path);
 }

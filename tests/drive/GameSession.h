@@ -38,6 +38,7 @@ public:
     // As closing the game and starting it again: only the save files are left.
     void Restart();
 
+    // Throws when the game cannot go on (Application::Fail), as the real game would end.
     void Step(int frames = 1);
     void Wait(float seconds);
     bool WaitUntil(const std::function<bool()>& condition, float maxSeconds = kStallSeconds);
@@ -83,6 +84,8 @@ public:
     std::function<void()> onFrame;
 
 private:
+    // Throws the failure that would end the real game.
+    static void StopOnFailure();
     void Launch();
     void Deliver();
     void SetPressed(Vec2 point, int button, bool down);

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
 
 EngineTest::EngineTest() {
     Engine::Reset();
@@ -10,6 +11,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    EXPECT_EQ(Application::Failure(), std::nullopt) << "the game would have ended";
     Engine::Reset();
     EXPECT_THAT(errors_, testing::IsEmpty()) << "errors were logged";
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The base of every test that steps the engine: a fresh, seeded, empty scene, and a failure for any logged error that
-// the test did not claim.
+// the test did not claim or anything that would end the game (Application::Fail).
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

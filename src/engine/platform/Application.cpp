@@ -11,6 +11,7 @@ constexpr const char* kFolderName = "/mirefold";
 std::string dataFolder;
 int targetFrameRate = Application::kDefaultFrameRate;
 bool quitting = false;
+std::optional<std::string> failure;
 
 } // namespace
 
@@ -40,7 +41,13 @@ void Application::Quit() {
     if (!std::exchange(quitting, true)) OnQuit().Invoke();
 }
 
-bool Application::IsQuitting() { return quitting; }
+bool Application::IsQuitting() { return quitting || failure.has_value(); }
+
+void Application::Fail(std::string cause) {
+    if (!failure) failure = std::move(cause);
+}
+
+const std::optional<std::string>& Application::Failure() { return failure; }
 
 Signal<>& Application::OnQuit() {
     static Signal<> signal;
@@ -49,5 +56,6 @@ Signal<>& Application::OnQuit() {
 
 void Application::Reset() {
     quitting = false;
+    failure.reset();
     targetFrameRate = kDefaultFrameRate;
 }

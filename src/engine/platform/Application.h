@@ -1,6 +1,7 @@
 #pragma once
 // What the game may ask of the process it runs in: its data folder, its frame rate and its end.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -24,6 +25,11 @@ public:
     // Ends the loop after this frame.
     static void Quit();
     static bool IsQuitting();
+    // Ends the loop after this frame, without raising OnQuit, for something that the game cannot go on without, such
+    // as a required picture that is missing or damaged. The program then names the cause and fails. Only the first
+    // cause is kept: the others follow from it.
+    static void Fail(std::string cause);
+    static const std::optional<std::string>& Failure();
     // Raised once by Quit, also when the window is closed.
     static Signal<>& OnQuit();
     static void Reset();

@@ -17,10 +17,14 @@ constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '
 constexpr std::size_t kPngHeaderBytes = 24;
 constexpr int kBitsPerPixel = 32;
 
-int BigEndian(Bytes bytes) {
+std::uint32_t BigEndianWord(Bytes bytes) {
     std::uint32_t value = 0;
     for (const std::uint8_t byte : bytes) value = value << 8 | byte;
-    return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+    return value;
+}
+
+int BigEndian(Bytes bytes) {
+    return static_cast<int>(std::min<std::uint32_t>(BigEndianWord(bytes), std::numeric_limits<int>::max()));
 }
 
 std::optional<Vec2Int> PngSize(Bytes bytes) {
@@ -56,6 +60,35 @@ bool IsCutJpeg(Bytes bytes) {
     return frame && std::ranges::search(*frame, kEndOfImage).empty();
 }
 
+std::uint32_t Crc32(Bytes bytes) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < entries.size(); ++n) {
+            std::uint32_t value = n;
+            for (int bit = 0; bit < 8; ++bit) value = value & 1 ? 0xedb88320 ^ (value >> 1) : value >> 1;
+            entries[n] = value;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xffffffff;
+    for (const std::uint8_t byte : bytes) crc = table[(crc ^ byte) & 0xff] ^ (crc >> 8);
+    return crc ^ 0xffffffff;
+}
+
+// Walks the chunks, so that a cut or garbled file is named here and not by the decoder, which prints on its own.
+std::optional<std::string> PngDamage(Bytes bytes) {
+    constexpr std::size_t kFraming = 12; // length, type and checksum
+    for (std::size_t at = kPngSignature.size(); at + kFraming <= bytes.size();) {
+        const std::size_t length = BigEndianWord(bytes.subspan(at, 4));
+        if (length > bytes.size() - at - kFraming) break;
+        const Bytes typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (Crc32(typeAndData) != BigEndianWord(bytes.subspan(at + 8 + length, 4))) return "a chunk fails its checksum";
+        if (std::ranges::equal(typeAndData.first(4), std::string_view("IEND"))) return std::nullopt;
+        at += kFraming + length;
+    }
+    return "the file is cut short";
+}
+
 std::optional<std::vector<std::uint8_t>> ReadStart(const std::string& path, std::size_t maxBytes) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -85,6 +118,8 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     if (!size) return Refuse(problem, "not a PNG or JPEG picture");
     if (size->x > kMaxSide || size->y > kMaxSide) return Refuse(problem, "the picture is too large");
     if (IsCutJpeg(bytes)) return Refuse(problem, "the picture is damaged: the file is cut short");
+    if (const auto damage = pngSize ? PngDamage(bytes) : std::nullopt)
+        return Refuse(problem, "the picture is damaged: " + *damage);
 
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);

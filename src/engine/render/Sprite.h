@@ -13,7 +13,7 @@ struct Sprite {
     static constexpr float kDefaultPixelsPerUnit = 2800;
 
     // A whole shipped picture ("Image/UI/Button"), with its border from the asset "SpriteBorders". One sprite per
-    // name, so copy it before changing it. A missing picture is logged and gives none.
+    // name, so copy it before changing it. A missing or damaged picture ends the game, as Texture::Load says.
     static Shared<Sprite> Load(const std::string& assetName);
     // As Load, for a picture that need not exist.
     static Shared<Sprite> Find(const std::string& assetName);

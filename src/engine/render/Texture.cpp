@@ -4,22 +4,28 @@
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+
+namespace {
+
+// Stands in for a picture that the game cannot go on without, for the rest of the frame in which it ends.
+Shared<Texture> Broken(std::string cause) {
+    Application::Fail(std::move(cause));
+    return Texture::FromImage(Image(1, 1));
+}
+
+} // namespace
 
 Shared<Texture> Texture::Load(const std::string& assetName) {
     const auto path = AssetIndex::FindFile(assetName, AssetKind::Picture);
-    if (!path) {
-        Log::Error("There is no picture named \"{}\"", assetName);
-        return nullptr;
-    }
+    if (!path) return Broken(fmt::format("There is no picture \"{}\" in {}", assetName, AssetIndex::Root()));
     static std::unordered_map<std::string, Shared<Texture>> byPath;
     Shared<Texture>& texture = byPath[*path];
     if (texture) return texture;
 
     const auto size = Image::PeekSize(*path);
-    if (!size || glm::clamp(*size, 1, Image::kMaxSide) != *size) {
-        Log::Error("{}: not a PNG or JPEG picture of a usable size", *path);
-        return nullptr;
-    }
+    if (!size || glm::clamp(*size, 1, Image::kMaxSide) != *size)
+        return Broken(fmt::format("{}: not a PNG or JPEG picture of a usable size", *path));
     texture = MakeShared<Texture>(Kind::File, *size);
     texture->path_ = *path;
     return texture;
@@ -65,7 +71,7 @@ Image Texture::ToImage() const {
     if (kind_ == Kind::File) {
         std::string problem = "the picture changed while the game ran";
         if (auto image = Image::Load(path_, &problem); image && image->Size() == size_) return std::move(*image);
-        Log::Error("{}: {}", path_, problem);
+        Application::Fail(fmt::format("{}: {}", path_, problem));
     }
     return {size_.x, size_.y};
 }

@@ -11,7 +11,8 @@ class Texture final : public Tracked {
 public:
     enum class Kind { File, Pixels, DistanceField, Target };
 
-    // A shipped picture by asset name; one texture per name. A missing or malformed one is logged and gives none.
+    // A shipped picture by asset name; one texture per name. One that is missing or damaged, found now or when it
+    // is first decoded, ends the game (Application::Fail) and gives a blank stand-in.
     static Shared<Texture> Load(const std::string& assetName);
     // Owns the image, which Update may change later.
     static Shared<Texture> FromImage(Image image);

@@ -3,11 +3,12 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include <fmt/core.h>
 
-#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/assets/AssetIndex.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DistanceField.h"
 
@@ -20,13 +21,20 @@ class FontFile {
 public:
     FontFile() {
         FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+        if (FT_Init_FreeType(&library) != 0) {
+            Application::Fail("FreeType cannot start");
+            return;
+        }
         library_.reset(library);
         const auto path = AssetIndex::FindFile(kFontAsset, AssetKind::Font);
-        if (!path || FT_New_Face(library, path->c_str(), 0, &face_) != 0)
-            throw AssetError(std::string("The font ") + kFontAsset + " is missing or damaged");
+        if (!path || FT_New_Face(library, path->c_str(), 0, &face_) != 0) {
+            face_ = nullptr;
+            Application::Fail(fmt::format("The font {} is missing or damaged in {}", kFontAsset, AssetIndex::Root()));
+            return;
+        }
         FT_Set_Pixel_Sizes(face_, 0, Font::kTexelsPerEm);
     }
+    // None when the font cannot be read: then every glyph is blank and an em wide.
     FT_Face Face() const { return face_; }
 
 private:
@@ -69,7 +77,7 @@ Rect Scaled(PixelRect area, int unit) {
 AtlasGlyph Rasterise(char32_t code) {
     constexpr int kMargin = Font::kSpreadTexels;
     static Atlas atlas;
-    if (FT_Load_Char(Face(), code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (!Face() || FT_Load_Char(Face(), code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_GlyphSlotRec& slot = *Face()->glyph;
     const int columns = static_cast<int>(slot.bitmap.width);
     const int rows = static_cast<int>(slot.bitmap.rows);
@@ -88,11 +96,12 @@ AtlasGlyph Rasterise(char32_t code) {
 
 } // namespace
 
-bool Font::HasGlyph(char32_t code) { return FT_Get_Char_Index(Face(), code) != 0; }
+bool Font::HasGlyph(char32_t code) { return Face() && FT_Get_Char_Index(Face(), code) != 0; }
 
 float Font::Advance(char32_t code) {
     static std::unordered_map<char32_t, float> advances;
     if (const auto known = advances.find(code); known != advances.end()) return known->second;
+    if (!Face()) return 1;
     FT_Fixed units = 0;
     FT_Get_Advance(Face(), FT_Get_Char_Index(Face(), code), FT_LOAD_NO_SCALE, &units);
     return advances[code] = static_cast<float>(units) / static_cast<float>(Face()->units_per_EM);

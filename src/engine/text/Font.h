@@ -19,7 +19,7 @@ public:
     static constexpr int kTexelsPerEm = 56;
     static constexpr int kSpreadTexels = 8;
 
-    // These throw std::runtime_error when the font cannot be read.
+    // A font that cannot be read ends the game (Application::Fail); until it ends, every glyph is blank.
     static bool HasGlyph(char32_t code);
     static float Advance(char32_t code);
     static const AtlasGlyph& Glyph(char32_t code);

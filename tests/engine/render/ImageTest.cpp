@@ -21,10 +21,13 @@ TEST(Image, RefusesWhatIsForeignDamagedOrHuge) {
     const Bytes good = Speckles().EncodePng();
     Bytes huge = good;
     huge[16] = 0xff;
+    Bytes garbled = good;
+    garbled[good.size() / 2] ^= 0x5a;
     const std::vector<std::pair<Bytes, const char*>> cases{
         {{}, "not a PNG"},
         {Bytes(100, 'x'), "not a PNG"},
-        {Bytes(good.begin(), good.begin() + 200), "damaged"},
+        {Bytes(good.begin(), good.begin() + 200), "damaged: the file is cut short"},
+        {garbled, "damaged: a chunk fails its checksum"},
         {huge, "too large"},
         {{0xff, 0xd8, 0xff, 0xe0, 0, 2, 0xff, 0xc0, 0, 17, 8, 0xff, 0xff, 0xff, 0xff}, "too large"},
         {{0xff, 0xd8, 0xff, 0xc0, 0, 17, 8, 0, 8, 0, 8}, "damaged"},
