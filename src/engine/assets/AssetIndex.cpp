@@ -3,6 +3,7 @@
 #include <SDL_filesystem.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -21,6 +22,8 @@ struct Index {
     FilesByName textsWithExtension;
     // A picture that is still in the form it is drawn in, which only a source folder holds.
     std::string unrenderedPicture;
+    // Every file of a name that has more than one, by kind and name.
+    std::map<std::pair<AssetKind, std::string>, std::vector<std::string>> clashes;
 };
 
 AssetKind KindOf(const fs::path& file) {
@@ -42,8 +45,19 @@ Index Scan(const std::string& root) {
             if (ToLower(name.extension().string()) == ".svg" && index.unrenderedPicture.empty()) {
                 index.unrenderedPicture = name.generic_string();
             }
-            if (kind == AssetKind::Text) index.textsWithExtension[name.generic_string()] = entry.path().string();
-            index.files[kind][name.replace_extension().generic_string()] = entry.path().string();
+            const std::string file = entry.path().string();
+            const std::string relative = name.generic_string();
+            if (kind == AssetKind::Text) index.textsWithExtension[relative] = file;
+            const auto [known, isNew] = index.files[kind].try_emplace(name.replace_extension().generic_string(), file);
+            if (isNew) continue;
+            // A text is also found by its name with the extension, so texts may share a bare name.
+            if (kind != AssetKind::Text) {
+                auto& clash = index.clashes[{kind, known->first}];
+                if (clash.empty()) clash.push_back(fs::path(known->second).lexically_relative(root).generic_string());
+                clash.push_back(relative);
+            }
+            // The directory's order is no order at all.
+            known->second = std::min(known->second, file);
         }
     } catch (const fs::filesystem_error& error) {
         throw AssetError(fmt::format("Cannot read the asset folder {}: {}", root, error.code().message()));
@@ -100,6 +114,15 @@ std::vector<std::string> AssetIndex::List(std::string_view folder, AssetKind kin
         names.push_back(file->first);
     }
     return names;
+}
+
+std::vector<AssetIndex::Clash> AssetIndex::Clashes() {
+    std::vector<Clash> clashes;
+    for (const auto& [key, files] : Current().clashes) {
+        clashes.push_back({key.second, files});
+        std::ranges::sort(clashes.back().files);
+    }
+    return clashes;
 }
 
 std::optional<std::string> AssetIndex::ReadText(std::string_view name, AssetKind kind) {

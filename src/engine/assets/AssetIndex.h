@@ -28,6 +28,13 @@ public:
     static std::optional<std::string> FindFile(std::string_view name, AssetKind kind);
     // The names in a folder and its sub-folders, sorted. The empty folder name lists everything.
     static std::vector<std::string> List(std::string_view folder, AssetKind kind);
+    // Names of one kind that more than one file answers to, such as "Image/X" for X.png and X.jpg. The first file
+    // in name order is the one found.
+    struct Clash {
+        std::string name;
+        std::vector<std::string> files; // under the asset folder, sorted
+    };
+    static std::vector<Clash> Clashes();
     // The whole file; none when there is no such asset. Throws AssetError when it cannot be read.
     static std::optional<std::string> ReadText(std::string_view name, AssetKind kind = AssetKind::Text);
 

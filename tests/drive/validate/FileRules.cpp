@@ -1,4 +1,7 @@
-// Every JSON file is one that the game reads, and every picture, sound and text that a definition names is there.
+// Every JSON file is one that the game reads, every picture, sound and text that a definition names is there, and no
+// two files answer to one name.
+
+#include <ranges>
 
 #include "drive/validate/Validation.h"
 
@@ -11,6 +14,10 @@ bool Exists(const AssetMention& mention) {
 }
 
 void CheckFiles(Validation& validation) {
+    for (const AssetIndex::Clash& clash : AssetIndex::Clashes()) {
+        for (const std::string& file : clash.files | std::views::drop(1))
+            validation.Report(file, fmt::format("has the same name as {}, '{}'", clash.files.front(), clash.name));
+    }
     for (const AssetMention& mention : Definitions::Mentions()) {
         if (Exists(mention)) continue;
         validation.Report(mention.file, fmt::format("{}: there is no asset '{}'", mention.field, mention.name));

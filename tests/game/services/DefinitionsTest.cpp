@@ -1,4 +1,5 @@
 #include "drive/validate/Validate.h"
+#include "engine/render/Image.h"
 #include "framework/registry/BehaviourClass.h"
 #include "game/run/RogueManager.h"
 #include "game/services/definitions/CardPoolMgr.h"
@@ -169,6 +170,17 @@ TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {
     EXPECT_EQ(chapters[0], nullptr);
     EXPECT_EQ(chapters[1], Definitions::Find<MapConfigSO>("Beach"));
     EXPECT_THAT(TakeErrors(), ElementsAre("[RogueManager] the chapter Court has no definition"));
+}
+
+TEST_F(DefinitionFiles, ValidationDecodesEveryPictureAndFindsTwoOfOneName) {
+    const std::vector<std::uint8_t> png = Image(3, 2).EncodePng();
+    assets.Add("Image/Leaf.png", std::string(png.begin(), png.end()));
+    assets.Add("Image/Leaf.jpg", std::string(png.begin(), png.end()));
+    assets.Add("Image/Deep/Cut.png", std::string(png.begin(), png.end() - 20));
+    EXPECT_THAT(*AssetIndex::FindFile("Image/Leaf", AssetKind::Picture), testing::EndsWith("Leaf.jpg"));
+    EXPECT_THAT(FindAssetProblems(),
+                testing::IsSupersetOf({"Image/Leaf.png: has the same name as Image/Leaf.jpg, 'Image/Leaf'",
+                                       "Image/Deep/Cut.png: the picture is damaged: the file is cut short"}));
 }
 
 TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
