@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/Offscreen.h"
@@ -14,7 +15,6 @@
 #include "engine/render/ScreenPass.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/TableScene.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 

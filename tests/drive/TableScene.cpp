@@ -1,4 +1,4 @@
-#include "engine/render/TableScene.h"
+#include "drive/TableScene.h"
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/render/BlobShadow.h"
@@ -13,6 +13,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace {
 
@@ -88,6 +91,22 @@ void BuildDesk() {
         ->Add<MeshRenderer>(Mesh::Box({0.2f, 0.08f, 0.28f}), Color::Hex(0x3f6580));
 }
 
+// A note on paper in a corner of the screen: wrapped Chinese text with colours, sizes and a style.
+void BuildNote() {
+    const auto canvas = Canvas::Create("Note");
+    const auto paper = RectTransform::Create("Paper", canvas->Object(), At(Anchor::kTopLeft, {12, -12}, {180, 200}));
+    paper->Object()->Add<UiImage>(Sprite::Load("Image/UI/PanelPaper"));
+    const auto words = RectTransform::Create("Words", paper->Object(), Fill(Edges(18, 16)));
+    words->Object()
+        ->Add<Text>(
+            "<size=125%><b>沼泽手札</b></size>\n"
+            "灯又亮了。<color=#3f7a3a>向日葵</color>每回合产生 <color=#bd7429>1</color> 点阳光，"
+            "<color=#a8402f>沼泽里的东西</color>沿着五条小路慢慢爬上来。把两张相同的植物叠在一起，"
+            "它们会<color=#3f6580><u>合成</u></color>更强的一张。",
+            TextStyle{.size = 12, .align = Align::TopLeft, .lineSpacing = 1.15f})
+        ->color = kInk;
+}
+
 } // namespace
 
 void BuildTableScene() {
@@ -117,4 +136,5 @@ void BuildTableScene() {
     aim->arrowSize = 0.04f;
     aim->material.color = Color::Hex(0xa8402f);
     aim->sortingOrder = SortingOrders::kEffect;
+    BuildNote();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A lamplit desk with a full board and a full hand, built from the engine's parts alone.
+// A lamplit desk with a full board and a full hand, and a paper note on the screen, built from the engine's parts
+// alone.
 
 inline constexpr int kTableColumns = 5;
 inline constexpr int kTableRows = 5;
