@@ -1,6 +1,9 @@
 #include "engine/core/Enum.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Strings.h"
 
@@ -10,7 +13,11 @@ EnumTable::EnumTable(std::string_view typeName, std::string_view declaration) : 
         const std::size_t equals = entry.find('=');
         const std::string_view name = Trim(entry.substr(0, equals));
         if (name.empty()) continue;
-        if (equals != std::string_view::npos) next = ParseInt(entry.substr(equals + 1)).value();
+        if (equals != std::string_view::npos) {
+            const auto value = ParseInt(entry.substr(equals + 1));
+            if (!value) throw std::logic_error(fmt::format("{}: the value of {} is no number", typeName, name));
+            next = *value;
+        }
         members_.push_back({name, next++});
     }
 }

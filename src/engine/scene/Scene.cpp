@@ -129,7 +129,8 @@ void Scene::EndFrame() {
     DestroyDoomed();
     if (!pendingLoad) return;
     DestroyRoots(false);
-    activeName = *std::exchange(pendingLoad, std::nullopt);
+    activeName = std::move(*pendingLoad);
+    pendingLoad.reset();
     Guarded(activeName, [] { Build(builders[activeName]); });
     OnLoaded().Invoke();
 }
