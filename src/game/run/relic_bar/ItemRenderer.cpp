@@ -74,6 +74,7 @@ Ref<ItemRenderer> ItemRenderer::Build() {
 int ItemRenderer::ExecutionOrder() const { return Camera::kExecutionOrder + 1; }
 
 void ItemRenderer::LateUpdate() {
+    if (buttons_.empty()) return;
     const int all = Count(columns_);
     const int clear = ColumnsClearOfTheHand();
     // Once open, the bar stays open while the pointer is anywhere over it.
@@ -122,6 +123,9 @@ void ItemRenderer::Fold(int shownColumns) {
     }
     const int shownIcons = std::min(Count(buttons_), shownColumns * kIconsPerColumn);
     const int folded = Count(buttons_) - shownIcons;
+    // The count moves only when the fold or the icons do.
+    if (std::exchange(countedFolded_, folded) == folded && !countMoved_) return;
+    countMoved_ = false;
     more_->Object()->SetActive(folded > 0);
     if (folded == 0) return;
     more_->SetText(fmt::format("+{}", folded));
@@ -175,6 +179,7 @@ Ref<ItemButton> ItemRenderer::CreateButton(const Shared<PassiveItem>& item) {
 }
 
 void ItemRenderer::RefreshLayoutImmediate() {
+    countMoved_ = true;
     for (int index = 0; index < Count(buttons_); ++index) {
         const int column = index / kIconsPerColumn;
         if (column == Count(columns_)) {

@@ -42,4 +42,6 @@ private:
     // How many of the folded relics there are, under the last column shown.
     Ref<Text> more_;
     int shownColumns_ = 0;
+    int countedFolded_ = 0;
+    bool countMoved_ = true;
 };
