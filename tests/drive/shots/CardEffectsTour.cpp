@@ -1,4 +1,4 @@
-// The effects that buffs lay on cards, and the bursts.
+// The effects that buffs and armour lay on cards, and the bursts.
 
 #include "drive/shots/Shots.h"
 #include "game/cards/Rules.h"
@@ -23,6 +23,7 @@ void Visit(GameSession& game, const Snap& snap) {
     const auto blasted = Put(CardType::NormalZombie, 3, 0, true, "Venom");
     const auto shocked = Put(CardType::NormalZombie, 2, 2, true, "Electricity");
     const auto slashed = Put(CardType::NormalZombie, 3, 3, true, "Stun");
+    CardFactory::CreateCardAtGrid(CardType::WaterChestnut, 0, 2, false)->Data().SetDefence(3);
     game.Wait(3);
     snap("buffs");
 

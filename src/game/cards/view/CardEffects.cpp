@@ -11,7 +11,6 @@ namespace {
 
 constexpr Vec3 kAboveCard{0, 0.02f, 0};
 constexpr Vec3 kCardArea{CardView::kWidth * 0.8f, 0, CardView::kLength * 0.8f};
-constexpr Color kSteel = Color::Hex(0xa9d2ee);
 
 void Spawn(const std::string& picture, Vec3 position, ParticleSettings settings) {
     const auto object = SceneObject::Create(picture);
@@ -76,10 +75,10 @@ void SpawnShreds(Vec3 position) {
 
 Ref<SceneObject> CreateArmorEffect(const Ref<SceneObject>& face) {
     const auto object = face->CreateChild("ArmorEffect");
-    // Behind the frame, so that it hides no number.
-    const auto rim = object->Add<SpriteRenderer>(CardFace::Picture("Outline"), CardFace::kOutlineSize * 0.985f, -1);
+    // A band of riveted steel behind the frame, so that it hides no number.
+    const auto rim =
+        object->Add<SpriteRenderer>(Sprite::Load("Image/Effects/ArmorEffect"), CardFace::kOutlineSize * 1.04f, -1);
     rim->material.lighting = 0;
-    rim->color = kSteel;
     TweenFade(rim, 0.45f, 1.1f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
     return object;
 }
