@@ -1,4 +1,5 @@
-// Every card type has exactly one definition that can be shown, and no two formulas merge the same pair.
+// Every card type has exactly one definition that can be shown, with pictures of its own, and no two formulas merge the
+// same pair.
 
 #include "drive/validate/Validation.h"
 #include "game/services/definitions/AudioClipSO.h"
@@ -21,6 +22,8 @@ void CheckCard(Validation& validation, const CardConfig& card) {
 void CheckCards(Validation& validation) {
     const auto cards = validation.All<CardConfig>();
     validation.RequireUnique(cards, "card type", [](const CardConfig& card) { return card.CardType; });
+    validation.RequireOwnPictures(cards, "card",
+                                  [](const CardConfig& card) { return std::array{card.CardArt, card.CardArt_LowSan}; });
 
     std::vector<CardType> defined{CardType::None};
     for (const auto& card : cards) {

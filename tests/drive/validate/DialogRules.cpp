@@ -1,4 +1,5 @@
-// Every speaker that the game calls for is defined, and its text has something to say for every key that is spoken.
+// Every speaker that the game calls for is defined, with a figure and a low-sanity figure of its own, and its text has
+// something to say for every key that is spoken.
 
 #include "drive/validate/Validation.h"
 #include "framework/registry/BehaviourClass.h"
@@ -50,12 +51,15 @@ void CheckLines(Validation& validation, const NPCDefineSO& npc, const Keys& keys
 void CheckSpeakers(Validation& validation) {
     const auto npcs = validation.All<NPCDefineSO>();
     validation.RequireUnique(npcs, "NPCType", [](const NPCDefineSO& npc) { return npc.NPCType; });
+    validation.RequireOwnPictures(npcs, "speaker",
+                                  [](const NPCDefineSO& npc) { return std::array{npc.View, npc.View_LowSan}; });
     auto sceneKeys = SceneKeys(validation);
     for (const auto& npc : npcs) {
         const BehaviourClass* script = BehaviourClass::Find(npc->DialogueEventScript);
         validation.Require(*npc, npc->DialogueEventScript.empty() || (script && script->Is<NPCDialogDefineBase>()),
                            "DialogueEventScript: there is no script {}", npc->DialogueEventScript);
         validation.Require(*npc, !npc->View.empty(), "View: is missing");
+        validation.Require(*npc, !npc->View_LowSan.empty(), "View_LowSan: is missing");
         validation.Require(*npc, Definitions::Locate(AudioClipSO::kFolder, npc->AudioIndex).has_value(),
                            "AudioIndex: there is no sound set {}", npc->AudioIndex);
         for (const auto& [name, clip] : npc->SpecialAudio)

@@ -1,6 +1,6 @@
-// Every relic type has exactly one definition that can be shown, whose description shows no raw token, and the relic
-// pool is there. Each relic is offered only where its role allows, and the skills that relics teach have the classes
-// that the relics look for.
+// Every relic type has exactly one definition that can be shown, with an icon of its own, whose description shows no
+// raw token, and the relic pool is there. Each relic is offered only where its role allows, and the skills that relics
+// teach have the classes that the relics look for.
 
 #include "drive/validate/EventRules.h"
 #include "drive/validate/Validation.h"
@@ -78,6 +78,7 @@ void CheckRelics(Validation& validation) {
     for (const auto& relic : relics) validation.Require(*relic, relic->item != nullptr, "item: is missing");
     std::erase_if(relics, [](const auto& relic) { return !relic->item; });
     validation.RequireUnique(relics, "relic type", [](const ItemSO& relic) { return relic.item->type; });
+    validation.RequireOwnPictures(relics, "relic", [](const ItemSO& relic) { return std::array{relic.item->Icon}; });
 
     std::set<std::string, std::less<>> skills;
     for (const auto& skill : validation.All<CardSkillSO>()) skills.insert(skill->name);

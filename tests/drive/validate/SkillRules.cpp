@@ -1,5 +1,5 @@
 // The authoring rules of skills, buffs and usages: what their classes expect of their assets and of the cards that
-// carry them.
+// carry them, and an icon for each skill that shows one.
 
 #include "drive/validate/Validation.h"
 #include "framework/registry/BehaviourClass.h"
@@ -109,6 +109,19 @@ void CheckSkillAssets(Validation& validation) {
     }
 }
 REGISTER_RULES(CheckSkillAssets);
+
+// Skills of one name are one skill at other strengths, and share their icon; no other two do.
+void CheckSkillIcons(Validation& validation) {
+    Skills shown;
+    for (const auto& skill : validation.All<CardSkillSO>()) {
+        const bool isNew =
+            !std::ranges::any_of(shown, [&](const auto& other) { return other->SkillName == skill->SkillName; });
+        validation.Require(*skill, !skill->ShowIcon() || !skill->Icon.empty(), "Icon: is missing");
+        if (skill->ShowIcon() && isNew) shown.push_back(skill);
+    }
+    validation.RequireOwnPictures(shown, "skill", [](const CardSkillSO& skill) { return std::array{skill.Icon}; });
+}
+REGISTER_RULES(CheckSkillIcons);
 
 void CheckEveryClassHasAnAsset(Validation& validation) {
     std::set<const BehaviourClass*> named;

@@ -10,11 +10,28 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 #include "engine/assets/Definitions.h"
 #include "engine/core/Lists.h"
 #include "framework/registry/Registry.h"
+
+class Validation;
+
+// Who showed a picture first, by its name and by its bytes.
+class PictureOwners {
+public:
+    void Claim(Validation& validation, const std::string& file, const std::string& picture, std::string_view what);
+
+private:
+    struct Owner {
+        std::string picture;
+        std::string file;
+    };
+    std::map<std::string, Owner> byName_;
+    std::multimap<std::size_t, Owner> byHash_;
+};
 
 class Validation {
 public:
@@ -54,6 +71,17 @@ public:
         for (const auto& definition : definitions) {
             const auto [first, isNew] = firstByKey.try_emplace(fmt::format("{}", keyOf(*definition)), definition);
             Require(*definition, isNew, "the {} {} is also that of {}", what, first->first, first->second->File());
+        }
+    }
+    // Reports each picture that a definition shows and an earlier one (or an earlier field of the same one) shows too:
+    // the same asset, or another whose file is the same to the byte. A missing picture is left to the file rules.
+    template <class T, class PicturesOf>
+    void RequireOwnPictures(const std::vector<Shared<T>>& definitions, std::string_view what, PicturesOf picturesOf) {
+        PictureOwners owners;
+        for (const auto& definition : definitions) {
+            for (const std::string& picture : picturesOf(*definition)) {
+                if (!picture.empty()) owners.Claim(*this, definition->File(), picture, what);
+            }
         }
     }
     void Report(std::string_view file, std::string_view problem) { Add(fmt::format("{}: {}", file, problem)); }
