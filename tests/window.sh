@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window, and uses its menu with a real pointer. Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh build/release/bin
+#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh build/release/bin [DRIVER]
+# The driver, which finds the button, is the one beside the game unless named.
 set -euo pipefail
 bin=$1
+drive=${2:-$bin/mirefold-drive}
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
 XDG_DATA_HOME=$(mktemp -d)
 log=$XDG_DATA_HOME/log
@@ -24,7 +26,7 @@ for _ in $(seq 20); do
     size=${WIDTH}x$HEIGHT
     sleep 0.5
 done
-read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$bin/mirefold-drive" script - --size "$size")
+read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$drive" script - --size "$size")
 # The menu takes a moment to come in, and longer on a busy machine.
 for _ in $(seq 60); do
     kill -0 $game 2>/dev/null || break
