@@ -30,13 +30,18 @@ TEST_F(Stalemates, TheSkunkCabbageWearsDownTheZombieThatItHasWeakened) {
     EXPECT_TRUE(cabbage.IsOnBoard());
 }
 
-// Blowing every enemy back at each turn for a sun would keep the last of them from ever coming down the lawn.
-TEST_F(Stalemates, TheGaleBlowsOncePerBattle) {
-    Enemy({2, 0});
+// Played again at every turn, these would keep the last enemy from ever coming down the lawn, or from ever doing harm
+// to a plant that does none: the softening cut costs nothing and takes strength for good, the gale blows it back.
+TEST_F(Stalemates, WhatSetsEveryEnemyBackIsPlayedOncePerBattle) {
+    const Unit enemy = Enemy({2, 0}, {.attack = 1});
     SetSun(5);
-    const Unit gale = Hold(CardType::Gale);
-    ASSERT_TRUE(Play(gale, {0, 4}));
-    EXPECT_THAT(ExhaustPile(), testing::ElementsAre(gale));
+    for (const auto& [type, target] : {std::pair{CardType::SofteningCut, Spot{2, 0}}, {CardType::Gale, Spot{0, 4}}}) {
+        SCOPED_TRACE(EnumName(type));
+        const Unit card = Hold(type);
+        ASSERT_TRUE(Play(card, target));
+        EXPECT_THAT(ExhaustPile(), testing::Contains(card));
+    }
+    EXPECT_EQ(enemy.Attack(), 0);
 }
 
 } // namespace
