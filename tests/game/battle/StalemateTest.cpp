@@ -44,4 +44,18 @@ TEST_F(Stalemates, WhatSetsEveryEnemyBackIsPlayedOncePerBattle) {
     EXPECT_EQ(enemy.Attack(), 0);
 }
 
+// The dodder takes the first zombie it strikes over to the player's side. When that is the last one, nothing is left
+// to beat, and the battle is won at the next turn end, though no enemy died.
+TEST_F(Stalemates, TheLastZombieBoundByTheDodderEndsTheBattle) {
+    setup.config.turnList = {{}};
+    Place({1, 1}, CardType::Dodder, false);
+    const Unit zombie = Enemy({3, 1}, {.attack = 1, .health = 20});
+    EndTurn();
+    EXPECT_TRUE(zombie.Has("OctAttach"));
+    EXPECT_FALSE(zombie->IsEnemy());
+    EndTurn();
+    EXPECT_TRUE(IsWon());
+    EXPECT_GT(zombie.Health(), 0);
+}
+
 } // namespace
