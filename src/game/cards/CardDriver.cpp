@@ -154,7 +154,7 @@ void CardDriver::Heal(int amount) {
         EventMgr::Trigger(GameEventMessage::OnCardHealed{
             .targetCard = card_, .targetDriver = this, .healValue = healed, .overhealValue = overheal});
     }
-    if (healed > 0) ShowFloatText(Object(), fmt::format("HP: {}", heal->value), CardUtils::GetHealFloatTextColor());
+    if (healed > 0) ShowFloatText(Object(), fmt::format("生命+{}", heal->value), CardUtils::GetHealFloatTextColor());
 }
 
 void CardDriver::AddDefence(int amount) {
@@ -162,7 +162,7 @@ void CardDriver::AddDefence(int amount) {
     Data().SetDefence(Data().Defence() + std::min(amount, CardData::kMaxDefence));
     EventMgr::Trigger(
         GameEventMessage::OnCardDefenceGain{.targetCard = card_, .targetDriver = this, .defenceGain = amount});
-    ShowFloatText(Object(), fmt::format("DF:{}", amount), CardUtils::GetDefenceFloatTextColor());
+    ShowFloatText(Object(), fmt::format("护甲+{}", amount), CardUtils::GetDefenceFloatTextColor());
     PlaySoundAt("sheildUp", Position(), 0.8f);
 }
 

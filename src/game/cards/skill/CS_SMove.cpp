@@ -10,7 +10,8 @@ namespace Game::Cards::Skill {
 // Snakes across the board, row by row: one step for each skill card that the player uses, trading places with whatever
 // is in the way. An enemy at the end of its path hurts the player by its health.
 class CS_SMove final : public CardSkillBase {
-    static constexpr const char* kPreviewGridDescription = "After you use a skill card, move here. Swap if occupied.";
+    static constexpr const char* kPreviewGridDescription =
+        "使用技能卡后，此单位将<action>移动</action>到这里，有单位时互换位置。";
     static constexpr float kPreviewLineWidth = 0.005f;
 
     struct PathStart {

@@ -7,7 +7,7 @@ namespace Game::ITEM::Logic {
 class Item_WitherContract final : public PickingRelic {
     static constexpr int WitherRewardCount = 2;
 
-    Routine OnAcquire() override { return OfferRemoval(1, "Select 1 card to remove"); }
+    Routine OnAcquire() override { return OfferRemoval(1, "选择 1 张卡牌删除"); }
 
     void OnAdd() override {
         Listen<EventDefine_Game::OnBattleInit>(&Item_WitherContract::AddWithers);

@@ -6,7 +6,7 @@ namespace Game::Cards::Skill {
 
 namespace {
 
-constexpr const char* kPreviewGridDescription = "Random <action>move</action> here (swap if occupied).";
+constexpr const char* kPreviewGridDescription = "此单位将随机<action>移动</action>到这里，有单位时互换位置。";
 constexpr float kPreviewLineWidth = 0.005f;
 // The player's two home rows and the row where enemies enter.
 constexpr std::array kShunnedRows{0, 1, 4};
