@@ -93,12 +93,18 @@ void Canvas::FitAllToWindow() {
 }
 
 void Canvas::FitToWindow() const {
-    rect_->SetSize(Size());
-    // Whatever owns a canvas may move about the world; the canvas stays where the window is.
     SceneObject& object = *Object();
-    if (!object.Parent() || object.WorldMatrix() == Mat4(1)) return;
+    const bool fixed = fixedSize.x > 0 && fixedSize.y > 0;
+    rect_->SetSize(fixed ? fixedSize : Size());
+    const Vec3 stretch = fixed ? Vec3(Size() / fixedSize, 1) : Vec3(1);
+    if (fixed) object.SetLocalScale(stretch);
+    // Whatever owns a canvas may move about the world; the canvas stays where the window is.
+    Mat4 inPlace(1);
+    inPlace[0][0] = stretch.x;
+    inPlace[1][1] = stretch.y;
+    if (!object.Parent() || object.WorldMatrix() == inPlace) return;
     const Vec3 parentScale = object.Parent()->WorldScale();
-    if (parentScale.x * parentScale.y * parentScale.z != 0) object.SetLocalScale(1.f / parentScale);
+    if (parentScale.x * parentScale.y * parentScale.z != 0) object.SetLocalScale(stretch / parentScale);
     object.SetRotation(kNoRotation);
     object.SetPosition(Vec3(0));
 }

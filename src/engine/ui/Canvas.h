@@ -31,6 +31,10 @@ public:
     // Only the engine calls this.
     static void FitAllToWindow();
 
+    // When set, the canvas is laid out at this size and stretched over the window: for one drawn into a texture of
+    // this shape, which must look the same whatever the window's shape.
+    Vec2 fixedSize{0};
+
     RenderQueue Queue() const override { return RenderQueue::Overlay; }
     void Draw(DrawList& list) override;
     void OnAttached() override;

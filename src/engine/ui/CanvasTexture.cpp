@@ -12,6 +12,10 @@ CanvasTexture::CanvasTexture(Vec2Int size) : texture_(Texture::CreateTarget(size
 
 void CanvasTexture::OnAttached() {
     canvas_ = Object()->Get<Canvas>();
+    // Laid out in the texture's own shape, as a window of that shape would be.
+    const Vec2 pixels(texture_->Width(), texture_->Height());
+    const Vec2 scales = pixels / Canvas::kReferenceSize;
+    canvas_->fixedSize = pixels / std::min(scales.x, scales.y);
     canvas_->SetEnabled(false);
 }
 

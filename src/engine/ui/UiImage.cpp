@@ -52,10 +52,20 @@ void UiImage::SetNativeSize() {
 
 Rect UiImage::DrawnRect() const {
     const Rect rect = GetRect()->LocalRect();
-    if (!preserveAspect || !sprite) return rect;
+    if (!preserveAspect || !sprite || cover) return rect;
     const Vec2 scales = rect.Size() / sprite->PixelSize();
     const Vec2 half = sprite->PixelSize() * std::min(scales.x, scales.y) / 2.f;
     return Rect::FromCorners(rect.Center() - half, rect.Center() + half);
+}
+
+Rect UiImage::ShownUv() const {
+    const Rect uv = sprite->Uv();
+    const Vec2 size = GetRect()->Size();
+    if (!preserveAspect || !cover || size.x <= 0 || size.y <= 0) return uv;
+    const Vec2 scales = size / sprite->PixelSize();
+    const Vec2 shown = scales / std::max(scales.x, scales.y);
+    const Vec2 half = uv.Size() * shown / 2.f;
+    return Rect::FromCorners(uv.Center() - half, uv.Center() + half);
 }
 
 void UiImage::Paint(DrawList& list, Color shade) {
@@ -64,7 +74,7 @@ void UiImage::Paint(DrawList& list, Color shade) {
     // An image that keeps a picture's proportions has nothing to show until it has a picture.
     if (shown.a <= 0 || amount == 0 || (preserveAspect && !sprite)) return;
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
-    const Rect uv = sprite ? sprite->Uv() : kWhole;
+    const Rect uv = sprite ? ShownUv() : kWhole;
     const Rect share = FilledShare(fillMethod, amount);
 
     list.SetMaterial(&material);

@@ -22,6 +22,9 @@ public:
     float borderScale = kUnitsPerPixel;
     // Fits the sprite inside the rectangle instead of stretching it.
     bool preserveAspect = false;
+    // With preserveAspect: covers the whole rectangle instead, cutting off the sprite's overhang evenly on both
+    // sides, as a picture that fills a window of any shape must.
+    bool cover = false;
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::FromLeft;
     // This image's own: emission, sheen or a custom shader.
@@ -32,4 +35,6 @@ public:
 
 private:
     Rect DrawnRect() const;
+    // The part of the sprite that is shown.
+    Rect ShownUv() const;
 };

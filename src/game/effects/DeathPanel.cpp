@@ -13,7 +13,6 @@ namespace {
 constexpr float kEffectSeconds = 1;
 constexpr float kShownSeconds = 4;
 constexpr float kVolume = 0.7f;
-constexpr Vec2 kPictureSize{800, 450};
 } // namespace
 
 Ref<DeathPanel> DeathPanel::Build() {
@@ -22,7 +21,7 @@ Ref<DeathPanel> DeathPanel::Build() {
     panel->main_ = Canvas::Create("LossScreen", CanvasOrder::kLoss, root)->Object();
     panel->main_->SetActive(false);
     panel->main_->Add<ModalBlocker>();
-    panel->picture_ = Kit::Picture(panel->main_, "Image/Screens/Loss", At(Vec2(0), kPictureSize));
+    panel->picture_ = Kit::Cover(panel->main_, "Image/Screens/Loss");
     const auto words = Kit::Group(panel->main_, "Words");
     panel->words_ = words->Object()->Add<CanvasGroup>();
     Kit::Caption(words, "理智耗尽", At({0, 120}, {500, 60}), 42);
@@ -43,9 +42,7 @@ Routine DeathPanel::OnGameLose() {
     if (const auto audio = Audio3DManager::Instance()) audio->PlayAtPosition("lose", Vec3(0), kVolume);
     main_->SetActive(true);
 
-    // The words come first, over the dying table; then the picture covers it, whatever the window's shape.
-    const Vec2 stretch = Canvas::Size() / kPictureSize;
-    picture_->Object()->SetLocalScale(std::max(stretch.x, stretch.y));
+    // The words come first, over the dying table; then the picture covers it.
     picture_->color.a = 0;
     words_->alpha = 0;
     TweenFade(words_, 1, kEffectSeconds);

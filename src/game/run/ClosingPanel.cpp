@@ -21,7 +21,7 @@ Ref<ClosingPanel> ClosingPanel::Build() {
     screen->Object()->Add<ModalBlocker>();
     panel->screen_ = screen->Object()->Add<CanvasGroup>();
 
-    Kit::Picture(screen, "Image/Screens/Closing", Fill());
+    Kit::Cover(screen, "Image/Screens/Closing");
     Kit::Caption(screen, "潮水退了", At({0, 150}, {500, 50}), FontSize::kTitle);
     Kit::Caption(screen, "最后一具浮尸沉回泥里，沼泽重新安静下来。\n你合上图鉴，吹灭了灯。天就要亮了。",
                  At({0, 95}, {560, 56}), FontSize::kHeading);

@@ -16,6 +16,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -149,6 +151,22 @@ TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
     pass->SetEnabled(false);
     EXPECT_EQ(offscreen.DrawFrame(), plainCalls);
+}
+
+TEST_F(Drawing, ACoveringPictureFillsAWindowOfAnotherShapeCuttingItsEdgesEvenly) {
+    // A 16:9 picture with a green rim one pixel wide on the left and the right, which a 4:3 window cuts off.
+    Image picture(16, 9, Pixel::From(Colors::kRed));
+    for (int y = 0; y < picture.Height(); ++y) picture.At(0, y) = picture.At(15, y) = Pixel::From(Colors::kGreen);
+    Screen::SetSize({120, 90});
+    const auto canvas = Canvas::Create("Canvas");
+    const auto image = RectTransform::Create("Picture", canvas->Object())
+                           ->Object()
+                           ->Add<UiImage>(Sprite::Create(Texture::FromImage(picture)));
+    image->preserveAspect = image->cover = true;
+    Step();
+    const Image shot = offscreen.Screenshot();
+    for (const auto& [x, y] : {std::pair{0, 0}, {119, 0}, {0, 89}, {119, 89}, {60, 45}})
+        EXPECT_THAT(shot.At(x, y).ToColor(), IsAbout(Colors::kRed)) << x << ", " << y;
 }
 
 TEST_F(Drawing, EveryShippedShaderCompiles) {

@@ -1,7 +1,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTexture.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -24,6 +26,22 @@ TEST_F(LayoutTest, AnchorsFollowTheWindowAndNotTheCanvasOwner) {
     owner->SetPosition({5, 6, 7});
     Step();
     EXPECT_EQ(inner->CanvasRect(), (Rect{691, 544, 96, 44}));
+    Screen::Reset();
+}
+
+TEST_F(LayoutTest, ACanvasDrawnIntoATextureKeepsTheTexturesShapeInAWindowOfAnyShape) {
+    const auto screen = Canvas::Create("Screen");
+    const auto corner = Box(screen, At(Anchor::kTopRight, {-10, -10}, {100, 50}));
+    corner->Object()->Add<UiImage>();
+    const auto texture = screen->Object()->Add<CanvasTexture>(Vec2Int{960, 540});
+    // Just inside the corner's bottom left on the 16:9 texture; outside it were the canvas laid out for the window.
+    const Vec2 nearCorner(0.875f, 0.88f);
+    for (const Vec2Int& window : {Screen::kDefaultSize, Vec2Int{1024, 768}, Vec2Int{2560, 1080}}) {
+        Screen::SetSize(window);
+        Step();
+        EXPECT_THAT(texture->ElementsAt(nearCorner), testing::Contains(corner->Object())) << window.x;
+        EXPECT_EQ(corner->Size(), Vec2(100, 50));
+    }
     Screen::Reset();
 }
 

@@ -111,6 +111,12 @@ Ref<UiImage> Picture(const Parent& parent, const std::string& asset, const Place
     return image;
 }
 
+Ref<UiImage> Cover(const Parent& parent, const std::string& asset) {
+    const Ref<UiImage> image = Picture(parent, asset, Fill());
+    image->cover = true;
+    return image;
+}
+
 Ref<UiImage> Icon(const Parent& parent, const std::string& icon, const Placement& placement) {
     return Picture(parent, "Image/UI/" + icon, placement);
 }

@@ -49,6 +49,9 @@ Ref<UiImage> Backdrop(const Parent& parent, Color color = Palette::kShade);
 
 // These let the pointer through. A picture keeps its proportions; `asset` is a full name, or empty for none yet.
 Ref<UiImage> Picture(const Parent& parent, const std::string& asset, const Placement& placement);
+// A picture over the whole of `parent`, keeping its proportions: what overhangs a window of another shape is cut
+// off evenly on both sides.
+Ref<UiImage> Cover(const Parent& parent, const std::string& asset);
 // One of Image/UI, by its bare name ("Coin").
 Ref<UiImage> Icon(const Parent& parent, const std::string& icon, const Placement& placement);
 Ref<UiImage> Divider(const Parent& parent, const Placement& placement);
