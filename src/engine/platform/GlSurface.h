@@ -8,9 +8,11 @@ struct SDL_Window;
 class GlSurface {
 public:
     enum class Kind { OnDisplay, Hidden };
+    // What the drawing needs, and what a window asks for. A display may give more; one that gives less is reported.
+    static constexpr int kDepthBits = 24;
 
-    // Throws std::runtime_error, naming the cause.
-    GlSurface(Kind kind, const std::string& title);
+    // Throws std::runtime_error, naming the cause. A hidden surface has exactly the depth bits asked for.
+    GlSurface(Kind kind, const std::string& title, int depthBits = kDepthBits);
     ~GlSurface() { Close(); }
     GlSurface(const GlSurface&) = delete;
     GlSurface& operator=(const GlSurface&) = delete;
@@ -18,7 +20,7 @@ public:
     SDL_Window* Handle() const { return window_; }
 
 private:
-    void Open(Kind kind, const std::string& title);
+    void Open(Kind kind, const std::string& title, int depthBits);
     void Close();
 
     SDL_Window* window_ = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 
-Offscreen::Offscreen() : surface_(std::make_unique<GlSurface>(GlSurface::Kind::Hidden, "")) {}
+Offscreen::Offscreen(int depthBits) : surface_(std::make_unique<GlSurface>(GlSurface::Kind::Hidden, "", depthBits)) {}
 
 Offscreen::~Offscreen() = default;
 

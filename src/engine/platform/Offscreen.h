@@ -11,8 +11,9 @@ class Texture;
 
 class Offscreen {
 public:
-    // Throws std::runtime_error when there is no OpenGL 3.3.
-    Offscreen();
+    // Throws std::runtime_error when there is no OpenGL 3.3. Windows are given depth buffers of different sizes, and
+    // the frames are drawn with as many bits as asked for here.
+    explicit Offscreen(int depthBits = 24);
     ~Offscreen();
 
     // Draws the scene and waits until it is done. Returns the number of draw calls.

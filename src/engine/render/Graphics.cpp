@@ -38,7 +38,7 @@ bool Graphics::CheckShader(const std::string& assetName) {
     return composer && composer->GetPainter().CustomProgram(assetName) != nullptr;
 }
 
-void Graphics::Start() { composer = std::make_unique<FrameComposer>(); }
+void Graphics::Start(int depthBits) { composer = std::make_unique<FrameComposer>(depthBits); }
 
 void Graphics::Stop() { composer.reset(); }
 

@@ -25,8 +25,9 @@ public:
     // Compiles a shader asset; a failure is logged.
     static bool CheckShader(const std::string& assetName);
 
-    // For the platform layer, with its context current. A null target is the window.
-    static void Start();
+    // For the platform layer, with its context current. A null target is the window. Targets get a depth buffer of
+    // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight.
+    static void Start(int depthBits);
     static void Stop();
     // Unless the frame must be `whole`, pictures that are new in numbers come in over the next few, without a hitch.
     static void DrawFrame(const Texture* target, bool whole = false);

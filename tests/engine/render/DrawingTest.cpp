@@ -5,6 +5,7 @@
 #include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/platform/GlSurface.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -43,7 +44,7 @@ public:
 
 class Drawing : public EngineTest {
 protected:
-    Drawing() {
+    explicit Drawing(int depthBits = GlSurface::kDepthBits) : offscreen(depthBits) {
         Screen::SetSize({160, 90});
         camera->Object()->SetPosition({0, 0, -3});
     }
@@ -82,6 +83,45 @@ TEST_F(Drawing, AGroupsLayersStayTogetherAndShowOnTheirOwnSlab) {
     Square(Colors::kRed, {0, 0, -0.01f}, front);
     EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(Colors::kGreen));
 }
+
+// A display may give the window a deeper buffer than it asks for, whose steps are much finer.
+class DrawingAtDepth : public Drawing, public testing::WithParamInterface<int> {
+protected:
+    DrawingAtDepth() : Drawing(GetParam()) {}
+};
+
+// Held up to the view, as a card being aimed is, the face and the slab lie at one depth and only the push tells them
+// apart. Nearly square on, the slab would show through along the seams of their triangles.
+TEST_P(DrawingAtDepth, ACardsFaceShowsWholeOnItsSlab) {
+    Screen::SetSize({320, 180});
+    struct Pose {
+        float distance, tilt;
+    };
+    for (const auto [distance, tilt] : {Pose{2, 0.05f}, Pose{2, 0.2f}, Pose{6, 0.05f}, Pose{6, 0.5f}}) {
+        const auto card = SceneObject::Create("Card");
+        card->Add<SortingGroup>();
+        card->SetPosition({0, 0, distance});
+        card->SetRotation(Euler(-tilt, tilt / 3, 0));
+        card->Add<MeshRenderer>(Mesh::RoundedSlab(Vec2(1), 0.01f, 0.1f), Colors::kWhite);
+        Square(Colors::kGreen, Vec3(0), card)->size = Vec2(0.8f);
+        const Image shot = offscreen.Screenshot();
+        int cut = 0, looked = 0;
+        for (float x = -0.38f; x <= 0.38f; x += 0.02f) {
+            for (float y = -0.38f; y <= 0.38f; y += 0.02f) {
+                const Vec2Int pixel = Vec2(camera->WorldToScreen(card->TransformPoint({x, y, 0})));
+                const Color seen = shot.At(pixel.x, pixel.y).ToColor();
+                cut += seen.g < 0.9f || seen.r > 0.1f;
+                ++looked;
+            }
+        }
+        EXPECT_EQ(cut, 0) << "of " << looked << " points, at " << GetParam() << " bits, " << distance << " away, "
+                          << tilt << " degrees from square on";
+        card->Destroy();
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bits, DrawingAtDepth, testing::Values(24, 32));
 
 TEST_F(Drawing, EveryPrimitiveShowsItsOutside) {
     const auto renderer = SceneObject::Create("Solid")->Add<MeshRenderer>();

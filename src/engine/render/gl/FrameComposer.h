@@ -11,6 +11,8 @@ struct Skybox;
 
 class FrameComposer {
 public:
+    explicit FrameComposer(int depthBits) : painter_(depthBits) {}
+
     // A null target is the window.
     void DrawFrame(const Texture* target);
     void Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera);

@@ -25,9 +25,20 @@ void SetMode(Painter::Mode mode) {
     Enable(GL_DEPTH_TEST, mode == Solid || mode == Backdrop || mode == Blended);
     Enable(GL_BLEND, mode == Blended || mode == Overlay);
     Enable(GL_CULL_FACE, mode == Solid);
-    // Pushing solids back a little lets a picture lie exactly on one.
+    // Tilted solids are pushed back by their slope too; see PushedBack for the rest.
     Enable(GL_POLYGON_OFFSET_FILL, mode == Solid);
     glDepthMask(mode == Solid);
+}
+
+// Pushing solids back a little lets a picture lie exactly on one, as a card's face lies on its slab. The push is a
+// depth distance of its own, the size of eight steps of a 24-bit buffer: a polygon offset counts in steps of whatever
+// buffer the target has, and those are all but nothing at 32 bits, where the seam between a face's two triangles would
+// then cut it in half.
+constexpr float kSolidPush = 0x1p-20f;
+
+Mat4 PushedBack(Mat4 projection) {
+    for (int column = 0; column < 4; ++column) projection[column][2] += kSolidPush * projection[column][3];
+    return projection;
 }
 
 // In clip space; none when all of it is off the screen.
@@ -46,7 +57,8 @@ std::optional<Rect> ScreenArea(std::span<const DrawList::Vertex> vertices, const
 
 } // namespace
 
-Painter::Painter() : white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::kWhite)))) {
+Painter::Painter(int depthBits)
+    : textures_(depthBits), white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::kWhite)))) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -69,7 +81,7 @@ Painter::Painter() : white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::k
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
-    glPolygonOffset(0.5f, 8);
+    glPolygonOffset(0.5f, 0);
 }
 
 Painter::~Painter() {
@@ -116,10 +128,11 @@ void Painter::Paint(DrawList& list, Mode mode, const Mat4& projection, const Lig
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
                  GL_STREAM_DRAW);
     SetMode(mode);
+    const Mat4 placing = mode == Mode::Solid ? PushedBack(projection) : projection;
     for (const Call& call : calls) {
         const ShaderProgram& program = ProgramFor(*call.key, call.sheen);
         Bind(*call.key, program);
-        program.Set("uProjection", projection);
+        program.Set("uProjection", placing);
         program.Set("uAmbient", lighting.ambient);
         program.Set("uLightPlace", lighting.places.data(), ShaderProgram::kMaxLights);
         program.Set("uLightColor", lighting.colors.data(), ShaderProgram::kMaxLights);

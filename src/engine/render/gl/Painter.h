@@ -25,7 +25,7 @@ public:
         Replace,
     };
 
-    Painter();
+    explicit Painter(int depthBits);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

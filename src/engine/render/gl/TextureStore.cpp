@@ -97,11 +97,18 @@ bool SuitsAtlas(const Texture& texture) {
     return texture.GetKind() == Texture::Kind::File && std::max(texture.Width(), texture.Height()) <= kLargestInAtlas;
 }
 
+// As deep as the window's buffer, so that a frame drawn by way of a target matches one drawn straight to the window.
+GLenum DepthFormat(int bits) {
+    if (bits <= 16) return GL_DEPTH_COMPONENT16;
+    return bits <= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT32;
+}
+
 Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
 
 } // namespace
 
-TextureStore::TextureStore() : packer_(kAtlasSide, kAtlasPages), blank_(Texture::FromImage(Image(1, 1))) {
+TextureStore::TextureStore(int depthBits)
+    : packer_(kAtlasSide, kAtlasPages), depthFormat_(DepthFormat(depthBits)), blank_(Texture::FromImage(Image(1, 1))) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -130,7 +137,7 @@ unsigned TextureStore::Framebuffer(const Texture& target) {
     Upload(target, entry);
     glGenRenderbuffers(1, &entry.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, target.Width(), target.Height());
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, target.Width(), target.Height());
     glGenFramebuffers(1, &entry.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.handle, 0);

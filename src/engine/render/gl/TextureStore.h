@@ -16,7 +16,7 @@ public:
         Rect uv{0, 0, 1, 1};
     };
 
-    TextureStore();
+    explicit TextureStore(int depthBits);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -48,6 +48,7 @@ private:
 
     std::unordered_map<const Texture*, Entry> entries_;
     AtlasPacker packer_;
+    unsigned depthFormat_;
     std::vector<unsigned> pages_;
     std::int64_t frame_ = 0;
     // None while uploads are not rationed.
