@@ -17,8 +17,8 @@ int Offscreen::DrawFrame(bool whole) {
     return Graphics::DrawCalls();
 }
 
-Image Offscreen::Screenshot() {
-    DrawFrame();
+Image Offscreen::Screenshot(bool whole) {
+    DrawFrame(whole);
     Image image = Graphics::ReadBack(Target());
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
     return image;

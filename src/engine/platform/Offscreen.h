@@ -15,10 +15,12 @@ public:
     Offscreen();
     ~Offscreen();
 
-    // Draws the scene and waits until it is done. Returns the number of draw calls.
-    // A frame that need not be `whole` takes on new pictures a few at a time, as the window does.
+    // Draws the scene and waits until it is done. Returns the number of draw calls, with those of the captures made
+    // since the last frame. A frame that need not be `whole` takes on new pictures as the window does: it leaves them
+    // blank until another thread has decoded them, and uploads a few at a time.
     int DrawFrame(bool whole = true);
-    Image Screenshot();
+    // Of a frame drawn as DrawFrame draws it.
+    Image Screenshot(bool whole = true);
     // The milliseconds that one more blended, textured full-screen quad costs.
     double MeasureLayerMs();
 
