@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 10;
 constexpr int kMeasuredFrames = 300;
+// The yardstick is measured between the frames, so that a machine busy with other work slows both alike.
+constexpr int kFramesPerLayerRound = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -161,6 +163,7 @@ void RunBench() {
     game->Click("EndTurn");
 
     FrameTimes times;
+    std::vector<double> layers;
     int drawCalls = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         const auto start = Clock::now();
@@ -168,17 +171,22 @@ void RunBench() {
         times.updates.push_back(MsSince(start));
         drawCalls = std::max(drawCalls, display.DrawFrame(false));
         times.frames.push_back(MsSince(start));
+        if (frame % kFramesPerLayerRound != 0) continue;
+        std::ranges::copy(display.MeasureLayerMs(1), std::back_inserter(layers));
+        // The frame after the layers is slower than any other, so it is left out.
+        game->Step();
+        display.DrawFrame(false);
     }
-    const double layerMs = display.MeasureLayerMs();
     const double updateMs = Mean(times.updates);
     times.Sort();
+    std::ranges::sort(layers);
     const std::vector<double> firstShows = FirstShows(*game);
 
     const StateJson result{{"frame_ms", Rounded(Mean(times.frames))},
                            {"frame_p99_ms", Rounded(Percentile(times.frames, 99))},
                            {"update_ms", Rounded(updateMs)},
                            {"draw_calls", drawCalls},
-                           {"layer_ms", Rounded(layerMs)},
+                           {"layer_ms", Rounded(Percentile(layers, 50))},
                            {"startup_ms", Rounded(startupMs)},
                            // The worst frame while new cards first show, and the median frame around them.
                            {"first_show_max_ms", Rounded(firstShows.back())},

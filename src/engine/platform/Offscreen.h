@@ -21,12 +21,13 @@ public:
     int DrawFrame(bool whole = true);
     // Of a frame drawn as DrawFrame draws it.
     Image Screenshot(bool whole = true);
-    // The milliseconds that one more blended, textured full-screen quad costs.
-    double MeasureLayerMs();
+    // The milliseconds that one more blended, textured full-screen quad costs, in each of that many rounds.
+    std::vector<double> MeasureLayerMs(int rounds);
 
 private:
     const Texture& Target();
 
     std::unique_ptr<GlSurface> surface_;
     std::shared_ptr<Texture> target_;
+    std::shared_ptr<Texture> layer_;
 };
