@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <functional>
 #include <numeric>
+#include <optional>
+#include <set>
 
 #include "drive/FullBoard.h"
 #include "drive/GameSession.h"
@@ -12,6 +15,13 @@
 #include "engine/platform/Offscreen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/DeckManager.h"
+#include "game/battle/GridManager.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardDriver.h"
+#include "game/cards/CardFactory.h"
+#include "game/services/definitions/ConfigLoader.h"
 #include "game/sketch/DrawBroadPanel.h"
 #include "game/sketch/board/DrawBoard.h"
 #include "game/sketch/board/DrawBrush.h"
@@ -20,6 +30,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 10;
 constexpr int kMeasuredFrames = 300;
+// The yardstick is measured between the frames, so that a machine busy with other work slows both alike.
+constexpr int kFramesPerLayerRound = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -62,37 +74,123 @@ double PeakMemoryMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// The window shows at most this many frames a second, however quickly one is drawn.
+constexpr double kShortestFrameMs = 1000.0 / 60;
+constexpr int kMostStartUpFrames = 600;
+
+bool MenuAnswers() {
+    const auto start = GameSession::Find("NewGame");
+    return start && start->clickable && GameSession::CanAct();
+}
+
+// From launch until the menu is drawn whole and a click on it would be taken, as the window would show it.
+double StartUp(std::optional<GameSession>& game) {
+    const auto launch = Clock::now();
+    game.emplace();
+    game->Display().DrawFrame();
+    double ms = MsSince(launch);
+    for (int frame = 0; !MenuAnswers(); ++frame) {
+        if (frame == kMostStartUpFrames) throw DriveError("the menu does not answer");
+        const auto start = Clock::now();
+        game->Step();
+        game->Display().DrawFrame(false);
+        ms += std::max(MsSince(start), kShortestFrameMs);
+    }
+    return ms;
+}
+
+// Cards that this session has not shown yet, creatures of the player's and of the enemy's.
+constexpr int kNewcomersASide = 8;
+constexpr int kFramesPerNewcomer = 15;
+
+std::vector<CardType> Newcomers(bool enemies) {
+    std::set<CardType> seen;
+    for (const Shared<Card>& card : DeckManager::Instance()->GetAllTempCards()) seen.insert(card->cardData->CardType);
+    for (const Ref<CardDriver>& driver : GridManager::Instance()->GetAllCardDrivers())
+        seen.insert(driver->Data().CardType);
+    std::vector<CardType> chosen;
+    for (const auto& [type, config] : ConfigLoader::CardConfigsDic) {
+        const int number = static_cast<int>(type);
+        const bool isEnemy =
+            number >= static_cast<int>(CardType::NormalZombie) && number < static_cast<int>(CardType::Rake);
+        if (isEnemy != enemies || config->IsBoss || seen.contains(type)) continue;
+        chosen.push_back(type);
+        if (std::ssize(chosen) == kNewcomersASide) break;
+    }
+    return chosen;
+}
+
+// The frames while new cards join the hand and new enemies step onto the emptied board, one every few frames.
+std::vector<double> FirstShows(GameSession& game) {
+    game.Idle();
+    const auto board = GridManager::Instance();
+    board->CleanAllCards();
+    game.Idle();
+    const std::vector<CardType> friends = Newcomers(false), enemies = Newcomers(true);
+    std::vector<std::function<void()>> arrivals;
+    for (std::size_t i = 0; i < std::max(friends.size(), enemies.size()); ++i) {
+        if (i < friends.size())
+            arrivals.emplace_back([type = friends[i]] { BattleManager::Instance()->JoinCardInHand(type); });
+        if (i < enemies.size())
+            arrivals.emplace_back([type = enemies[i], col = static_cast<int>(i) % board->Width,
+                                   row = board->Length - 1 - static_cast<int>(i) / board->Width] {
+                CardFactory::CreateCardAtGrid(type, row, col, true);
+            });
+    }
+    std::vector<double> frames;
+    for (const auto& arrive : arrivals) {
+        for (int frame = 0; frame < kFramesPerNewcomer; ++frame) {
+            const auto start = Clock::now();
+            if (frame == 0) arrive();
+            game.Step();
+            game.Display().DrawFrame(false);
+            frames.push_back(MsSince(start));
+        }
+    }
+    std::ranges::sort(frames);
+    return frames;
+}
+
 } // namespace
 
 void RunBench() {
-    const auto launch = Clock::now();
-    GameSession game;
-    Offscreen& display = game.Display();
-    display.DrawFrame();
-    const double startupMs = MsSince(launch);
+    std::optional<GameSession> game;
+    const double startupMs = StartUp(game);
+    Offscreen& display = game->Display();
 
-    SetUpFullBoard(game);
+    SetUpFullBoard(*game);
     for (int frame = 0; frame < kWarmUpFrames; ++frame) display.DrawFrame();
-    game.Click("EndTurn");
+    game->Click("EndTurn");
 
-    std::vector<double> frames;
-    std::vector<double> updates;
+    FrameTimes times;
+    std::vector<double> layers;
     int drawCalls = 0;
     for (int frame = 0; frame < kMeasuredFrames; ++frame) {
         const auto start = Clock::now();
-        game.Step();
-        updates.push_back(MsSince(start));
+        game->Step();
+        times.updates.push_back(MsSince(start));
         drawCalls = std::max(drawCalls, display.DrawFrame(false));
-        frames.push_back(MsSince(start));
+        times.frames.push_back(MsSince(start));
+        if (frame % kFramesPerLayerRound != 0) continue;
+        std::ranges::copy(display.MeasureLayerMs(1), std::back_inserter(layers));
+        // The frame after the layers is slower than any other, so it is left out.
+        game->Step();
+        display.DrawFrame(false);
     }
-    std::ranges::sort(frames);
+    const double updateMs = Mean(times.updates);
+    times.Sort();
+    std::ranges::sort(layers);
+    const std::vector<double> firstShows = FirstShows(*game);
 
-    const StateJson result{{"frame_ms", Rounded(Mean(frames))},
-                           {"frame_p99_ms", Rounded(frames[frames.size() * 99 / 100])},
-                           {"update_ms", Rounded(Mean(updates))},
+    const StateJson result{{"frame_ms", Rounded(Mean(times.frames))},
+                           {"frame_p99_ms", Rounded(Percentile(times.frames, 99))},
+                           {"update_ms", Rounded(updateMs)},
                            {"draw_calls", drawCalls},
-                           {"layer_ms", Rounded(display.MeasureLayerMs())},
+                           {"layer_ms", Rounded(Percentile(layers, 50))},
                            {"startup_ms", Rounded(startupMs)},
+                           // The worst frame while new cards first show, and the median frame around them.
+                           {"first_show_max_ms", Rounded(firstShows.back())},
+                           {"first_show_median_ms", Rounded(Percentile(firstShows, 50))},
                            {"rss_mb", Rounded(PeakMemoryMb())}};
     fmt::print("{}\n", result.dump());
 }

@@ -17,31 +17,33 @@ int Offscreen::DrawFrame(bool whole) {
     return Graphics::DrawCalls();
 }
 
-Image Offscreen::Screenshot() {
-    DrawFrame();
+Image Offscreen::Screenshot(bool whole) {
+    DrawFrame(whole);
     Image image = Graphics::ReadBack(Target());
     for (Pixel& pixel : image.Pixels()) pixel.a = 255;
     return image;
 }
 
-double Offscreen::MeasureLayerMs() {
-    constexpr int kRounds = 21, kExtraLayers = 4, kPictureSide = 1024;
+std::vector<double> Offscreen::MeasureLayerMs(int rounds) {
+    constexpr int kExtraLayers = 4, kPictureSide = 1024;
     constexpr Pixel kTranslucent{200, 160, 120, 128};
-    const auto picture = Texture::FromImage(Image(kPictureSide, kPictureSide, kTranslucent));
+    if (!layer_) {
+        layer_ = Texture::FromImage(Image(kPictureSide, kPictureSide, kTranslucent));
+        Graphics::DrawLayer(*layer_, Target());
+    }
     const auto time = [&](int layers) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < layers; ++i) Graphics::DrawLayer(*picture, Target());
+        for (int i = 0; i < layers; ++i) Graphics::DrawLayer(*layer_, Target());
         Graphics::Finish();
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
-    // The difference leaves out what any frame costs, and the median the warming up.
-    std::vector<double> costs(kRounds);
+    // The difference leaves out what any frame costs.
+    std::vector<double> costs(rounds);
     for (double& cost : costs) {
         const double base = time(1);
         cost = (time(1 + kExtraLayers) - base) / kExtraLayers;
     }
-    std::ranges::sort(costs);
-    return costs[kRounds / 2];
+    return costs;
 }
 
 const Texture& Offscreen::Target() {

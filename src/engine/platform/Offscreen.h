@@ -16,16 +16,19 @@ public:
     explicit Offscreen(int depthBits = 24);
     ~Offscreen();
 
-    // Draws the scene and waits until it is done. Returns the number of draw calls.
-    // A frame that need not be `whole` takes on new pictures a few at a time, as the window does.
+    // Draws the scene and waits until it is done. Returns the number of draw calls, with those of the captures made
+    // since the last frame. A frame that need not be `whole` takes on new pictures as the window does: it leaves them
+    // blank until another thread has decoded them, and uploads a few at a time.
     int DrawFrame(bool whole = true);
-    Image Screenshot();
-    // The milliseconds that one more blended, textured full-screen quad costs.
-    double MeasureLayerMs();
+    // Of a frame drawn as DrawFrame draws it.
+    Image Screenshot(bool whole = true);
+    // The milliseconds that one more blended, textured full-screen quad costs, in each of that many rounds.
+    std::vector<double> MeasureLayerMs(int rounds);
 
 private:
     const Texture& Target();
 
     std::unique_ptr<GlSurface> surface_;
     std::shared_ptr<Texture> target_;
+    std::shared_ptr<Texture> layer_;
 };

@@ -49,7 +49,13 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
 }
 
 void Graphics::DrawLayer(const Texture& source, const Texture& target) {
-    if (composer) composer->Blit(source, &target, nullptr, Painter::Mode::Overlay);
+    if (!composer) return;
+    // A yardstick, which no frame counts among its draw calls.
+    Painter& painter = composer->GetPainter();
+    const int counted = painter.TakeDrawCalls();
+    composer->Blit(source, &target, nullptr, Painter::Mode::Overlay);
+    painter.TakeDrawCalls();
+    painter.CountDrawCalls(counted);
 }
 
 void Graphics::Finish() {

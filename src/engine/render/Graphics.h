@@ -29,12 +29,13 @@ public:
     // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight.
     static void Start(int depthBits);
     static void Stop();
-    // Unless the frame must be `whole`, pictures that are new in numbers come in over the next few, without a hitch.
+    // Unless the frame must be `whole`, new pictures are decoded on another thread and come in over the next few
+    // frames, without a hitch.
     static void DrawFrame(const Texture* target, bool whole = false);
     // Lays the source over the whole target, blended.
     static void DrawLayer(const Texture& source, const Texture& target);
     // Waits until everything asked for has been drawn.
     static void Finish();
-    // Of the last frame.
+    // Of the last frame, with the captures and blits made since the one before it.
     static int DrawCalls();
 };

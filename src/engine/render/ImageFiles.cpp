@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "engine/render/Image.h"
 
@@ -121,9 +122,13 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     if (const auto damage = pngSize ? PngDamage(bytes) : std::nullopt)
         return Refuse(problem, "the picture is damaged: " + *damage);
 
+    // Pictures are decoded on two threads, and the library notes on every call which formats it has made ready.
+    static std::mutex decoding;
+    std::unique_lock lock(decoding);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
+    lock.unlock();
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     if (!rgba) return Refuse(problem, std::string("the picture is damaged: ") + SDL_GetError());

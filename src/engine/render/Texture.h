@@ -34,6 +34,8 @@ public:
     // Writes `area.width * area.height` bytes, rows from the bottom. Only for CreateDistanceField.
     void UpdateDistances(PixelRect area, std::span<const std::uint8_t> distances);
 
+    // The file of a shipped picture; empty for the other kinds.
+    const std::string& Path() const { return path_; }
     // A copy of the pixels; a file is decoded for it. Blank for a target: use Graphics::ReadBack.
     Image ToImage() const;
 

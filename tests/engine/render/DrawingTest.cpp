@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
@@ -159,6 +160,25 @@ TEST_F(Drawing, AChangedPartOfATextureShowsAtItsPlace) {
     texture->Update(image, {55, 55, 45, 45});
     EXPECT_THAT(SeenAt({0.25f, 0.25f, 0}), IsAbout(Colors::kRed));
     EXPECT_THAT(SeenAt({0.25f, -0.25f, 0}), IsAbout(Colors::kBlue));
+}
+
+TEST_F(Drawing, AFrameThatNeedNotBeWholeShowsANewPictureOnceAnotherThreadHasDecodedIt) {
+    const Vec2Int centre = Screen::Size() / 2;
+    const Color empty = offscreen.Screenshot().At(centre.x, centre.y).ToColor();
+    const auto sprite = Sprite::Load("Image/Cards/Sunflower");
+    const auto card = SceneObject::Create("Card")->Add<SpriteRenderer>(sprite, Vec2(3, 2));
+    EXPECT_EQ(offscreen.Screenshot(false).At(centre.x, centre.y).ToColor(), empty);
+
+    Color shown = empty;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         shown == empty && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        shown = offscreen.Screenshot(false).At(centre.x, centre.y).ToColor();
+    }
+    // The same pixels as a picture decoded in the frame.
+    card->sprite = Sprite::Create(Texture::FromImage(sprite->texture->ToImage()));
+    EXPECT_THAT(shown, IsAbout(offscreen.Screenshot().At(centre.x, centre.y).ToColor()));
+    EXPECT_NE(shown, empty);
 }
 
 TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {

@@ -45,7 +45,6 @@ Mat4 PixelProjection() {
 
 void FrameComposer::DrawFrame(const Texture* target) {
     using enum ScreenPass::Stage;
-    painter_.TakeDrawCalls();
     const Camera* camera = Camera::Main().Get();
     const RenderList scene(ViewerPosition(camera), nullptr);
     ThroughPasses(scene, Final, target, [&](const Texture* frame) {

@@ -41,6 +41,7 @@ public:
     const ShaderProgram* CustomProgram(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
+    void CountDrawCalls(int calls) { drawCalls_ += calls; }
 
 private:
     Batcher Merge(DrawList& list, Mode mode, const Mat4& projection);

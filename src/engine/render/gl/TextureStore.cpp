@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/render/gl/TexturePixels.h"
+
 namespace {
 
 // Pages are made as they are needed: one large one would add half a second to start-up on a software renderer.
@@ -14,47 +16,6 @@ constexpr int kAtlasLevels = 4;
 // Cells are aligned to and padded by one texel of the smallest level, so that no level bleeds.
 constexpr int kAtlasPadding = 1 << (kAtlasLevels - 1);
 constexpr std::int64_t kIdleFrames = 3600;
-
-Image Premultiplied(Image image) {
-    for (Pixel& pixel : image.Pixels()) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&pixel](int channel) {
-            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-    }
-    return image;
-}
-
-// The picture inside a cell, with its edges drawn out to fill it.
-Image Padded(const Image& image, Vec2Int cellSize) {
-    Image cell(cellSize.x, cellSize.y);
-    for (int y = 0; y < cellSize.y; ++y) {
-        const Pixel* from = &image.At(0, std::clamp(y - kAtlasPadding, 0, image.Height() - 1));
-        Pixel* row = &cell.At(0, y);
-        std::fill_n(row, kAtlasPadding, from[0]);
-        std::fill(std::copy_n(from, image.Width(), row + kAtlasPadding), row + cellSize.x, from[image.Width() - 1]);
-    }
-    return cell;
-}
-
-Image Halved(const Image& image) {
-    Image half(std::max(image.Width() / 2, 1), std::max(image.Height() / 2, 1));
-    const int right = image.Width() > 1 ? 1 : 0;
-    for (int y = 0; y < half.Height(); ++y) {
-        const Pixel* low = &image.At(0, 2 * y);
-        const Pixel* high = &image.At(0, std::min(2 * y + 1, image.Height() - 1));
-        Pixel* out = &half.At(0, y);
-        for (int left = half.Width(); left > 0; --left, low += 2, high += 2) {
-            const auto mean = [=](std::uint8_t Pixel::* channel) {
-                return static_cast<std::uint8_t>(
-                    (low->*channel + low[right].*channel + high->*channel + high[right].*channel + 2) / 4);
-            };
-            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
 
 // Leaves the new texture bound.
 GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
@@ -79,9 +40,9 @@ GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
 }
 
 // Writes into the bound texture.
-void WriteLevels(Image image, Vec2Int origin, int levels) {
-    for (int level = 0; level < levels; ++level) {
-        if (level > 0) image = Halved(image);
+void WriteLevels(const std::vector<Image>& levels, Vec2Int origin) {
+    for (int level = 0; level < std::ssize(levels); ++level) {
+        const Image& image = levels[level];
         glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, image.Width(), image.Height(),
                         GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
     }
@@ -104,6 +65,8 @@ GLenum DepthFormat(int bits) {
 }
 
 Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
+
+Vec2Int CellSize(const Texture& texture) { return RoundedUp(texture.Size() + 2 * kAtlasPadding); }
 
 } // namespace
 
@@ -147,6 +110,7 @@ unsigned TextureStore::Framebuffer(const Texture& target) {
 
 void TextureStore::EndFrame() {
     ++frame_;
+    decoder_.Forget(frame_ - kIdleFrames);
     secondsLeft_.reset();
     for (auto each = entries_.begin(); each != entries_.end();) {
         Entry& entry = each->second;
@@ -168,8 +132,12 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
 }
 
 bool TextureStore::MustWait(const Texture& texture, Entry& entry) {
-    if (!secondsLeft_ || *secondsLeft_ > 0 || !SuitsAtlas(texture) || entry.handle != 0) return false;
-    return !entry.lease || !packer_.Renew(*entry.lease, frame_);
+    if (!secondsLeft_ || !SuitsAtlas(texture) || entry.handle != 0) return false;
+    if (entry.lease && packer_.Renew(*entry.lease, frame_)) return false;
+    if (*secondsLeft_ <= 0) return true;
+    entry.decoded =
+        decoder_.Take({texture.Path(), texture.Size(), CellSize(texture), kAtlasPadding, kAtlasLevels}, frame_);
+    return !entry.decoded;
 }
 
 bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
@@ -178,14 +146,21 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     // One that found no room stays outside, or an overfull frame would decode pictures again and again.
     if (entry.handle != 0) return false;
 
-    const Vec2Int cellSize = RoundedUp(texture.Size() + 2 * kAtlasPadding);
+    const Vec2Int cellSize = CellSize(texture);
     entry.lease = packer_.Allocate(cellSize, frame_);
-    if (!entry.lease) return false;
+    if (!entry.lease) {
+        entry.decoded.reset();
+        return false;
+    }
     const auto start = std::chrono::steady_clock::now();
     const int page = packer_.Page(*entry.lease);
     if (page == std::ssize(pages_)) pages_.push_back(NewTexture(Vec2Int(kAtlasSide), kAtlasLevels));
     glBindTexture(GL_TEXTURE_2D, pages_[page]);
-    WriteLevels(Padded(Premultiplied(texture.ToImage()), cellSize), packer_.Origin(*entry.lease), kAtlasLevels);
+    // A file that could not be decoded on the other thread fails the game here, as any other would.
+    std::vector<Image> levels = std::exchange(entry.decoded, std::nullopt).value_or(std::vector<Image>{});
+    if (levels.empty())
+        levels = MipLevels(Padded(Premultiplied(texture.ToImage()), cellSize, kAtlasPadding), kAtlasLevels);
+    WriteLevels(levels, packer_.Origin(*entry.lease));
     if (secondsLeft_) *secondsLeft_ -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
@@ -202,14 +177,14 @@ void TextureStore::Upload(const Texture& texture, Entry& entry) {
 
     glBindTexture(GL_TEXTURE_2D, entry.handle);
     switch (texture.GetKind()) {
-        case Texture::Kind::File: WriteLevels(Premultiplied(texture.ToImage()), Vec2Int(0), levels); break;
+        case Texture::Kind::File: WriteLevels(MipLevels(Premultiplied(texture.ToImage()), levels), Vec2Int(0)); break;
         case Texture::Kind::Pixels: {
             // Whole texels of the smallest level, so that the area can be halved by itself.
             const Vec2Int low = Vec2Int(changed.x, changed.y) / kAtlasPadding * kAtlasPadding;
             const Vec2Int high = RoundedUp({changed.x + changed.width, changed.y + changed.height});
             const Vec2Int start = glm::max(low - kAtlasPadding, 0);
             const PixelRect area = whole.Intersection({start.x, start.y, high.x - start.x, high.y - start.y});
-            WriteLevels(Premultiplied(texture.OwnedImage().Cropped(area)), start, levels);
+            WriteLevels(MipLevels(Premultiplied(texture.OwnedImage().Cropped(area)), levels), start);
             break;
         }
         case Texture::Kind::DistanceField:

@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/PictureDecoder.h"
 
 class TextureStore {
 public:
@@ -24,7 +25,8 @@ public:
     // Uploads whatever is missing or changed. `alone` keeps it out of the atlas, for repeating and custom shaders.
     Placement Place(const Texture& texture, bool alone);
     unsigned Framebuffer(const Texture& target);
-    // For the rest of this frame, small pictures that would take long to decode are left blank until a later one.
+    // For the rest of this frame, small pictures are decoded on another thread and left blank until they are ready, and
+    // those that would take long to upload wait for a later frame.
     void RationUploads() { secondsLeft_ = kDecodeSecondsPerFrame; }
     void EndFrame();
 
@@ -38,6 +40,8 @@ private:
         unsigned framebuffer = 0;
         unsigned depth = 0;
         std::int64_t lastUsed = 0;
+        // The atlas cell's levels, decoded on the other thread and not yet written.
+        std::optional<std::vector<Image>> decoded;
     };
 
     Entry& EntryOf(const Texture& texture);
@@ -54,4 +58,5 @@ private:
     // None while uploads are not rationed.
     std::optional<double> secondsLeft_;
     Shared<Texture> blank_;
+    PictureDecoder decoder_;
 };
