@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/cards/view/CardEffects.h"
 #include "game/cards/view/CardViewParts.h"
-#include "game/services/sound/SoundAt.h"
+#include "game/services/sound/Audio3DManager.h"
 
 namespace CardAnimations {
 namespace {
@@ -56,7 +56,9 @@ Tween Crumble(const CardViewParts& parts) {
         .Join(Tint(body, Colors::kWhite, kCharred, 0.35f).SetEase(Ease::InQuad))
         .AppendCallback([body] {
             SpawnAshes(body->Position());
-            PlayRandomSoundAt("crumble", body->Position(), kAshVolume);
+            // In turn: a random take would draw from the generator that the seed steers, and change the run.
+            if (const auto audio = Audio3DManager::Instance())
+                audio->PlayOrderedAtPosition("crumble", body->Position(), kAshVolume);
         })
         .Append(Vanish(parts, kCharred, 0.35f))
         .Join(TweenScale(body, 0.8f, 0.35f));
