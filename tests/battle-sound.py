@@ -8,7 +8,8 @@ output, set up through a configuration file of its own (ALSOFT_CONF), which writ
 that a sum past full scale shows as a peak above 0 dBFS instead of being cut off. Three recordings:
 
     timing     music 0, effects 10: every hit, plant and fall to ash that the driver saw is heard within two frames
-    loudest    music 10, effects 10: the peaks stay below 0 dBFS however many sounds overlap
+    loudest    music 10, effects 10, the battle at its fastest: the peaks stay below 0 dBFS however many sounds
+               overlap
     silent     music 0, effects 0: from the moment the game starts again with those settings, the recording is all
                zeros (before it, the menu's music is heard while the volumes are turned down)
 
@@ -36,6 +37,9 @@ HOP = 44  # about a millisecond
 # An onset: the next 3 ms are this much louder than the 30 ms before, and loud enough to hear.
 RISE_DB, AUDIBLE_DB = 9, -60
 EVENTS = ("hit", "plant", "ash")
+BUSY_SECONDS = 1
+# The fastest battle setting crowds the most sounds together.
+FASTEST = 40
 
 CONFIG = """[general]
 drivers = wave
@@ -51,13 +55,13 @@ file = {file}
 """
 
 
-def record(build, folder, name, battle, music, effects, seconds):
+def record(build, folder, name, battle, music, effects, seconds, speed=10):
     """Plays the battle into NAME.wav and returns the driver's lines."""
     wav = folder / f"{name}.wav"
     config = folder / f"{name}.conf"
     config.write_text(CONFIG.format(rate=RATE, block=BLOCK, file=wav))
     command = [build / "bin" / "mirefold-drive", "listen", "--battle", battle, "--music-volume", music,
-               "--sfx-volume", effects, "--seconds", seconds]
+               "--sfx-volume", effects, "--battle-speed", speed, "--seconds", seconds]
     # The sound library reads this configuration last, and no user's own.
     environment = os.environ | {"ALSOFT_CONF": str(config), "ALSOFT_DRIVERS": "wave", "HOME": str(folder),
                                 "XDG_CONFIG_HOME": str(folder), "XDG_CONFIG_DIRS": str(folder)}
@@ -155,9 +159,15 @@ def main():
             print(f"timing ({options.battle}, {lines[-1]}): peak {stats(wav)['peak']} dBFS")
             faults += check_timing(wav, lines)
 
-        wav, lines = record(build, folder, "loudest", options.battle, 10, 10, seconds)
+        wav, lines = record(build, folder, "loudest", options.battle, 10, 10, seconds, FASTEST)
         measured = stats(wav)
-        print(f"loudest ({options.battle}, {lines[-1]}): peak {measured['peak']} dBFS over {measured['seconds']:.1f} s")
+        # Where most happened on the board.
+        moments = [seconds for seconds, _, _ in events(lines)]
+        busiest = max(moments, key=lambda start: sum(start <= t < start + BUSY_SECONDS for t in moments), default=0)
+        crowd = sum(busiest <= t < busiest + BUSY_SECONDS for t in moments)
+        print(f"loudest ({options.battle}, {lines[-1]}): peak {measured['peak']} dBFS over {measured['seconds']:.1f} s; "
+              f"the busiest second, from {busiest:.1f} s, holds {crowd} hits, plants and ashes and peaks at "
+              f"{stats(wav, busiest, BUSY_SECONDS)['peak']} dBFS")
         if measured["peak"] >= 0:
             faults.append(f"loudest: the mix reaches {measured['peak']} dBFS and would clip")
         if measured["peak"] < AUDIBLE_DB:

@@ -24,8 +24,8 @@ constexpr float kRingOutSeconds = 3;
 // The cloud that a dead card leaves as it falls to ash.
 constexpr std::string_view kAshCloud = "Smoke";
 
-// Sets a volume with the settings window's arrows, as a player would.
-void SetVolume(GameSession& game, const std::string& key, int value) {
+// Sets a number with the settings window's arrows, as a player would.
+void SetSetting(GameSession& game, const std::string& key, int value) {
     const auto binder = GameSettingBinder::Instance();
     if (!binder) throw DriveError("there are no settings");
     for (int clicks = 0; binder->GetIntValue(key) != value; ++clicks) {
@@ -120,10 +120,11 @@ void RunListen(ListenOptions options) {
     std::string outcome = "stopped";
     {
         GameSession game(options.session);
-        if (options.musicVolume || options.sfxVolume) {
+        if (options.musicVolume || options.sfxVolume || options.battleSpeed) {
             game.ClickWhenShown("Settings");
-            if (options.musicVolume) SetVolume(game, "music_volume", *options.musicVolume);
-            if (options.sfxVolume) SetVolume(game, "sfx_volume", *options.sfxVolume);
+            if (options.musicVolume) SetSetting(game, "music_volume", *options.musicVolume);
+            if (options.sfxVolume) SetSetting(game, "sfx_volume", *options.sfxVolume);
+            if (options.battleSpeed) SetSetting(game, "battle_time_scale", *options.battleSpeed);
             game.ClickWhenShown("SettingClose");
             // The game starts again with what was saved, as when a player comes back to it.
             game.Restart();

@@ -20,6 +20,8 @@ struct ListenOptions {
     // The settings "music_volume" and "sfx_volume", set in the settings window at the menu, after which the game is
     // started again; none leaves them.
     std::optional<int> musicVolume, sfxVolume;
+    // The setting "battle_time_scale", set likewise: 10 is the normal pace, 40 four times as fast.
+    std::optional<int> battleSpeed;
     float maxSeconds = 120;
 };
 

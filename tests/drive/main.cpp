@@ -21,7 +21,7 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
   shots DIR [--size WxH] [--only TOUR]
-  listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--seconds N]
+  listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--battle-speed N] [--seconds N]
   bench [--sketch])";
 
 SessionOptions TakeSessionOptions(Arguments& arguments) {
@@ -69,6 +69,7 @@ void Listen(Arguments& arguments) {
     const auto battle = arguments.Option("--battle");
     if (const auto volume = arguments.Option("--music-volume")) options.musicVolume = Arguments::Number(*volume);
     if (const auto volume = arguments.Option("--sfx-volume")) options.sfxVolume = Arguments::Number(*volume);
+    if (const auto speed = arguments.Option("--battle-speed")) options.battleSpeed = Arguments::Number(*speed);
     if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
     arguments.Finish();
     if (!battle) throw UsageError("listen needs a battle");
