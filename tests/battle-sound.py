@@ -7,7 +7,8 @@ The driver's `listen` verb plays a battle in real time with the sound device ope
 output, set up through a configuration file of its own (ALSOFT_CONF), which writes what the mixer makes, as floats, so
 that a sum past full scale shows as a peak above 0 dBFS instead of being cut off. Three recordings:
 
-    timing     music 0, effects 10: every hit, plant and fall to ash that the driver saw is heard within two frames
+    timing     music 0, effects 10: every hit, plant, entry and fall to ash that the driver saw is heard within two
+               frames
     loudest    music 10, effects 10, the battle at its fastest: the peaks stay below 0 dBFS however many sounds
                overlap
     silent     music 0, effects 0: from the moment the game starts again with those settings, the recording is all
@@ -36,7 +37,7 @@ BLOCK = 256
 HOP = 44  # about a millisecond
 # An onset: the next 3 ms are this much louder than the 30 ms before, and loud enough to hear.
 RISE_DB, AUDIBLE_DB = 9, -60
-EVENTS = ("hit", "plant", "ash")
+EVENTS = ("hit", "plant", "enter", "ash")
 BUSY_SECONDS = 1
 # The fastest battle setting crowds the most sounds together.
 FASTEST = 40
@@ -165,8 +166,9 @@ def main():
         moments = [seconds for seconds, _, _ in events(lines)]
         busiest = max(moments, key=lambda start: sum(start <= t < start + BUSY_SECONDS for t in moments), default=0)
         crowd = sum(busiest <= t < busiest + BUSY_SECONDS for t in moments)
-        print(f"loudest ({options.battle}, {lines[-1]}): peak {measured['peak']} dBFS over {measured['seconds']:.1f} s; "
-              f"the busiest second, from {busiest:.1f} s, holds {crowd} hits, plants and ashes and peaks at "
+        print(f"loudest ({options.battle}, {lines[-1]}): peak {measured['peak']} dBFS over "
+              f"{measured['seconds']:.1f} s; the busiest second, from {busiest:.1f} s, holds {crowd} of those moments "
+              f"and peaks at "
               f"{stats(wav, busiest, BUSY_SECONDS)['peak']} dBFS")
         if measured["peak"] >= 0:
             faults.append(f"loudest: the mix reaches {measured['peak']} dBFS and would clip")
@@ -176,8 +178,8 @@ def main():
         wav, lines = record(build, folder, "silent", options.battle, 0, 0, min(seconds, 25))
         before, after = stats(wav, 0, ready(lines)), stats(wav, ready(lines))
         print(f"silent ({lines[-1]}): largest sample {after['max']} over the {after['seconds']:.1f} s after the "
-              f"volumes were set, with {len(events(lines))} hits, plants and ashes; before, the menu peaked at "
-              f"{before['peak']} dBFS")
+              f"volumes were set, with {len(events(lines))} hits, plants, entries and ashes; before, the menu "
+              f"peaked at {before['peak']} dBFS")
         if after["max"] != 0:
             faults.append(f"silent: with both volumes at 0 a sample reaches {after['max']}")
         if not events(lines):

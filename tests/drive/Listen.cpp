@@ -50,7 +50,7 @@ public:
         for (const auto& [driver, now] : board) {
             const auto before = board_.find(driver);
             if (before == board_.end()) {
-                if (!now.enemy) Say(seconds, "plant", now.type);
+                if (looked_) Say(seconds, now.enemy ? "enter" : "plant", now.type);
             } else if (now.health + now.armor < before->second.health + before->second.armor) {
                 Say(seconds, "hit", now.type);
             }
@@ -69,6 +69,7 @@ public:
             for (const auto& driver : grid->GetAllCardDrivers()) leaving_.push_back(driver);
         }
         board_ = std::move(board);
+        looked_ = true;
 
         std::erase_if(clouds_, [](const Ref<SceneObject>& cloud) { return !cloud; });
         for (const auto& root : Scene::Roots()) {
@@ -102,6 +103,8 @@ private:
     // Last frame's cards on the board, to be asked after one that has gone.
     std::vector<Ref<CardDriver>> leaving_;
     std::vector<Ref<SceneObject>> clouds_;
+    // What stood on the board when the battle began came without a sound.
+    bool looked_ = false;
 };
 
 bool IsBattleOver() {

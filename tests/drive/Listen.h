@@ -5,6 +5,7 @@
 //   SECONDS ready         the volumes are set and the game has started again with them; the battle follows
 //   SECONDS hit TYPE      a card on the board lost health or armour
 //   SECONDS plant TYPE    a plant was put on a cell (a merge's product too)
+//   SECONDS enter TYPE    an enemy came onto the board
 //   SECONDS death TYPE    a card died on the board
 //   SECONDS ash           a dead card fell to ash
 // and, last, `end OUTCOME` (won, lost, or stopped when the time ran out).
