@@ -37,6 +37,7 @@ BLOCK = 256
 HOP = 44  # about a millisecond
 # An onset: the next 3 ms are this much louder than the 30 ms before, and loud enough to hear.
 RISE_DB, AUDIBLE_DB = 9, -60
+TREBLE = 2000
 EVENTS = ("hit", "plant", "enter", "ash")
 BUSY_SECONDS = 1
 # The fastest battle setting crowds the most sounds together.
@@ -83,9 +84,10 @@ def stats(wav, *part):
             "seconds": float(re.search(r"Length s\s+(\S+)", out)[1])}
 
 
-def loudness_per_hop(wav):
-    """The energy of each millisecond, both channels together."""
-    raw = subprocess.run(["sox", wav, "-t", "f32", "-c", "1", "-"], capture_output=True, check=True).stdout
+def loudness_per_hop(wav, *effects):
+    """The energy of each millisecond, both channels together, after SoX's effects."""
+    raw = subprocess.run(["sox", wav, "-t", "f32", "-c", "1", "-", *map(str, effects)], capture_output=True,
+                         check=True).stdout
     data = array("f", raw)
     return [sum(x * x for x in data[i:i + HOP]) / HOP for i in range(0, len(data) - HOP, HOP)]
 
@@ -119,7 +121,9 @@ def events(lines):
 
 
 def check_timing(wav, lines):
-    heard = onsets(loudness_per_hop(wav))
+    # A crackle that starts over a low rumble stands out in the treble alone.
+    treble = loudness_per_hop(wav, "highpass", TREBLE, "highpass", TREBLE)
+    heard = sorted(onsets(loudness_per_hop(wav)) + onsets(treble))
     faults, offsets = [], {kind: [] for kind in EVENTS}
     for seconds, kind, card in events(lines):
         near = [onset - seconds for onset in heard if -TOLERANCE - BLOCK / RATE <= onset - seconds <= TOLERANCE]
@@ -135,7 +139,7 @@ def check_timing(wav, lines):
                   f"from the frame (mean {1000 * sum(found) / len(found):+.1f} ms)")
     if not any(offsets.values()):
         faults.append("nothing happened in the battle")
-    print(f"  {len(heard)} onsets in {stats(wav)['seconds']:.1f} s of recording")
+    print(f"  {len(heard)} onsets, in the whole sound or in its treble, in {stats(wav)['seconds']:.1f} s of recording")
     return faults
 
 
