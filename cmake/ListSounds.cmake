@@ -1,7 +1,7 @@
 # Run as a script. Lists the sound sets and clips that the code plays by a literal name, as C++ initialisers, so that
 # `validate` can find each of them among the assets. A set is played through a call whose name starts with Play and
 # speaks of a sound or a position (PlaySoundAt, PlayAtPosition, Kit::PlaySound...), or is stored in a field whose name
-# ends in Sound; a clip is named by its path, "Sound/...".
+# ends in Sound; a clip or a piece of music is named by its path, "Sound/..." or "Music/...".
 
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
 set(rows "")
@@ -14,7 +14,7 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "^[^\"]*(\"[^\"]+\")$" "{\"${file}\", \\1, false},\n" row "${use}")
     list(APPEND rows ${row})
   endforeach()
-  string(REGEX MATCHALL "\"Sound/[^\"]+\"" clips "${code}")
+  string(REGEX MATCHALL "\"(Sound|Music)/[^\"]+\"" clips "${code}")
   foreach(use IN LISTS clips)
     list(APPEND rows "{\"${file}\", ${use}, true},\n")
   endforeach()

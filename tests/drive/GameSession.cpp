@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/App.h"
 #include "engine/Engine.h"
@@ -31,6 +32,8 @@ namespace {
 // Longer than the pauses between the steps of one flow, and than a card's flight to its place.
 constexpr float kRestSeconds = 0.6f;
 constexpr int kDragFrames = 12;
+// As the window's: a frame that came late is not made up for all at once.
+constexpr float kLongestRealStep = 0.1f;
 
 // The input handles under which a window or a speaker waits for the player.
 constexpr std::string_view kWaitingHandles[] = {
@@ -55,6 +58,7 @@ std::optional<PointerTarget> FindTarget(Test matches) {
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), ownsSaves_(options_.saves.empty()) {
     if (ownsSaves_) options_.saves = MakePrivateFolder();
+    frameBegan_ = frameDue_ = std::chrono::steady_clock::now();
     Engine::Reset();
     SeedEntropy(options_.seed);
     Launch();
@@ -82,8 +86,20 @@ void GameSession::Restart() {
 }
 
 void GameSession::Step(int frames) {
+    using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
-        Engine::Step();
+        if (!options_.realTime) {
+            Engine::Step();
+        } else {
+            // Counting from the last deadline keeps oversleeping from adding up.
+            frameDue_ = std::max(frameDue_ + std::chrono::duration_cast<Clock::duration>(
+                                                 std::chrono::duration<float>(Engine::kFixedStep)),
+                                 Clock::now());
+            std::this_thread::sleep_until(frameDue_);
+            const Clock::time_point now = Clock::now();
+            Engine::Step(std::min(std::chrono::duration<float>(now - frameBegan_).count(), kLongestRealStep));
+            frameBegan_ = now;
+        }
         StopOnFailure();
         if (onFrame) onFrame();
     }

@@ -2,6 +2,7 @@
 // The real game running headless, and a player's hands on it. It owns the engine's state and, unless given one, a
 // private save folder. Only one may exist at a time. Whatever cannot be done throws DriveError.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +26,9 @@ struct SessionOptions {
     Vec2Int size = Screen::kDefaultSize;
     // Points with a finger instead of the mouse.
     bool touch = false;
+    // Keeps to the clock, a frame every sixtieth of a second, as the window does; otherwise frames run as fast as
+    // they can, each a sixtieth of a second of the game's time.
+    bool realTime = false;
 };
 
 class GameSession {
@@ -95,4 +99,6 @@ private:
     bool ownsSaves_ = false;
     std::vector<std::string> heard_;
     std::unique_ptr<Offscreen> display_;
+    // When the last frame began and the next is due, in real time.
+    std::chrono::steady_clock::time_point frameBegan_, frameDue_;
 };

@@ -6,6 +6,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Bench.h"
+#include "drive/Listen.h"
 #include "drive/Script.h"
 #include "drive/play/Play.h"
 #include "drive/shots/Shots.h"
@@ -20,6 +21,7 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
   shots DIR [--size WxH] [--only TOUR]
+  listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--battle-speed N] [--seconds N]
   bench [--sketch])";
 
 SessionOptions TakeSessionOptions(Arguments& arguments) {
@@ -62,6 +64,19 @@ bool Play(Arguments& arguments) {
     return RunPlay(options, range.x, range.y);
 }
 
+void Listen(Arguments& arguments) {
+    ListenOptions options{.session = TakeSessionOptions(arguments)};
+    const auto battle = arguments.Option("--battle");
+    if (const auto volume = arguments.Option("--music-volume")) options.musicVolume = Arguments::Number(*volume);
+    if (const auto volume = arguments.Option("--sfx-volume")) options.sfxVolume = Arguments::Number(*volume);
+    if (const auto speed = arguments.Option("--battle-speed")) options.battleSpeed = Arguments::Number(*speed);
+    if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
+    arguments.Finish();
+    if (!battle) throw UsageError("listen needs a battle");
+    options.battle = *battle;
+    RunListen(std::move(options));
+}
+
 void Shots(Arguments& arguments) {
     const SessionOptions options = TakeSessionOptions(arguments);
     const std::string only = arguments.Option("--only").value_or("");
@@ -77,6 +92,8 @@ int Run(Arguments arguments) {
         Script(arguments);
     } else if (verb == "play") {
         if (!Play(arguments)) return EXIT_FAILURE;
+    } else if (verb == "listen") {
+        Listen(arguments);
     } else if (verb == "shots") {
         Shots(arguments);
     } else if (verb == "bench") {

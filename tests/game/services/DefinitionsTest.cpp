@@ -208,15 +208,30 @@ TEST_F(DefinitionFiles, ValidationHoldsSkillsToWhatTheirClassesExpect) {
 
 TEST_F(DefinitionFiles, ValidationFindsEverySoundThatTheCodePlaysByName) {
     assets.Add("AudioAssets/newspaper.json", R"({"audios": ["Sound/newspaper_1"]})");
+    assets.Add("AudioAssets/Voice_Zombie.json", R"({"audios": ["Sound/Voice_Zombie_1"]})");
+    assets.Add("Sound/Voice_Zombie_1.ogg", "");
+    assets.Add("NPCDefine/Zombie.json", R"({"NPCType": "Zombie", "AudioIndex": "Voice_Zombie"})");
+    assets.Add("NPCDefine/Boss1.json", R"({"NPCType": "Boss1", "AudioIndex": "Voice_Boss1"})");
+    assets.Add("BattleEnvironment/Court.json", R"({"Music": "Music/Court"})");
     const auto problems = FindAssetProblems();
     EXPECT_THAT(problems, testing::IsSupersetOf({
                               "src/game/cards/skill/CS_Attack.cpp: plays the missing sound set hit",
+                              "src/game/cards/view/CardAnimations.cpp: plays the missing sound set crumble",
                               "src/game/rooms/widgets/Button3D.h: plays the missing sound set ui_click",
                               "src/game/rooms/store/SceneStore.cpp: plays the missing sound set bell",
                               "src/game/effects/scenery/LightningStormSimulator.cpp: plays the missing clip "
                               "Sound/thunder_1",
+                              "src/app/MenuScene.cpp: plays the missing clip Music/Menu",
+                              "src/game/rooms/store/SceneStore.cpp: plays the missing clip Music/Store",
+                              "src/game/rooms/reward/SceneCardOption.cpp: plays the missing clip Music/CardReward",
+                              "src/game/overworld/SceneOverWorld.cpp: plays the missing clip Music/Map",
+                              "AudioAssets/newspaper.json: audios: there is no asset 'Sound/newspaper_1'",
+                              "BattleEnvironment/Court.json: Music: there is no asset 'Music/Court'",
+                              "NPCDefine/Boss1.json: AudioIndex: there is no sound set Voice_Boss1",
                           }));
-    EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr("sound set newspaper"))));
+    EXPECT_THAT(
+        problems,
+        testing::Not(testing::Contains(AnyOf(HasSubstr("sound set newspaper"), HasSubstr("sound set Voice_Zombie")))));
 }
 
 TEST_F(DefinitionFiles, ValidationKeepsEachRelicWhereItsRoleAllows) {

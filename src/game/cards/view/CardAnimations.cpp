@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/cards/view/CardEffects.h"
 #include "game/cards/view/CardViewParts.h"
+#include "game/services/sound/Audio3DManager.h"
 
 namespace CardAnimations {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr float kSettleTime = 0.15f;
 constexpr float kSwellTime = 3.2f;
 constexpr Color kCharred{0.16f, 0.11f, 0.09f};
+constexpr float kAshVolume = 0.6f;
 
 Tween Settle(const Ref<SceneObject>& body) {
     return Tween::Sequence(body)
@@ -52,7 +54,12 @@ Tween Crumble(const CardViewParts& parts) {
         .Append(TweenLocalMove(body, kUp * 0.014f, 0.3f))
         .Join(TweenLocalRotate(body, Euler(-4, 9, 5), 0.3f))
         .Join(Tint(body, Colors::kWhite, kCharred, 0.35f).SetEase(Ease::InQuad))
-        .AppendCallback([body] { SpawnAshes(body->Position()); })
+        .AppendCallback([body] {
+            SpawnAshes(body->Position());
+            // In turn: a random take would draw from the generator that the seed steers, and change the run.
+            if (const auto audio = Audio3DManager::Instance())
+                audio->PlayOrderedAtPosition("crumble", body->Position(), kAshVolume);
+        })
         .Append(Vanish(parts, kCharred, 0.35f))
         .Join(TweenScale(body, 0.8f, 0.35f));
 }

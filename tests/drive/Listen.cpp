@@ -1,0 +1,153 @@
+#include "drive/Listen.h"
+
+#include <chrono>
+#include <map>
+
+#include "drive/play/Pilot.h"
+#include "drive/play/skilled/SkilledPolicy.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Lists.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/GridManager.h"
+#include "game/cards/CardDriver.h"
+#include "game/run/RogueManager.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/screens/settings/GameSettingBinder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After the battle, for the last sounds to ring out.
+constexpr float kRingOutSeconds = 3;
+// The cloud that a dead card leaves as it falls to ash.
+constexpr std::string_view kAshCloud = "Smoke";
+
+// Sets a number with the settings window's arrows, as a player would.
+void SetSetting(GameSession& game, const std::string& key, int value) {
+    const auto binder = GameSettingBinder::Instance();
+    if (!binder) throw DriveError("there are no settings");
+    for (int clicks = 0; binder->GetIntValue(key) != value; ++clicks) {
+        if (clicks > 20) throw DriveError(fmt::format("{} cannot be set to {}", key, value));
+        game.Click(key + (binder->GetIntValue(key) > value ? "_Left" : "_Right"));
+    }
+}
+
+class Watcher {
+public:
+    explicit Watcher(Clock::time_point opened) : opened_(opened) {}
+
+    // Compares the board and the scene with the last frame's.
+    void Look() {
+        const double seconds = std::chrono::duration<double>(Clock::now() - opened_).count();
+        std::map<const CardDriver*, Seen> board;
+        if (const auto grid = GridManager::Instance()) {
+            for (const auto& driver : grid->GetAllCardDrivers()) {
+                if (driver) board[driver.Get()] = SeenOf(*driver);
+            }
+        }
+        for (const auto& [driver, now] : board) {
+            const auto before = board_.find(driver);
+            if (before == board_.end()) {
+                if (looked_) Say(seconds, now.enemy ? "enter" : "plant", now.type);
+            } else if (now.health + now.armor < before->second.health + before->second.armor) {
+                Say(seconds, "hit", now.type);
+            }
+        }
+        for (const auto& [driver, before] : board_) {
+            if (board.contains(driver)) continue;
+            // Still there: the dead are destroyed only when their animation is over.
+            const auto gone = Find(leaving_, driver);
+            if (gone == leaving_.end() || !*gone || !(*gone)->IsDead()) continue;
+            const Seen last = SeenOf(**gone);
+            if (last.health + last.armor < before.health + before.armor) Say(seconds, "hit", before.type);
+            Say(seconds, "death", before.type);
+        }
+        leaving_.clear();
+        if (const auto grid = GridManager::Instance()) {
+            for (const auto& driver : grid->GetAllCardDrivers()) leaving_.push_back(driver);
+        }
+        board_ = std::move(board);
+        looked_ = true;
+
+        std::erase_if(clouds_, [](const Ref<SceneObject>& cloud) { return !cloud; });
+        for (const auto& root : Scene::Roots()) {
+            if (root->name != kAshCloud || !root->Get<ParticleSystem>()) continue;
+            if (std::ranges::any_of(clouds_, [&](const auto& cloud) { return cloud.Get() == root.get(); })) continue;
+            clouds_.emplace_back(root);
+            Say(seconds, "ash", "");
+        }
+    }
+
+private:
+    struct Seen {
+        int health = 0, armor = 0;
+        bool enemy = false;
+        std::string type;
+    };
+    static Seen SeenOf(const CardDriver& driver) {
+        const CardData& data = driver.Data();
+        return {data.Health(), data.Defence(), data.IsEnemy, std::string(EnumName(data.CardType))};
+    }
+    static std::vector<Ref<CardDriver>>::iterator Find(std::vector<Ref<CardDriver>>& list, const CardDriver* driver) {
+        return std::ranges::find_if(list, [&](const Ref<CardDriver>& item) { return item.Get() == driver; });
+    }
+    static void Say(double seconds, std::string_view what, std::string_view type) {
+        fmt::print("{:.3f} {}{}{}\n", seconds, what, type.empty() ? "" : " ", type);
+        std::fflush(stdout);
+    }
+
+    Clock::time_point opened_;
+    std::map<const CardDriver*, Seen> board_;
+    // Last frame's cards on the board, to be asked after one that has gone.
+    std::vector<Ref<CardDriver>> leaving_;
+    std::vector<Ref<SceneObject>> clouds_;
+    // What stood on the board when the battle began came without a sound.
+    bool looked_ = false;
+};
+
+bool IsBattleOver() {
+    const auto run = RogueManager::Instance();
+    const auto rooms = SceneSwitcher::Instance();
+    return !run || run->IsRunOver() || !rooms || rooms->CurrentSceneType() != SceneType::Battle;
+}
+
+} // namespace
+
+void RunListen(ListenOptions options) {
+    Audio::Open();
+    if (!Audio::IsOpen()) throw DriveError("there is no sound device");
+    const Clock::time_point opened = Clock::now();
+    options.session.realTime = true;
+    std::string outcome = "stopped";
+    {
+        GameSession game(options.session);
+        if (options.musicVolume || options.sfxVolume || options.battleSpeed) {
+            game.ClickWhenShown("Settings");
+            if (options.musicVolume) SetSetting(game, "music_volume", *options.musicVolume);
+            if (options.sfxVolume) SetSetting(game, "sfx_volume", *options.sfxVolume);
+            if (options.battleSpeed) SetSetting(game, "battle_time_scale", *options.battleSpeed);
+            game.ClickWhenShown("SettingClose");
+            // The game starts again with what was saved, as when a player comes back to it.
+            game.Restart();
+        }
+        fmt::print("{:.3f} ready\n", std::chrono::duration<double>(Clock::now() - opened).count());
+        game.EnterBattle(options.battle);
+        Watcher watcher(opened);
+        game.onFrame = [&watcher] { watcher.Look(); };
+        SkilledPolicy policy(options.session.seed);
+        Pilot pilot(game, policy);
+        const Clock::time_point began = Clock::now();
+        while (!IsBattleOver() && std::chrono::duration<float>(Clock::now() - began).count() < options.maxSeconds) {
+            pilot.Act();
+        }
+        if (IsBattleOver()) {
+            const auto run = RogueManager::Instance();
+            outcome = run && run->IsGameLose() ? "lost" : "won";
+        }
+        game.Wait(kRingOutSeconds);
+    }
+    Audio::Close();
+    fmt::print("end {}\n", outcome);
+}
