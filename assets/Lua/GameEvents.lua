@@ -268,9 +268,9 @@ event {
     choice { "打个死结", gets = "1张技能牌获得{Loyalty}", pays = "它的费用+1，理智上限-4",
       needs = { maxHp = 5, skillCanAddLoyaltyCount = 1 },
       run = effect("RequestEventPickSkillForLoyaltyAfterMaxHpLoss", 4) },
-    choice { "把整轴线都用上", gets = "1张技能牌获得{Loyalty}", pays = "理智上限-12",
-      needs = { maxHp = 13, skillCanAddLoyaltyCount = 1 },
-      run = effect("RequestLoseMaxHpThenSelectSkillAddTag", 12, "Loyalty", "选择1张技能牌，使其获得忠诚") },
+    choice { "把整轴线都用上", gets = "1张技能牌获得{Loyalty}", pays = "理智上限-8",
+      needs = { maxHp = 9, skillCanAddLoyaltyCount = 1 },
+      run = effect("RequestLoseMaxHpThenSelectSkillAddTag", 8, "Loyalty", "选择1张技能牌，使其获得忠诚") },
     leave "介意",
   },
 }

@@ -2,8 +2,12 @@
 
 #include "drive/GameSession.h"
 #include "engine/Engine.h"
+#include "framework/event/EventMgr.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeckManager.h"
 #include "game/battle/GameProgressManager.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardDriver.h"
 #include "game/events/GameEventMgr.h"
 #include "game/events/GameEventPanel.h"
 #include "game/run/RogueManager.h"
@@ -20,11 +24,21 @@ constexpr std::uint64_t kDigestPrime = 0x100000001b3;
 
 } // namespace
 
+RunRecord::~RunRecord() {
+    EventMgr::RemoveListener<GameEventMessage::OnCardUsed>({this, &RunRecord::OnCardUsed});
+    EventMgr::RemoveListener<GameEventMessage::OnCardMerged>({this, &RunRecord::OnCardMerged});
+}
+
 void RunRecord::Watch() {
     seconds_ += Engine::kFixedStep;
     if (GameSession::CanAct()) couldActAt_ = seconds_;
+    if (!std::exchange(listening_, true)) {
+        EventMgr::AddListener<GameEventMessage::OnCardUsed>({this, &RunRecord::OnCardUsed});
+        EventMgr::AddListener<GameEventMessage::OnCardMerged>({this, &RunRecord::OnCardMerged});
+    }
     const auto run = RogueManager::Instance();
     if (!run || !outcome_.empty()) return;
+    WatchHabits(*run);
     WatchRoom(*run);
     WatchBattle(*run);
     WatchEvent();
@@ -38,7 +52,55 @@ void RunRecord::WatchRoom(const RogueManager& run) {
     const auto& room = SceneSwitcher::Instance()->CurrentScene();
     if (!room || room == room_ || run.IsRunOver()) return;
     room_ = room;
+    moneyInRoom_ = run.player->data->Money();
+    sanityInRoom_ = run.player->data->Health();
+    const SceneType type = SceneSwitcher::Instance()->CurrentSceneType();
+    if (type == SceneType::Store) ++habits_.storeVisits;
+    if (type == SceneType::Fire) ++habits_.campVisits;
     TakeState();
+}
+
+// Money that goes in a store was spent there, and sanity that comes back at a camp was slept for.
+void RunRecord::WatchHabits(const RogueManager& run) {
+    if (const auto battle = BattleManager::Instance(); battle && battle->Progress()) {
+        const bool playerPhase = battle->IsPlayerPhase();
+        if (playerPhase) {
+            sunInPhase_ = battle->GetSunCount();
+            const auto payable = [](const Ref<CardDriver>& card) {
+                return card->IsAbleToDisplay() && card->Data().CardClass != CardClass::Status;
+            };
+            const auto& hand = battle->DeckMgr ? battle->DeckMgr->handManager : nullptr;
+            couldPayInPhase_ = hand && std::ranges::any_of(hand->Drivers(), payable);
+        }
+        if (std::exchange(wasPlayerPhase_, playerPhase) && !playerPhase) {
+            ++habits_.turnsEnded;
+            habits_.sunLeft += sunInPhase_;
+            if (sunInPhase_ > 0) ++habits_.turnsWithSunLeft;
+            if (sunInPhase_ > 0 && couldPayInPhase_) ++habits_.turnsPassedOnACard;
+        }
+    } else {
+        wasPlayerPhase_ = false;
+    }
+    const SceneType type = SceneSwitcher::Instance()->CurrentSceneType();
+    const int money = run.player->data->Money();
+    const int sanity = run.player->data->Health();
+    if (type == SceneType::Store && money < moneyInRoom_) ++habits_.storeSpends;
+    if (type == SceneType::Fire && sanity > sanityInRoom_) ++habits_.rests;
+    moneyInRoom_ = money;
+    sanityInRoom_ = sanity;
+}
+
+void RunRecord::OnCardUsed(Shared<GameEventMessage::OnCardUsed> message) {
+    if (!message->usedCard) return;
+    if (message->usedCard->cardData->IsCreature()) {
+        ++habits_.creaturesPlayed;
+    } else if (message->usedCard->cardData->CardClass == CardClass::Skill) {
+        ++habits_.skillsPlayed;
+    }
+}
+
+void RunRecord::OnCardMerged(Shared<GameEventMessage::OnCardMerged> message) {
+    if (message->isInBattle) ++habits_.merges;
 }
 
 void RunRecord::WatchBattle(const RogueManager& run) {
@@ -104,6 +166,17 @@ void RunRecord::Summarise(StateJson& summary, StateJson& details) const {
                                       {"turns", battle.turns},
                                       {"sanity_lost", battle.sanityBefore - battle.sanityAfter}});
     }
+    details["habits"] = {{"turns_ended", habits_.turnsEnded},
+                         {"sun_left", habits_.sunLeft},
+                         {"turns_with_sun_left", habits_.turnsWithSunLeft},
+                         {"turns_passed_on_a_card", habits_.turnsPassedOnACard},
+                         {"creatures_played", habits_.creaturesPlayed},
+                         {"skills_played", habits_.skillsPlayed},
+                         {"merges", habits_.merges},
+                         {"store_visits", habits_.storeVisits},
+                         {"store_spends", habits_.storeSpends},
+                         {"camp_visits", habits_.campVisits},
+                         {"rests", habits_.rests}};
     for (const char* key : {"room", "sanity", "money", "deck", "relics"})
         details[key] = lastState_.value(key, StateJson());
 }

@@ -9,13 +9,17 @@
 
 #include "drive/GameState.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Tracked.h"
+#include "game/services/messages/GameEventMessage.h"
 
 class BattleManager;
 class RogueManager;
 class SceneBase;
 
-class RunRecord {
+class RunRecord final : public Tracked {
 public:
+    ~RunRecord() override;
+
     void Watch();
 
     // "won", "lost", or empty while the run goes on.
@@ -38,10 +42,29 @@ private:
         int turns = 0;
     };
 
+    // How the player played: what it left unspent, what it played, bought and slept.
+    struct Habits {
+        int turnsEnded = 0;
+        int sunLeft = 0;
+        int turnsWithSunLeft = 0;
+        // With sun left and a card in the hand that it would have paid for.
+        int turnsPassedOnACard = 0;
+        int creaturesPlayed = 0;
+        int skillsPlayed = 0;
+        int merges = 0;
+        int storeVisits = 0;
+        int storeSpends = 0;
+        int campVisits = 0;
+        int rests = 0;
+    };
+
     void WatchRoom(const RogueManager& run);
     void WatchBattle(const RogueManager& run);
     void WatchEvent();
+    void WatchHabits(const RogueManager& run);
     void TakeState();
+    void OnCardUsed(Shared<GameEventMessage::OnCardUsed> message);
+    void OnCardMerged(Shared<GameEventMessage::OnCardMerged> message);
 
     std::string outcome_;
     std::vector<Battle> battles_;
@@ -53,6 +76,13 @@ private:
     Ref<SceneBase> room_;
     Ref<BattleManager> battle_;
     int turn_ = 0;
+    Habits habits_;
+    bool listening_ = false;
+    bool wasPlayerPhase_ = false;
+    int sunInPhase_ = 0;
+    bool couldPayInPhase_ = false;
+    int moneyInRoom_ = 0;
+    int sanityInRoom_ = 0;
     double seconds_ = 0;
     double couldActAt_ = 0;
     double progressAt_ = 0;

@@ -68,6 +68,8 @@ TEST_F(EventBridge, RemovalAndReplacementKeepTheOtherCardsInPlace) {
 
 TEST_F(EventBridge, ATagIsOfferedOnlyToSkillCardsWithoutItAndIsPaidForRegardless) {
     SetDeck({CardType::Sunflower, CardType::SunSlash});
+    // Enough to pay twice, whatever a new run starts with.
+    Data().SetMaxHealth(30);
     const int cost = Deck()[1]->ActualSunCost, sanity = Data().MaxHealth();
     for (const int offered : {1, 0}) {
         RequestEventPickSkillForLoyaltyAfterMaxHpLoss();

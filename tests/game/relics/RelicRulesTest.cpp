@@ -256,6 +256,9 @@ TEST_F(Relics, TheSolarPanelCountsOnlyTheCardsThatReachTheHand) {
 TEST_F(Relics, ThePushcartSparesOneHitAndTheCoralCapsTheRest) {
     Give({ItemType::BrokenPushcart, ItemType::CoralRemains, ItemType::BurningBlood});
     Begin();
+    // Enough to take every hit below, whatever a new run starts with.
+    Data().SetMaxHealth(40);
+    Data().SetHealth(30);
     const int sanity = Sanity();
     for (const int damage : {0, 9, 25, 7}) HurtPlayer(damage);
     EXPECT_EQ(Sanity(), sanity - 17);

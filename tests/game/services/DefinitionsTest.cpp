@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "drive/validate/Validate.h"
 #include "engine/render/Image.h"
 #include "framework/registry/BehaviourClass.h"
@@ -40,6 +42,8 @@ protected:
 
     decltype(ConfigLoader::SkillSODic) skills = ConfigLoader::SkillSODic;
     decltype(ConfigLoader::CardConfigsDic) cards = ConfigLoader::CardConfigsDic;
+    // The game's own font, found before the assets below take the place of the shipped ones.
+    const std::optional<std::string> shippedFont = AssetIndex::FindFile("Font/Main", AssetKind::Font);
     TempAssets assets;
 };
 
@@ -161,6 +165,22 @@ TEST_F(DefinitionFiles, ValidationFindsBrokenAuthoringRules) {
          {"NormalZombie is no enemy creature", "AdditionalBattleSceneScriptList: nothing is registered as ''"}) {
         EXPECT_THAT(problems, testing::Not(testing::Contains(HasSubstr(allowed))));
     }
+}
+
+TEST_F(DefinitionFiles, ValidationFindsEveryCharacterThatTheFontLacks) {
+    ASSERT_TRUE(shippedFont);
+    std::ifstream file(*shippedFont, std::ios::binary);
+    assets.Add("Font/Main.ttf", std::string(std::istreambuf_iterator<char>(file), {}));
+    const std::string face = "\xF0\x9F\x98\x80";
+    assets.Add("CardConfig/Odd.json", R"({"CardType": "Thistle", "CardName": "刺蓟)" + face + R"("})");
+    assets.Add("Lua/Odd.lua", "-- 理智" + face + "\n");
+    const auto problems = FindAssetProblems();
+    const auto lacks = [&](const char* file) {
+        return Contains(AllOf(HasSubstr(file), HasSubstr("the font has no '" + face + "'")));
+    };
+    EXPECT_THAT(problems, AllOf(lacks("CardConfig/Odd.json"), lacks("Lua/Odd")));
+    EXPECT_THAT(problems, Not(Contains(AnyOf(HasSubstr("the font has no '刺'"), HasSubstr("the font has no '理'"),
+                                             HasSubstr("is missing or no font")))));
 }
 
 TEST_F(DefinitionFiles, AChapterThatIsMissingKeepsItsPlaceAndIsReported) {

@@ -10,11 +10,17 @@ namespace {
 constexpr float kOneSun = 3;
 constexpr float kOneCard = 1.5f;
 constexpr float kOneShroom = 3;
+constexpr float kChipWorth = 0.15f;
 
 struct Cast {
     int Value(const char* key) const { return card.Usage->GetVal(key); }
-    // Skill cards hit the frozen twice as hard.
-    static void Hit(Piece& victim, int damage) { Forecast::Hurt(victim, victim.frozen > 0 ? 2 * damage : damage); }
+    // Skill cards hit the frozen twice as hard. Damage done now is worth a little even to an enemy that the plants
+    // would finish anyway: the battle ends sooner, and sun that is not spent is lost at the end of the turn.
+    void Hit(Piece& victim, int damage) const {
+        const int before = victim.health + victim.armor;
+        Forecast::Hurt(victim, victim.frozen > 0 ? 2 * damage : damage);
+        if (victim.enemy) Gain(kChipWorth * static_cast<float>(before - std::max(0, victim.health + victim.armor)));
+    }
     template <class Change>
     void ForAll(bool enemies, Change change) const {
         for (const Spot each : board.Side(enemies)) change(board.At(each));
@@ -52,9 +58,10 @@ void Pave(const Cast& cast) {
 
 #define EFFECT(type, ...) {CardType::type, [](const Cast& c, [[maybe_unused]] Piece& t) { __VA_ARGS__; }}
 const std::map<CardType, void (*)(const Cast&, Piece&)> kEffects {
-    EFFECT(SunSlash, c.Hit(t, c.Value("Damage"))), EFFECT(Rake, c.Hit(t, c.Value("Damage")), c.Gain(2)),
-        EFFECT(Injection, c.Hit(t, c.Value("Damage"))), EFFECT(Scythe, c.Hit(t, c.Value("damage"))),
-        EFFECT(SpecimenJar, c.Hit(t, 5)), EFFECT(Verdict, c.Hit(t, c.Value("Damage")), c.Gain(t ? 0 : 3 * kOneSun)),
+    EFFECT(SunSlash, c.Hit(t, c.Value("Damage")), c.Gain(t.enemy ? 1 : 0)),
+        EFFECT(Rake, c.Hit(t, c.Value("Damage")), c.Gain(2)), EFFECT(Injection, c.Hit(t, c.Value("Damage"))),
+        EFFECT(Scythe, c.Hit(t, c.Value("damage"))), EFFECT(SpecimenJar, c.Hit(t, 5)),
+        EFFECT(Verdict, c.Hit(t, c.Value("Damage")), c.Gain(t ? 0 : 3 * kOneSun)),
         EFFECT(IcePick, c.Hit(t, c.Value("Damage") * (t.frozen > 0 ? 2 : 1))), EFFECT(BitternBoom, c.HitAll(4)),
         EFFECT(BloodPrice, c.HitAll(std::exchange(t, {}).health / 2)),
         EFFECT(ShellBash, if (Piece* hit = c.board.Ahead(c.spot, Forecast::kRows)) c.Hit(*hit, t.armor)),

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kCoinWorth = 0.06f;
 constexpr float kFatal = -1000;
+// Sanity that can never come back costs more than sanity lost once: every rest heals less from then on.
+constexpr float kLastingWorth = 1.5f;
 
 constexpr std::pair<const char*, float> kWords[] = {
     {"遗物", 12}, {"升级", 8}, {"获得", 4}, {"复制", 6}, {"融合", 6}, {"删除", 3}, {"攻击", 4}, {"诅咒", -14},
@@ -29,7 +31,9 @@ float OptionValue(const std::string& text, const PlayerData& player) {
     if (lost >= sanity) return kFatal;
 
     const float sanityWorth = 35 / sanity;
-    float value = sanityWorth * (std::min(missing, Amount(plain, "回复(\\d+)点理智")) - lost);
+    const float healed = plain.find("回复全部理智") != std::string::npos ? missing : Amount(plain, "回复(\\d+)点理智");
+    float value = sanityWorth * (std::min(missing, healed) - lost);
+    value += kLastingWorth * sanityWorth * (Amount(plain, "理智上限\\+(\\d+)") - Amount(plain, "理智上限-(\\d+)"));
     value += kCoinWorth * (Amount(plain, "获得(\\d+)金币") - Amount(plain, "(?:失去|支付|花费)(\\d+)金币"));
     for (const auto& [word, worth] : kWords) {
         if (plain.find(word) != std::string::npos) value += worth;
