@@ -6,6 +6,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Bench.h"
+#include "drive/Kills.h"
 #include "drive/Script.h"
 #include "drive/play/Play.h"
 #include "drive/shots/Shots.h"
@@ -19,6 +20,8 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   validate
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
+       [--saves DIR [--continue]]
+  kills COUNT [--seed N]
   shots DIR [--size WxH] [--only TOUR]
   bench [--sketch])";
 
@@ -53,6 +56,7 @@ bool Play(Arguments& arguments) {
     const auto policy = EnumFromName<PolicyKind>(arguments.Option("--policy").value_or(""));
     options.reload = arguments.Flag("--reload");
     options.twoStep = arguments.Flag("--two-step");
+    options.continueSaved = arguments.Flag("--continue");
     if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
     arguments.Finish();
     if (!seeds || !policy) throw UsageError("play needs seeds and a policy");
@@ -77,6 +81,11 @@ int Run(Arguments arguments) {
         Script(arguments);
     } else if (verb == "play") {
         if (!Play(arguments)) return EXIT_FAILURE;
+    } else if (verb == "kills") {
+        const int seed = Arguments::Number(arguments.Option("--seed").value_or("1"));
+        const int count = Arguments::Number(arguments.Word());
+        arguments.Finish();
+        if (!RunKills(count, seed)) return EXIT_FAILURE;
     } else if (verb == "shots") {
         Shots(arguments);
     } else if (verb == "bench") {
