@@ -6,6 +6,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/Bench.h"
+#include "drive/Kills.h"
 #include "drive/Listen.h"
 #include "drive/Script.h"
 #include "drive/play/Play.h"
@@ -20,6 +21,8 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   validate
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
+       [--saves DIR [--continue]]
+  kills COUNT [--seed N]
   shots DIR [--size WxH] [--only TOUR]
   listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--battle-speed N] [--seconds N]
   bench [--sketch])";
@@ -55,6 +58,7 @@ bool Play(Arguments& arguments) {
     const auto policy = EnumFromName<PolicyKind>(arguments.Option("--policy").value_or(""));
     options.reload = arguments.Flag("--reload");
     options.twoStep = arguments.Flag("--two-step");
+    options.continueSaved = arguments.Flag("--continue");
     if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
     arguments.Finish();
     if (!seeds || !policy) throw UsageError("play needs seeds and a policy");
@@ -94,6 +98,11 @@ int Run(Arguments arguments) {
         if (!Play(arguments)) return EXIT_FAILURE;
     } else if (verb == "listen") {
         Listen(arguments);
+    } else if (verb == "kills") {
+        const int seed = Arguments::Number(arguments.Option("--seed").value_or("1"));
+        const int count = Arguments::Number(arguments.Word());
+        arguments.Finish();
+        if (!RunKills(count, seed)) return EXIT_FAILURE;
     } else if (verb == "shots") {
         Shots(arguments);
     } else if (verb == "bench") {

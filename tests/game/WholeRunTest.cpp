@@ -53,6 +53,19 @@ TEST_F(WholeRun, CanBePlayedByTouchWithChoicesConfirmed) {
     EXPECT_GT(report["battles"].size(), 1u);
 }
 
+TEST_F(WholeRun, MemoryIsLevelFromRunToRun) {
+    // The first run fills the caches of pictures, glyphs and sounds; after it the heap may only wander a little.
+    constexpr double kWanderMb = 0.5;
+    std::vector<double> heaps;
+    for (const int seed : {12, 13, 14, 15}) {
+        Play({.session = {.seed = seed}, .maxSeconds = kOpeningSeconds});
+        const StateJson memory = MemoryInUse();
+        if (!memory.contains("heap_mb")) GTEST_SKIP() << "the sanitizers' heap is theirs to check";
+        heaps.push_back(memory["heap_mb"]);
+    }
+    EXPECT_LE(heaps.back(), heaps[1] + kWanderMb) << StateJson(heaps).dump();
+}
+
 TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
     const auto digest = [](int seed) {
         return Play({.session = {.seed = seed}, .maxSeconds = kOpeningSeconds / 2})["digest"];

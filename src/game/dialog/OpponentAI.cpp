@@ -14,6 +14,7 @@
 #include "game/dialog/OpponentFigure.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/run/SanManager.h"
+#include "game/services/GameSceneManager.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/sound/Audio3DManager.h"
 
@@ -36,6 +37,10 @@ constexpr float kClosingPause = 0.4f;
 constexpr float kDeafSeconds = 0.2f;
 
 bool IsBlank(char32_t letter) { return letter <= U' ' || letter == U'\u3000'; }
+
+// The lines are cleared as soon as the scene starts to be left, while it still plays on behind the closing cover: a
+// speaker then says nothing by key.
+bool IsSceneLeaving() { return GameSceneManager::IsLoadPending(); }
 
 } // namespace
 
@@ -115,14 +120,16 @@ void OpponentAI::SetCameraPriority(int priority) {
 }
 
 Routine OpponentAI::Speak(std::string key, int turnCount, std::optional<bool> focusOverride) {
-    if (ShouldBreak(key, turnCount)) co_return;
+    if (IsSceneLeaving() || ShouldBreak(key, turnCount)) co_return;
     const auto sequence = DialogDataBase::Get(key);
     if (!sequence) co_return;
     if (focusOverride) sequence->ShouldFocusCamera = *focusOverride;
     co_await SpeakCoroutine(sequence);
 }
 
-void OpponentAI::ISpeak(const std::string& key) { ISpeak(DialogDataBase::Get(key)); }
+void OpponentAI::ISpeak(const std::string& key) {
+    if (!IsSceneLeaving()) ISpeak(DialogDataBase::Get(key));
+}
 
 void OpponentAI::ISpeak(const std::vector<std::string>& sentences) {
     const auto sequence = MakeShared<OponentSpeakSequence>();

@@ -1,6 +1,10 @@
 #include "drive/play/Play.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include "drive/play/Monkey.h"
@@ -12,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/run/SaveManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/services/saves/UserSaveManager.h"
 
@@ -43,7 +48,7 @@ std::string PlayToTheEnd(GameSession& game, const RunRecord& record, const PlayO
     Reloader reloader(game);
 
     if (options.twoStep) ChooseTwoStepClicks(game);
-    if (!monkeyPlays) game.ClickWhenShown("NewGame");
+    if (!monkeyPlays) game.ClickWhenShown(options.continueSaved && SaveManager::Exists() ? "Continue" : "NewGame");
     int attempts = 0;
     while (record.Outcome().empty() || Scene::ActiveName() != SceneNames::kMenu) {
         if (limit > 0 && record.Seconds() >= limit) return record.Outcome().empty() ? "stopped" : record.Outcome();
@@ -65,7 +70,21 @@ std::string PlayToTheEnd(GameSession& game, const RunRecord& record, const PlayO
     return record.Outcome();
 }
 
+double Megabytes(double bytes) { return std::round(bytes / (1 << 20) * 10) / 10; }
+
 } // namespace
+
+StateJson MemoryInUse() {
+    StateJson memory = StateJson::object();
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    if (statm >> pages >> resident) memory["rss_mb"] = Megabytes(static_cast<double>(resident * sysconf(_SC_PAGESIZE)));
+    // The sanitizers keep a heap of their own, of which this knows nothing.
+    const auto heap = mallinfo2();
+    if (heap.uordblks > 0) memory["heap_mb"] = Megabytes(static_cast<double>(heap.uordblks + heap.hblkhd));
+    return memory;
+}
 
 StateJson PlayRun(const PlayOptions& options) {
     const auto started = std::chrono::steady_clock::now();
@@ -102,7 +121,8 @@ bool RunPlay(PlayOptions options, int firstSeed, int lastSeed) {
     bool finished = true;
     for (int seed = firstSeed; seed <= lastSeed; ++seed) {
         options.session.seed = seed;
-        const StateJson report = PlayRun(options);
+        StateJson report = PlayRun(options);
+        report.update(MemoryInUse());
         std::cout << report.dump() << std::endl;
         if (report["outcome"] == "stalled") finished = false;
     }

@@ -16,11 +16,15 @@ struct PlayOptions {
     bool reload = false;
     // Chooses the click mode in which a choice has to be confirmed.
     bool twoStep = false;
+    // Continues the run saved in the data folder, when there is one, instead of starting a new one.
+    bool continueSaved = false;
     // Game time after which the run is left unfinished; 0 for the policy's own limit.
     float maxSeconds = 0;
 };
 
 // The report of one run. Every tenth seed (1, 11, ...) is a newcomer's, and so opens with the tutorial.
 StateJson PlayRun(const PlayOptions& options);
-// Prints one report a line. False when a run stalled.
+// What the process holds: its resident set and the bytes allocated and not yet freed, in megabytes.
+StateJson MemoryInUse();
+// Prints one report a line, with the memory that the process holds after the run. False when a run stalled.
 bool RunPlay(PlayOptions options, int firstSeed, int lastSeed);

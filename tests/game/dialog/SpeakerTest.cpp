@@ -10,13 +10,20 @@
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/battle/BattleManager.h"
 #include "game/cards/AttackData.h"
 #include "game/cards/CardFactory.h"
 #include "game/dialog/DialogUI.h"
 #include "game/dialog/NPCDialogManager.h"
 #include "game/dialog/OpponentAI.h"
 #include "game/dialog/OpponentFigure.h"
+#include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
+#include "game/run/RoomInterfaces.h"
+#include "game/run/SceneDataBridge.h"
+#include "game/run/SceneSwitcher.h"
+#include "game/services/GameSceneManager.h"
+#include "game/services/definitions/BattleConfig.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/messages/EventDefine_Dialog.h"
 #include "game/services/messages/EventDefine_Game.h"
@@ -176,6 +183,22 @@ TEST_F(Speaker, AStoppedSpeechGivesEverythingBack) {
     EXPECT_FALSE(Voice()->IsSpeaking());
     EXPECT_FALSE(DialogUI::Instance()->IsOpen());
     EXPECT_TRUE(MyInput::IsEnabled());
+}
+
+TEST_F(Speaker, SaysNothingOnceTheSceneIsBeingLeft) {
+    // Leaving for the menu clears the lines at once, while the battle goes on setting itself up behind the cover and
+    // announces itself, to which an opponent replies.
+    const auto battle = Definitions::Find<BattleConfig>("court_strong_warrior");
+    ASSERT_NE(battle->OpoonentType, NPCType::None);
+    SceneSwitcher::Instance()->Switch(SceneType::Battle,
+                                      [battle](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(battle); });
+    ASSERT_TRUE(StepUntil([] { return Voice()->View() && !TransitionUIMgr::Instance()->IsBusy(); }));
+    // Near the end of the opponent's entrance, so that the battle announces itself before the cover has closed.
+    StepSeconds(0.9f);
+    ASSERT_FALSE(BattleManager::Instance()->IsPlayerPhase());
+    GameSceneManager::LoadScene(SceneNames::kMenu, true);
+    ASSERT_TRUE(StepUntil([] { return !GameSceneManager::IsLoadPending(); }));
+    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
 }
 
 TEST_F(Speaker, TheThrottleLetsEveryThirdCallThrough) {

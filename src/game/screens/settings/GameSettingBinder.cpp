@@ -1,5 +1,6 @@
 #include "game/screens/settings/GameSettingBinder.h"
 
+#include "game/effects/PopTextPanel.h"
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/settings/GameSettings.h"
 
@@ -48,10 +49,12 @@ void GameSettingBinder::LoadSettings() {
 }
 
 void GameSettingBinder::SaveSettings() const {
-    UserSaveManager::Update([this](UserSaveData& user) {
+    const bool saved = UserSaveManager::Update([this](UserSaveData& user) {
         user.intSettings.clear();
         for (const auto& [key, value] : intValueMap) user.intSettings.push_back({key, value});
     });
+    // The change still holds until the game closes.
+    if (!saved) PopTextPanel::Notify("设置未能保存，下次启动时将恢复原样");
 }
 
 void GameSettingBinder::ApplyIntSetting(const std::string& keyID, int value) const {
