@@ -76,6 +76,10 @@ void SceneOverWorld::BuildCamera() {
     const auto rig = Object()->CreateChild("CameraRig");
     cameraController = rig->Add<CameraController>();
     cameraController->reach = kCameraReach;
+    // The screen's top edge, the farthest from the eye, is where a wider window sees most beyond the table.
+    const float halfView = glm::radians(kFieldOfView / 2);
+    const float pitch = std::atan2(kEye.y, kGaze.z - kEye.z);
+    cameraController->spread = kEye.y * std::sin(halfView) / std::sin(pitch - halfView);
     const auto eye = rig->CreateChild("Camera", kEye);
     eye->LookAt(kGaze);
     vCamera = eye->Add<VirtualCamera>(0);

@@ -263,6 +263,30 @@ TEST_F(BattleInput, TheHandStaysInViewWhenTheCameraSettingChanges) {
     }
 }
 
+// A window taller than 16:9 sees more above and below the board; the fanned hand stays about as near the bottom edge
+// as in a 16:9 one, instead of over a band of empty table, and is still planted by pointing.
+TEST_F(BattleInput, ATallerWindowKeepsTheFannedHandNearItsBottomEdge) {
+    const Unit held = PlantCard();
+    const auto abovePixels = [&held](Vec2Int window) {
+        Screen::SetSize(window);
+        Step(2);
+        return Camera::Main()->WorldToScreen(held->Position()).y;
+    };
+    Tap(Key::S);
+    Settle();
+    const float wide = abovePixels({1280, 720});
+    const float tall = abovePixels({1024, 768});
+    EXPECT_GT(tall, 0);
+    EXPECT_LT(tall, wide * 1.2f);
+    EXPECT_NEAR(abovePixels({1280, 720}), wide, 0.5f) << "and a 16:9 window is as it was";
+
+    Screen::SetSize({1024, 768});
+    Pick(held);
+    Click(Cell({1, 1})->Position());
+    EXPECT_EQ(At({1, 1}), held);
+    Screen::SetSize(Screen::kDefaultSize);
+}
+
 TEST_F(BattleInput, TheEnemyViewShowsRangesAndMayEndTheTurn) {
     const Unit enemy = Named("enemy", Enemy({3, 1}, {.attack = 1}));
     Manager()->GetFSM().SwitchState<StateObserve>();

@@ -161,6 +161,29 @@ TEST_F(OverWorldRoom, DraggingSlidesTheViewWithinItsLimits) {
     EXPECT_NEAR(viewX(), -start, 0.01f);
 }
 
+// A wider window sees further to each side, so it may slide less far: at either end it sees no more of the table's
+// surroundings than a 16:9 one does.
+TEST_F(OverWorldRoom, AWideWindowSlidesNoFurtherThanA16By9OneSees) {
+    ShowAfter(0);
+    // Where the screen's top corner meets the table, the farthest point to that side in view.
+    const auto farthestSeen = [this](Vec2Int window, int side) {
+        Screen::SetSize(window);
+        // Along the sand below the sheet's nodes.
+        const Vec2 from{static_cast<float>(window.x) / 2, static_cast<float>(window.y) * 0.83f};
+        const Vec2 to{side > 0 ? 10.f : static_cast<float>(window.x) - 10, from.y};
+        for (int i = 0; i < 3; ++i) game.Drag(from, to);
+        game.Wait(1);
+        const Ray ray = Camera::Main()->ScreenPointToRay(Vec2(side > 0 ? window.x : 0, window.y));
+        return ray.At(-ray.origin.y / ray.direction.y).x;
+    };
+    for (const int side : {1, -1}) {
+        const float seen = farthestSeen({1280, 720}, side);
+        EXPECT_LE(farthestSeen({2560, 1080}, side) * side, seen * side + 0.01f) << side;
+        EXPECT_NEAR(farthestSeen({1920, 1080}, side), seen, 0.01f) << side;
+    }
+    Screen::SetSize(Screen::kDefaultSize);
+}
+
 TEST_F(OverWorldRoom, TheLegendPicksOutOneKindOfRoomAhead) {
     ShowLine({MapNodeType::Fire, MapNodeType::Fire, MapNodeType::Lake});
     ShowAfter(1);

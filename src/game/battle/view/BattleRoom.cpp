@@ -40,8 +40,11 @@ struct Viewpoint {
 };
 
 constexpr Viewpoint kBoardView{{0, 0, -0.03f}, 46, 2.2f, 38};
-constexpr Viewpoint kHandView{{-0.08f, 0, 0.057f}, 76, 2.3f, 30};
-constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.05f}, 72, 2.27f, 30};
+// The views from above keep a strip of table below the board's edge.
+constexpr Viewpoint kHandView{{-0.08f, 0, 0.038f}, 76, 2.42f, 30};
+constexpr Viewpoint kResolutionView{{-0.06f, 0, 0.03f}, 72, 2.39f, 30};
+// How the board view moves for a window one 16:9 screen's height taller, in its own axes: up and towards the board.
+constexpr Vec3 kTallWindowShift{0, 0.4f, 0.2f};
 
 constexpr Vec3 kDealPosition{-0.5f, 0.25f, -0.618f};
 
@@ -120,6 +123,8 @@ Ref<SceneObject> AddStates(const Ref<SceneObject>& room, BattleManager& battle) 
     const auto object = room->CreateChild("States");
     const auto boardView = object->Add<StateDefault>();
     boardView->DefaultCamera = AddCameraGroup(room, "DefaultCamera", kBoardView);
+    // A taller window keeps the fanned hand near its bottom edge, as far below the board as room allows.
+    boardView->DefaultCamera->tallWindowShift = kBoardView.Rotation() * kTallWindowShift;
 
     const auto handView = object->Add<StateDisplay>();
     battle.DeckMgr->handManager->vCameraGroup = AddCameraGroup(room, "DisplayCamera", kHandView);

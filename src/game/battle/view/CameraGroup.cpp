@@ -1,5 +1,7 @@
 #include "game/battle/view/CameraGroup.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/effects/scenery/CameraMouseFollow.h"
@@ -24,6 +26,12 @@ void CameraGroup::Awake() {
 
     SwitchCamera(UserSetting::IsCameraFixed());
     UserSetting::OnCameraFixedChange.Add({this, &CameraGroup::SwitchCamera});
+}
+
+void CameraGroup::Update() {
+    if (tallWindowShift == Vec3(0)) return;
+    const float taller = std::max(0.f, Camera::kReferenceAspect / Screen::Aspect() - 1);
+    Object()->SetLocalPosition(tallWindowShift * taller);
 }
 
 void CameraGroup::SetPriority(int priority) { mainCamera_->SetPriority(priority); }

@@ -12,6 +12,8 @@
 namespace {
 constexpr const char* kHandle = "MergeDetect";
 constexpr float kCopyScale = 0.62f;
+// Between the top bar's deck count and its buttons, even in a 4:3 window.
+constexpr Vec2 kHintSize{300, 34};
 } // namespace
 
 Ref<MergeDetectPanel> MergeDetectPanel::Build() {
@@ -23,9 +25,9 @@ Ref<MergeDetectPanel> MergeDetectPanel::Build() {
     const Action end{panel, &MergeDetectPanel::EndDetect};
     Kit::Backdrop(overlay)->Object()->Add<ClickTrigger>()->onClick.Add(end);
     panel->copies_ = Kit::Group(overlay, "Copies")->Object();
-    panel->hint_ = Kit::Heading(overlay, "", At(Anchor::kTop, {0, -6}, {440, 34}));
+    panel->hint_ = Kit::Heading(overlay, "", At(Anchor::kTop, {0, -6}, kHintSize));
     panel->hint_->SetFontSize(FontSize::kBody);
-    Kit::IconButton(overlay, "MergeDetectClose", "Close", At(Anchor::kTop, {242, -9}, {28, 28}), end);
+    Kit::IconButton(overlay, "MergeDetectClose", "Close", At(Anchor::kTop, {kHintSize.x / 2 + 22, -9}, {28, 28}), end);
     return panel;
 }
 
@@ -35,8 +37,7 @@ void MergeDetectPanel::StartDetect() {
     detectRect_->SetActive(true);
     Kit::PlaySound("ui_open");
     const auto targets = MergeFormulaTargetUtility::FindAllTargetsInScene();
-    hint_->SetText(targets.empty() ? "桌上没有可融合的卡牌。在卡组或图鉴中点击卡牌也能查看配方"
-                                   : "点击一张卡牌，查看它的融合配方");
+    hint_->SetText(targets.empty() ? "桌上没有可融合的卡牌，可去卡组或图鉴查看配方" : "点击一张卡牌，查看它的融合配方");
     for (const auto& target : targets) GenerateCardButton(target);
 }
 

@@ -1,6 +1,8 @@
 #include "game/overworld/view/CameraController.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
 #include "game/services/input/MyInput.h"
@@ -12,6 +14,11 @@ constexpr float kWheelStep = 0.15f;
 constexpr float kGlideSeconds = 0.09f;
 
 } // namespace
+
+float CameraController::Reach() const {
+    const float wider = std::max(0.f, Screen::Aspect() - Camera::kReferenceAspect);
+    return std::max(0.f, reach - spread * wider);
+}
 
 void CameraController::Update() {
     FollowPointer();

@@ -8,14 +8,18 @@ namespace Game::Scene::OverWorld {
 class CameraController final : public Component {
 public:
     // The view glides there, as far as it may go.
-    void SetPosX(float x) { targetX_ = std::clamp(x, -reach, reach); }
+    void SetPosX(float x) { targetX_ = std::clamp(x, -Reach(), Reach()); }
+    // How far it may go in this window: a wider one sees further to each side, so it goes less far.
+    float Reach() const;
 
     void Update() override;
 
     // World units to a canvas unit of the pointer's travel.
     float dragSpeed = 0.003f;
-    // How far from x = 0 it may go, each way.
+    // How far from x = 0 it may go, each way, in a 16:9 window.
     float reach = 1;
+    // How much further the view sees to each side for each unit of aspect ratio beyond 16:9.
+    float spread = 0;
 
 private:
     void FollowPointer();

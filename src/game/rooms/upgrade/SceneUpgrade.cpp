@@ -39,6 +39,9 @@ constexpr Vec3 kCampInMiddle{0, 0, 0};
 // While a card is chosen the camp stands behind the slot.
 constexpr Vec3 kCampAside{0.36f, 0, 0.115f};
 constexpr float kCampAsideScale = 0.62f;
+// The close-up looks a little past the card, so that the camp behind it shows whole below the room's heading.
+constexpr float kFocusPastCard = 0.12f;
+constexpr float kFocusDistance = 0.8f;
 
 std::string ActionText(const char* name, const std::string& effect) {
     return fmt::format("<size=135%><b>{}</b></size>\n{}", name, effect);
@@ -56,8 +59,8 @@ void SceneUpgrade::Build(const Ref<SceneObject>& root) {
                    .props = {{"Gravestone", {-0.52f, 0.16f}, 0.11f}, {"Mushrooms", {0.48f, -0.12f}, 0.07f}},
                    .view = {.distance = 1.08f, .pitch = 54}});
     room->upgradeCamera_ = room->AddCamera({});
-    room->upgradeFocusCamera_ =
-        room->AddCamera({.target = PickingTable::kSlotPosition + kForward * 0.04f, .distance = 0.7f});
+    room->upgradeFocusCamera_ = room->AddCamera(
+        {.target = PickingTable::kSlotPosition + kForward * kFocusPastCard, .distance = kFocusDistance});
     room->BuildCamp();
 
     room->upgradeSystem_ = PickingTable::Build(room->ground, room->hint_, "升级");
@@ -196,7 +199,7 @@ void SceneUpgrade::StartSleep() {
 Routine SceneUpgrade::Sleep() {
     Close();
     HideUI();
-    co_await sleepPanel_->Sleep();
+    co_await sleepPanel_->Sleep(camp_->Position() + Vec3(0, 0.1f, 0.025f));
     Exit();
 }
 

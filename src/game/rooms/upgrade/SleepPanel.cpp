@@ -1,7 +1,9 @@
 #include "game/rooms/upgrade/SleepPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/run/RogueManager.h"
@@ -11,7 +13,10 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLineSeconds = 1.5f;
-constexpr Color kEmberGlow{1, 1, 1, 0.55f};
+// The camp stays in sight, as under a night sky, with the fire still glowing.
+constexpr Color kNight = Color::Hex(0x08111f, 0.78f);
+constexpr Color kEmberGlow = Color::Hex(0xff8a3a, 0.42f);
+constexpr Vec2 kGlowSize{300, 300};
 constexpr float kHealShare = 0.5f;
 
 const std::vector<std::vector<const char*>> kSpokeList = {
@@ -43,11 +48,14 @@ const std::vector<std::vector<const char*>> kSpokeList = {
 Ref<SleepPanel> SleepPanel::Build(const Ref<SceneObject>& parent) {
     const auto object = Canvas::Create("SleepPanel", CanvasOrder::kPanel - 1, parent)->Object();
     const auto panel = object->Add<SleepPanel>();
-    const auto night = Kit::Backdrop(object, Colors::kBlack)->Object();
+    const auto night = Kit::Backdrop(object, kNight)->Object();
     panel->canvasGroup_ = night->Add<CanvasGroup>();
     panel->canvasGroup_->alpha = 0;
-    Kit::Picture(night, "Image/Props/Fire", At({0, 62}, {40, 52}))->color = kEmberGlow;
-    panel->text_ = Kit::Label(night, "", Sized(640, 80), FontSize::kHeading, Palette::kPaper);
+    Kit::Cover(night, "Image/UI/Vignette");
+    panel->glow_ = Kit::Picture(night, "Image/UI/Glow", Sized(kGlowSize.x, kGlowSize.y))->Object();
+    panel->glow_->Get<UiImage>()->color = kEmberGlow;
+    // Below the camp, where the room's action tiles were.
+    panel->text_ = Kit::Label(night, "", At(Anchor::kBottom, {0, 70}, {640, 80}), FontSize::kHeading, Palette::kPaper);
     return panel;
 }
 
@@ -57,7 +65,8 @@ int SleepPanel::RestedHealth() {
     return std::min(data.MaxHealth(), FloorToInt(rested));
 }
 
-Routine SleepPanel::Sleep() {
+Routine SleepPanel::Sleep(Vec3 fire) {
+    glow_->SetPosition(Vec3(Canvas::WorldToCanvas(fire), 0));
     co_await TweenFade(canvasGroup_, 1, kFadeSeconds);
     co_await SpokeRandom();
     RogueManager::Instance()->player->data->SetHealth(RestedHealth());
