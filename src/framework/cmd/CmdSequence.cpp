@@ -58,16 +58,6 @@ void CmdSequence::InsertCmd(Shared<Cmd> cmd) {
     if (cmd) cmdsList.push_front(std::move(cmd));
 }
 
-void CmdSequence::InsertWaitPrecedingCmd() { InsertCmd(MakeShared<Cmd>(true)); }
-
-void CmdSequence::InsertInterval(float time) { InsertCmd(Interval(time)); }
-
-void CmdSequence::InsertSequence(const Shared<CmdSequence>& seq) {
-    if (!seq) return;
-    const auto inserted = seq->cmdsList;
-    cmdsList.insert(cmdsList.begin(), inserted.begin(), inserted.end());
-}
-
 void CmdSequence::StartExecute() {
     const auto manager = CmdSequenceManager::Instance();
     if (!manager) {

@@ -22,11 +22,8 @@ public:
     // Holds the sequence until CmdEventCenter triggers the key.
     void AppendWaitEvent(const std::string& eventKey);
 
-    // These go to the front of the pending commands.
+    // Goes to the front of the pending commands.
     void InsertCmd(Shared<Cmd> cmd);
-    void InsertWaitPrecedingCmd();
-    void InsertInterval(float time);
-    void InsertSequence(const Shared<CmdSequence>& seq);
 
     void StartExecute();
     bool IsExecuting() const { return isExecuting; }

@@ -62,6 +62,12 @@ void OpponentAI::Awake() {
     EventMgr::AddListener<GameEventMessage::OnLowSanModeChange>({this, &OpponentAI::OnLowSanModeChange});
 }
 
+void OpponentAI::OnDestroy() {
+    EventMgr::RemoveExtraTrigger({this, &OpponentAI::Trigger});
+    EventMgrCoroutine::RemoveExtraTrigger({this, &OpponentAI::TriggerCoroutine});
+    EventMgr::RemoveListener<GameEventMessage::OnLowSanModeChange>({this, &OpponentAI::OnLowSanModeChange});
+}
+
 Routine OpponentAI::Appear(NPCType type) {
     if (!LoadNPC(type)) {
         Log::Error("Load NPC failed");

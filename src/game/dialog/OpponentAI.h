@@ -48,6 +48,7 @@ public:
     const Ref<OpponentFigure>& View() const { return view; }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     Routine SpeakCoroutine(Shared<OponentSpeakSequence> sequence);

@@ -22,10 +22,10 @@ public:
     float SwitchDuration = 1;
     float ShakeDuration = 0.7f;
     // Degrees.
-    float ShakeStrength = 3;
+    float ShakeStrength = 10;
     int ShakeVibrato = 10;
     // The share of the shake that passes before the turn begins.
-    float ShakeMix = 0.5f;
+    float ShakeMix = 1;
 
 private:
     Ref<VirtualCamera> switchObservationCamera;

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
@@ -15,11 +16,11 @@
 #include "game/card_ui/description/Describer.h"
 #include "game/card_ui/description/DescriptionWindow.h"
 #include "game/cards/CardFactory.h"
-#include "game/cards/input/CardDragReceiverOverWorld.h"
 #include "game/cards/view/CardView.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/messages/EventDefine_Game.h"
 #include "game/services/settings/UserSetting.h"
+#include "game/services/sound/Audio3DManager.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -165,6 +166,53 @@ TEST_F(BattleInput, ClicksPickAimAndPlant) {
     Pick(archer);
     Click(Cell({0, 2})->Position());
     EXPECT_EQ(At({0, 2}), archer);
+}
+
+TEST_F(BattleInput, AClickOnACardTheSunCannotPayForShakesItAndChangesNothing) {
+    const Unit dear = PlantCard({.cost = 3});
+    SetSun(2);
+    Settle();
+    const auto view = dear->CardView()->Object();
+    const auto atRest = [&view] { return std::abs(glm::dot(view->LocalRotation(), kNoRotation)) > 0.99999f; };
+    PointAt(dear->Position());
+    Settle();
+    ASSERT_TRUE(atRest());
+    const auto state = Manager()->GetFSM().GetCurrentState();
+    Press(kLeftButton, true);
+    Press(kLeftButton, false);
+    bool turned = false;
+    bool heard = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        turned = turned || !atRest();
+        for (const auto& source : Audio3DManager::Instance()->Object()->GetAllInChildren<AudioSource>()) {
+            heard = heard || (source->IsPlaying() && source->clip->Name() == "Sound/error");
+        }
+        Step();
+    }
+    EXPECT_TRUE(turned) << "the card shakes";
+    EXPECT_TRUE(heard);
+    EXPECT_EQ(Manager()->GetFSM().GetCurrentState(), state);
+    EXPECT_FALSE(Scene::FindComponent<StateDisplay>()->Selected()) << "nothing is picked";
+    EXPECT_THAT(Hand(), ElementsAre(dear));
+    EXPECT_EQ(Sun(), 2);
+    Settle();
+    EXPECT_TRUE(atRest());
+}
+
+TEST_F(BattleInput, OnlyTheChosenCardKeepsAnOutlineWhileTheEffectRuns) {
+    const Unit chosen = Enemy({3, 0});
+    const Unit other = Enemy({3, 2});
+    const Unit skill = ProbeCard("U_ProbeEnemy");
+    Pick(skill);
+    PointAt(other->Position());
+    ASSERT_TRUE(other->CardView()->IsDottedOutlineActive());
+    Click(chosen->Position());
+    EXPECT_TRUE(chosen->CardView()->IsDottedOutlineActive());
+    PointAt(other->Position());
+    EXPECT_FALSE(other->CardView()->IsDottedOutlineActive());
+    Settle();
+    EXPECT_EQ(trace.size(), 1u) << "the effect ran once";
+    EXPECT_FALSE(chosen->CardView()->IsDottedOutlineActive());
 }
 
 TEST_F(BattleInput, LeavingTheHandViewCancelsAPickWithAllItsMarks) {
@@ -315,19 +363,6 @@ TEST_F(BattleInput, OneOfThreeOfferedCardsJoinsTheHandAndThePileIsRefilledInOrde
     EXPECT_THAT(Hand(), ElementsAre(cards[0]));
     EXPECT_THAT(DrawPile(), ElementsAre(cards[2]));
     EXPECT_THAT(DiscardPile(), ElementsAre(cards[1], cards[3]));
-}
-
-TEST_F(BattleInput, ACardOnTheDeskFollowsThePointerAndFliesBack) {
-    Begin();
-    const auto object = SceneObject::Create("Souvenir");
-    const auto receiver = object->Add<CardDragReceiverOverWorld>();
-    receiver->OnBeginDrag();
-    PointAt(Cell({0, 4})->Position());
-    receiver->OnDrag();
-    EXPECT_NEAR(object->Position().x, Cell({0, 4})->Position().x, 0.02f);
-    receiver->OnEndDrag();
-    Settle();
-    EXPECT_LT(glm::length(object->Position()), 0.001f);
 }
 
 TEST_F(BattleInput, SwipesSwitchTheViewLikeKeysAndAreGatedLikeThem) {

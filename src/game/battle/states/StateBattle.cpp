@@ -47,7 +47,7 @@ void StateBattle::OnExit(Ref<MonoBaseState>) {
 void StateBattle::OnDisable() { Time::SetScale(1); }
 
 void StateBattle::Execute() {
-    const auto sequence = CmdSequenceManager::GlobalSequence();
+    const auto sequence = CmdSequenceManager::GetSequence();
     const auto then = [&sequence](auto&&... work) {
         sequence->AppendCmd(std::forward<decltype(work)>(work)..., Cmd::kUntilEnded, true);
     };
@@ -60,6 +60,7 @@ void StateBattle::Execute() {
     }
     then(RunHook<EventDefine_Game::OnBattleEndCoroutine>());
     then(Action(this, &StateBattle::Finish));
+    CmdSequenceManager::GlobalSequence()->AppendSequence(sequence);
 }
 
 // The room may have been left since the turn was queued.

@@ -55,10 +55,14 @@ void Fly(const Shared<Card>& card, Vec3 worldPosition, Vec2 pile) {
 
 bool RouteLeavingCard(const Shared<Card>& card, Vec3 worldPosition) {
     const auto deck = DeckManager::Instance();
-    if (!deck) return false;
     const CardSkillManager& skills = *card->SkillManager;
+    const bool loops = card->cardData->IsFriendlyCreature() && skills.IsContainsSkill<CS_Loop>();
+    if (!deck) {
+        if (loops) Log::Warning("[CardDriver] Failed to schedule Loop return to discard.");
+        return false;
+    }
 
-    if (card->cardData->IsFriendlyCreature() && skills.IsContainsSkill<CS_Loop>()) {
+    if (loops) {
         Fly(card, worldPosition, CardTweenPanel::ExhaustPilePos);
         deck->PutCardIntoExhaustPile(card);
         deck->Object()->Add<LoopReturn>(card);

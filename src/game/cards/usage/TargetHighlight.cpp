@@ -25,6 +25,10 @@ void Outline(const Ref<CardDriver>& target, Color color) {
     target->CardView()->SetDottedOutlineColor(color);
 }
 
+void Recolour(const Ref<CardDriver>& target, Color color) {
+    if (target) target->CardView()->SetDottedOutlineColor(color);
+}
+
 void OutlineCandidates(const std::function<bool(const Shared<Card>&)>& accepts) {
     for (const auto& cell : Cells()) {
         const auto occupant = cell->GetCardDriver();

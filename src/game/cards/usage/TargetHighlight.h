@@ -20,6 +20,8 @@ inline constexpr Color kChosen = Colors::kWhite;
 Ref<CardGrid> CellOf(const Ref<SceneObject>& collider);
 
 void Outline(const Ref<CardDriver>& target, Color color);
+// Leaves the outline off when it is off.
+void Recolour(const Ref<CardDriver>& target, Color color);
 void OutlineCandidates(const std::function<bool(const Shared<Card>&)>& accepts);
 void ClearOutlines();
 

@@ -18,6 +18,7 @@ Routine UBase_HandleOneCard::ExecuteAtTargetGrid(Ref<CardGrid> grid, ExecuteEnd 
     targetCardDriver = CandidateOn(grid);
     const bool valid = static_cast<bool>(targetCardDriver);
     if (valid) {
+        Outline(targetCardDriver, kChosen);
         targetCardDriver->CardView()->Shake();
         co_await StartExecute();
         targetCardDriver = nullptr;
@@ -30,11 +31,11 @@ Routine UBase_HandleOneCard::StartExecute() { return SpendCardOn(HandleExecute()
 void UBase_HandleOneCard::OnExit() { ClearOutlines(); }
 
 void UBase_HandleOneCard::OnGridEnter(const Ref<SceneObject>& collider) {
-    Outline(CandidateOn(CellOf(collider)), kChosen);
+    Recolour(CandidateOn(CellOf(collider)), kChosen);
 }
 
 void UBase_HandleOneCard::OnGridExit(const Ref<SceneObject>& collider) {
-    Outline(CandidateOn(CellOf(collider)), kCandidate);
+    Recolour(CandidateOn(CellOf(collider)), kCandidate);
 }
 
 Ref<CardDriver> UBase_HandleOneCard::CandidateOn(const Ref<CardGrid>& grid) {

@@ -1,7 +1,6 @@
 #include "game/run/relic_bar/ItemRenderer.h"
 
 #include "engine/core/Lists.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
@@ -30,10 +29,6 @@ constexpr float kFlySeconds = 0.45f;
 constexpr float kCenterStartScale = 0.2f;
 // The icons are small, so the showing is well above their size.
 constexpr float kCenterShowScale = 4;
-
-constexpr float kAppearSeconds = 0.3f;
-constexpr float kAppearFadeSeconds = 0.2f;
-constexpr float kLongestAppearDelay = 0.1f;
 
 // The upright box around a card of the hand, on the screen.
 Rect CanvasBounds(const Ref<CardDriver>& card) {
@@ -156,17 +151,6 @@ void ItemRenderer::RemoveItem(const Shared<PassiveItem>& item) {
 
 void ItemRenderer::Clear() {
     while (!buttons_.empty()) RemoveItem(buttons_.back()->Item());
-}
-
-void ItemRenderer::Render(const std::vector<Shared<PassiveItem>>& items) {
-    Clear();
-    for (const auto& item : items) {
-        const auto icon = CreateButton(item)->Object();
-        const float delay = Random().Range(0.f, kLongestAppearDelay);
-        icon->SetLocalScale(0);
-        TweenScale(icon, 1, kAppearSeconds).SetEase(Ease::OutBack).SetDelay(delay);
-        TweenFade(icon->Get<CanvasGroup>(), 1, kAppearFadeSeconds).SetDelay(delay);
-    }
 }
 
 // In its place, but not yet visible.

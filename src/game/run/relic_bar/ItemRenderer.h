@@ -16,8 +16,6 @@ public:
     // The icon shows at the centre of the screen and flies to its place.
     void AddItem(const Shared<PassiveItem>& item) override;
     void RemoveItem(const Shared<PassiveItem>& item) override;
-    // Replaces all the icons; they appear in place.
-    void Render(const std::vector<Shared<PassiveItem>>& items);
     void Clear();
 
     // After the camera has moved, so that the hand is seen where it is drawn.

@@ -9,8 +9,6 @@
 struct ItemPoolSO : Definition {
     static constexpr const char* kAssetName = "ItemPool/ItemPoolSO";
 
-    // Unseeded and uniform; none from an empty pool.
-    Shared<ItemSO> GetRandomItem() const;
     void Fields(JsonRecord& json) override;
 
     std::vector<Shared<ItemSO>> itemPool;
