@@ -190,16 +190,28 @@ TEST_F(Collection, ARelicCellWithoutADefinitionShowsItsTypeAloneAndNoTooltip) {
     EXPECT_FALSE(Describer::TryGetMainWindow() && Describer::MainWindow()->IsActiveAndEnabled());
 }
 
+// The formula panel's rows, the grey ones that make the card shown marked "makes ".
+std::vector<std::string> FormulaRows() {
+    std::vector<std::string> texts;
+    for (const auto& row : Scene::FindComponents<MergeFormulaContent>()) {
+        std::string text = row->backGroundImage->color == Colors::kWhite ? "" : "makes ";
+        for (const auto& card : row->cards) text += std::to_string(static_cast<int>(card->MergeFormulaCardType()));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(Collection, ACardMadeTwoWaysShowsBothRecipesGrey) {
+    DefineFormula(CardType{0}, CardType{1}, CardType{2});
+    DefineFormula(CardType{3}, CardType{4}, CardType{2});
+    DefineFormula(CardType{0}, CardType{2}, CardType{3});
+    view->Display(cards);
+    Press("Cell2");
+    EXPECT_THAT(FormulaRows(), testing::UnorderedElementsAre("makes 012", "makes 342", "203"));
+}
+
 TEST_F(Collection, AClickOpensACardsFormulasWhichLeadOnAndBack) {
-    const auto rows = [] {
-        std::vector<std::string> texts;
-        for (const auto& row : Scene::FindComponents<MergeFormulaContent>()) {
-            std::string text = row->backGroundImage->color == Colors::kWhite ? "" : "makes ";
-            for (const auto& card : row->cards) text += std::to_string(static_cast<int>(card->MergeFormulaCardType()));
-            texts.push_back(text);
-        }
-        return texts;
-    };
+    const auto rows = FormulaRows;
     DefineFormula(CardType{0}, CardType{2}, CardType{3});
     DefineFormula(CardType{0}, CardType{1}, CardType{2});
     const auto panel = MergeFormulaPanel::Instance();

@@ -7,6 +7,7 @@
 #include "game/card_ui/description/UIInfo.h"
 #include "game/cards/view/UICardDriver.h"
 #include "game/effects/widgets/Kit.h"
+#include "game/events/UniButton.h"
 #include "support/PanelTest.h"
 
 namespace {
@@ -45,6 +46,22 @@ TEST_F(Description, OnlyTokensThatNameSomethingAreReplaced) {
     }
     EXPECT_THAT(TakeWarnings(), ElementsAre(EndsWith("Cannot parse card type reference: CardType.Nope"),
                                             EndsWith("Item config not found for reference: ItemType.Scallion")));
+}
+
+// An event option's hover lines explain what its label names; the label itself is already on the button.
+TEST_F(Description, AnEventOptionExplainsOnlyWhatItsLabelNames) {
+    DefineSkill("Root", "holds");
+    DefineRelic(ItemType::Scallion, "gives {Root}");
+    const auto hoverLines = [this](std::string label) {
+        const auto option = UniButton::Build(canvas->Object(), "Option");
+        option->Init(std::move(label), [] {}, true);
+        std::vector<std::string> lines;
+        for (const DescriberMessage& line : option->GetMessage())
+            lines.push_back(RichTextUtils::StripRichText(line.Content));
+        return lines;
+    };
+    EXPECT_THAT(hoverLines("Take {ItemType.Scallion}"), ElementsAre("Scallion\ngives Root", "[Root]Root\nholds"));
+    EXPECT_THAT(hoverLines("Leave quietly"), testing::IsEmpty());
 }
 
 TEST_F(Description, LinesFollowTheReferencesDepthFirstAndNeverRepeat) {

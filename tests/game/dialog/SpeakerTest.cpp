@@ -10,6 +10,7 @@
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "framework/registry/ComponentClass.h"
 #include "game/battle/BattleManager.h"
 #include "game/cards/AttackData.h"
 #include "game/cards/CardFactory.h"
@@ -216,6 +217,22 @@ TEST_F(Speaker, TheFigureFollowsSanityAndAnEmptySeatIsSilent) {
     Seat(NPCType::None);
     EXPECT_FALSE(Voice()->View());
     EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), IsEmpty());
+}
+
+// A battle lists the register by name, as its configuration does, and the boss says its piece as the battle begins.
+TEST_F(Speaker, ABossBattleThatIsStillBeingMadeSaysSo) {
+    Seat(NPCType::Boss1);
+    // The boss's own greeting comes first and has its say.
+    for (int i = 0; i < 3; ++i) After(EventDefine_Game::OnBattleInit{});
+    EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), testing::Not(testing::Contains("OnEnterUnfinishBossBattle")));
+    const ComponentClass* script = ComponentClass::Find("EnterUnfinishBossFightEventRegister");
+    ASSERT_TRUE(script);
+    const auto battle = SceneObject::Create("Battle");
+    script->AddTo(battle);
+    EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), testing::Contains("OnEnterUnfinishBossBattle"));
+    battle->Destroy();
+    game.Idle();
+    EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), testing::Not(testing::Contains("OnEnterUnfinishBossBattle")));
 }
 
 TEST_F(Speaker, CountsSurviveARestartOnlyOnceTheRunIsSaved) {

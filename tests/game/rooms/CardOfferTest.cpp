@@ -59,7 +59,16 @@ TEST_F(CardOffers, RewardGivesAPlantThenASkillCard) {
 TEST_F(CardOffers, FaceDownCardsAndTwoStepClicksTakeNothingUntilConfirmed) {
     SetClickModes(true, true);
     EnterReward();
+    const auto faceUp = [] {
+        std::vector<bool> up;
+        for (const auto& offer : Scene::FindComponents<CardOptionReceiver>()) up.push_back(offer->IsTurnFront());
+        return up;
+    };
+    game.Click(game.PointOf("Offer_1"), kRightButton);
+    game.Idle();
+    EXPECT_THAT(faceUp(), Each(false)) << "only the primary button turns a card over";
     Click("Offer_0");
+    EXPECT_THAT(faceUp(), ElementsAre(true, false, false));
     EXPECT_FALSE(CanClick("ConfirmButton"));
     for (const char* offer : {"Offer_0", "Offer_2", "Offer_2"}) Click(offer);
     EXPECT_FALSE(IsMarked(0));

@@ -1,6 +1,8 @@
+#include "engine/core/ScopeExit.h"
 #include "engine/ui/Text.h"
 #include "game/rooms/RoomTest.h"
 #include "game/rooms/widgets/UpgradeOptionElement.h"
+#include "game/run/Player.h"
 #include "game/run/RoomInterfaces.h"
 #include "game/services/definitions/ConfigLoader.h"
 
@@ -54,4 +56,38 @@ TEST_F(Chest, OneWithoutRelicsCanBeLeft) {
     EXPECT_THAT(Options(), IsEmpty());
     Click("Leave");
     ExpectRoom(SceneType::OverWorld);
+}
+
+// With only two ordinary relics in the game, three choices show two; once both are held, they are offered again, for
+// nothing.
+TEST_F(Chest, FewRelicsLeftGiveFewerOptionsAndThenOnesAlreadyHeld) {
+    const auto chest = [](const ::Ref<SceneBase>& room) { room.As<IChestRoom>()->Init(3, false); };
+    Enter(SceneType::Chest, chest);
+    const auto relics = ConfigLoader::ItemConfigsDic;
+    const ScopeExit restore([&] { ConfigLoader::ItemConfigsDic = relics; });
+    std::vector<ItemType> kept;
+    for (const auto& [type, so] : relics) {
+        if (!so || !so->item || !so->ShowInGift || so->IsBossItem) continue;
+        if (kept.size() < 2) {
+            kept.push_back(type);
+        } else {
+            ConfigLoader::ItemConfigsDic.Remove(type);
+        }
+    }
+    ASSERT_THAT(kept, SizeIs(2));
+    Click("Chest");
+    EXPECT_THAT(Options(), SizeIs(2));
+
+    Click("Leave");
+    ExpectRoom(SceneType::OverWorld);
+
+    for (const ItemType type : kept) ThePlayer().AddItem(type);
+    const int held = Count(Data().itemData);
+    Enter(SceneType::Chest, chest);
+    ASSERT_TRUE(game.WaitUntil([] { return Contains(GameSession::Clickable(), "Chest"); }, 10))
+        << testing::PrintToString(GameSession::Clickable());
+    Click("Chest");
+    EXPECT_THAT(Options(), SizeIs(2));
+    Click("Option_0");
+    EXPECT_EQ(Count(Data().itemData), held);
 }

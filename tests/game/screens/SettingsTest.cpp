@@ -61,6 +61,18 @@ TEST_F(Settings, ChangesApplyAtOnceOutliveTheGameAndCanBeReset) {
     EXPECT_TRUE(MyInput::IsEnabled());
 }
 
+TEST_F(Settings, ClearingTheInputFreesAStrayHandle) {
+    StartRun();
+    Open();
+    MyInput::Handle("Stray");
+    MyInput::Lock("Stuck");
+    ASSERT_THAT(game.Clickable(), Contains("ClearInput"));
+    game.Click("ClearInput");
+    EXPECT_EQ(MyInput::CurrentHandleName(), "Setting") << "the open window keeps the game behind it still";
+    game.Press(Key::Escape);
+    EXPECT_TRUE(MyInput::IsEnabled());
+}
+
 TEST_F(Settings, SavedValuesAreChecked) {
     UserSaveManager::Save(
         {.intSettings = {

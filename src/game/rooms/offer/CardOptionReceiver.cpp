@@ -61,10 +61,6 @@ void CardOptionReceiver::OnPointerClick(const PointerEvent&) {
     }
 }
 
-void CardOptionReceiver::OnPointerRightClick(const PointerEvent&) {
-    if (isSelectable_ && !isTurnFront_) TurnFront();
-}
-
 Ref<SceneObject> CardOptionReceiver::Face() const { return driver->CardView()->Object(); }
 
 void CardOptionReceiver::Pose(float height, float turn) const {

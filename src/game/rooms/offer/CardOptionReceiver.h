@@ -24,7 +24,6 @@ public:
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
-    void OnPointerRightClick(const PointerEvent& event) override;
     bool AcceptsClicks() const override { return isSelectable_; }
 
     const Ref<CardDriver> driver;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kHandle = "Setting";
-constexpr Vec2 kWindowSize{470, 388};
+constexpr Vec2 kWindowSize{540, 388};
 constexpr Vec2 kRowSize{390, 30};
 constexpr Vec2 kButtonSize{98, 30};
 constexpr float kFooterHeight = 50;
@@ -69,7 +69,10 @@ void SettingPanel::BuildButtons(bool inRun) {
             ->Add<UIInfo>("回到上一次自动存档。\n每次进入房间或回到地图时都会存档。");
         Kit::Button(row, "BackToMenu", "返回主菜单", size, {this, &SettingPanel::BackToMenu});
     }
-    Kit::DangerButton(row, "QuitGame", "退出游戏", size, &Application::Quit);
+    Kit::Button(row, "ClearInput", "重置输入", size, {this, &SettingPanel::ClearInput})
+        ->Object()
+        ->Add<UIInfo>("点击没有反应时，放开所有被占住的输入。");
+    Kit::DangerButton(row, "QuitGame", "退出游戏", size, {this, &SettingPanel::CloseGame});
 }
 
 void SettingPanel::OpenSetting() {
@@ -87,6 +90,14 @@ void SettingPanel::SL() {
     if (GameSceneManager::IsLoadPending() || !SavedRun::HandOver()) return;
     CloseSetting();
     GameSceneManager::ReloadCurrentScene(false);
+}
+
+void SettingPanel::CloseGame() { Application::Quit(); }
+
+void SettingPanel::ClearInput() {
+    MyInput::CLear();
+    // The window stays open, and keeps the game behind it from answering until it closes.
+    if (main->IsOpen()) MyInput::Handle(kHandle);
 }
 
 void SettingPanel::BackToMenu() { GameSceneManager::LoadScene(SceneNames::kMenu, true); }

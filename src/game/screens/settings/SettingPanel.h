@@ -17,6 +17,9 @@ public:
     // Reloads the last run save. Without a usable one, the run goes on.
     void SL();
     void BackToMenu();
+    void CloseGame();
+    // Frees every input handle, for when a stray one leaves the game deaf to clicks.
+    void ClearInput();
 
     // Late, so that the same press of Escape does not also close a window beneath.
     void LateUpdate() override;
