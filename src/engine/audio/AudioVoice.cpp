@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -12,8 +13,33 @@ constexpr double kStreamBufferSeconds = 0.125;
 // Within this distance a positional sound is at full volume.
 constexpr float kFullVolumeDistance = 1;
 
+// A voice ended while it still sounds is not cut off, which clicks: its gain goes to 0, which the mixer ramps over
+// its next block of a few milliseconds, and the source is freed once several blocks have surely been mixed.
+constexpr auto kFadeHold = std::chrono::milliseconds(100);
+
+struct Fading {
+    ALuint source;
+    std::vector<ALuint> buffers;
+    std::chrono::steady_clock::time_point freeAt;
+};
+
 std::vector<AudioVoice*> voices;
+std::vector<Fading> fadings;
 std::map<std::string, ALuint> decodedClips;
+
+void Free(ALuint source, const std::vector<ALuint>& buffers) {
+    alDeleteSources(1, &source);
+    alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
+}
+
+void FreeFaded(bool all) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(fadings, [&](const Fading& fading) {
+        if (!all && now < fading.freeAt) return false;
+        Free(fading.source, fading.buffers);
+        return true;
+    });
+}
 
 // False at the end of the file.
 bool Fill(ALuint buffer, VorbisReader& reader, double seconds) {
@@ -47,6 +73,7 @@ AudioVoice::AudioVoice(const AudioClip& clip, float fromSeconds, bool streamed, 
     const ALuint decoded = streamed ? 0 : Decoded(clip);
     if (streamed) stream_.emplace(clip.File()).Seek(fromSeconds);
 
+    FreeFaded(false);
     alGenSources(1, &source_);
     if (source_ == 0) return;
     voices.push_back(this);
@@ -66,6 +93,7 @@ AudioVoice::AudioVoice(const AudioClip& clip, float fromSeconds, bool streamed, 
 AudioVoice::~AudioVoice() { Release(); }
 
 void AudioVoice::Update(const Settings& settings) {
+    FreeFaded(false);
     if (source_ == 0) return;
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
@@ -102,14 +130,19 @@ void AudioVoice::Feed(bool loop) {
 
 void AudioVoice::Release() {
     if (source_ == 0) return;
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+    if (Query(source_, AL_SOURCE_STATE) == AL_PLAYING) {
+        alSourcef(source_, AL_GAIN, 0);
+        fadings.push_back({source_, std::move(streamBuffers_), std::chrono::steady_clock::now() + kFadeHold});
+    } else {
+        Free(source_, streamBuffers_);
+    }
     source_ = 0;
     std::erase(voices, this);
 }
 
 void AudioVoice::ReleaseAll() {
     while (!voices.empty()) voices.back()->Release();
+    FreeFaded(true);
     for (const auto& [file, buffer] : decodedClips) alDeleteBuffers(1, &buffer);
     decodedClips.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One clip sounding on the open device, from its making until it is destroyed. It owns its OpenAL source and, when it
-// streams, its decoder and buffers.
+// One clip sounding on the open device, from its making until it is destroyed, when it fades out in a few milliseconds
+// rather than stopping with a click. It owns its OpenAL source and, when it streams, its decoder and buffers.
 
 #include <optional>
 #include <vector>

@@ -6,6 +6,7 @@
 #include "game/card_ui/hud/PlayerStatuUIRenderer.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/cards/merge/FormulaManager.h"
+#include "game/effects/widgets/Kit.h"
 #include "game/run/GameGloabalState.h"
 #include "game/run/ItemLogic.h"
 
@@ -52,6 +53,8 @@ Routine Player::AddItemCoroutine(ItemType type, bool syncToData) {
     if (!syncToData || !data) co_return;
     if (!Contains(data->itemData, type)) data->itemData.push_back(type);
     if (!item) co_return;
+    // Only a relic newly gained is heard, not those a loaded run brings back.
+    Kit::PlaySound("relic");
     if (item->logic) {
         co_await item->logic->OnAcquire();
     } else {

@@ -1,4 +1,10 @@
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
@@ -27,6 +33,78 @@ TEST_F(Sound, ASourceKeepsTheSameTimeWithAndWithoutADevice) {
     Audio::Close();
     Step();
     EXPECT_TRUE(source->IsPlaying());
+}
+
+// The samples of the device's wave-file output, its two channels mixed down.
+std::vector<float> ReadRecording(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto data = bytes.find("data");
+    std::vector<float> samples;
+    for (std::size_t at = data + 8; data != std::string::npos && at + 8 <= bytes.size(); at += 8) {
+        float left = 0;
+        float right = 0;
+        std::memcpy(&left, bytes.data() + at, 4);
+        std::memcpy(&right, bytes.data() + at + 4, 4);
+        samples.push_back((left + right) / 2);
+    }
+    return samples;
+}
+
+float Peak(const std::vector<float>& samples, std::ptrdiff_t from, std::ptrdiff_t to) {
+    float peak = 0;
+    for (auto i = std::max<std::ptrdiff_t>(from, 0); i < to; ++i) peak = std::max(peak, std::abs(samples[i]));
+    return peak;
+}
+
+// Records a bell stopped a quarter into it, as a fast battle frees a source, through the device's wave-file output.
+void RecordAStoppedBell(const std::filesystem::path& folder, int rate) {
+    std::ofstream(folder / "device.conf") << fmt::format(
+        "[general]\ndrivers = wave\nchannels = stereo\nsample-type = float32\nfrequency = {}\nperiod_size = 256\n"
+        "hrtf = false\noutput-limiter = false\n[wave]\nfile = {}\n",
+        rate, (folder / "stop.wav").string());
+    setenv("ALSOFT_CONF", (folder / "device.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    Audio::Open();
+    if (!Audio::IsOpen()) std::exit(1);
+    const auto source = SceneObject::Create("Source")->Add<AudioSource>();
+    source->clip = AudioClip::Load("Sound/bell");
+    source->Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    source->Stop();
+    // The device writes its file in real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Audio::Close();
+    std::exit(0);
+}
+
+TEST_F(Sound, AnEffectStoppedWhilePlayingFadesOutInsteadOfClicking) {
+    constexpr int kRate = 44100;
+    // The sound library reads its settings once a process, so the recording is made in a process of its own, which
+    // runs this test again from the start and finds the folder here.
+    constexpr const char* kFolderVariable = "MIREFOLD_TEST_FADE_FOLDER";
+    const auto folder = [&] {
+        if (const char* given = std::getenv(kFolderVariable)) return std::filesystem::path(given);
+        const auto made = std::filesystem::temp_directory_path() / fmt::format("fade-{}", ::getpid());
+        setenv(kFolderVariable, made.c_str(), 1);
+        return made;
+    }();
+    std::filesystem::create_directories(folder);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RecordAStoppedBell(folder, kRate), testing::ExitedWithCode(0), "");
+    unsetenv(kFolderVariable);
+
+    const auto recording = folder / "stop.wav";
+    const auto samples = ReadRecording(recording);
+    std::filesystem::remove_all(folder);
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), [](float x) { return std::abs(x) > 1e-5f; });
+    ASSERT_NE(last, samples.rend());
+    const auto end = std::distance(samples.begin(), last.base());
+    // Before the stop the bell is loud; its last half millisecond is nearly silent, as a cut-off one is not.
+    const float before = Peak(samples, end - kRate / 25, end - kRate / 100);
+    const float tail = Peak(samples, end - kRate / 2000, end);
+    EXPECT_GT(before, 0.01f);
+    EXPECT_LT(tail, before / 4) << "the sound ends at " << end / static_cast<float>(kRate) << " s";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/run/SceneSwitcher.h"
 #include "game/services/input/MyInput.h"
 #include "game/services/settings/GameSettings.h"
+#include "support/Ears.h"
 #include "support/GameTest.h"
 
 namespace Game::Scene::OverWorld {
@@ -72,6 +73,16 @@ TEST_F(OverWorldRoom, EachNodeOpensItsRoom) {
         EXPECT_EQ(Room(), room);
     }
     EXPECT_EQ(RogueManager::Instance()->CurrentEventStoreChance, RogueManager::EventStoreBaseChance);
+}
+
+TEST_F(OverWorldRoom, TheMarkerIsHeardWalkingToTheChosenNode) {
+    ShowLine({MapNodeType::Store, MapNodeType::Store});
+    const auto ears = SceneObject::Create("Ears")->Add<Ears>();
+    game.Wait(1);
+    EXPECT_EQ(Takes(ears->Take(), "footstep"), 0);
+    game.Click("Node_1_0");
+    game.Step(2);
+    EXPECT_EQ(Takes(ears->Take(), "footstep"), 1);
 }
 
 TEST_F(OverWorldRoom, BattleNodesDrawFromTheirOwnPools) {

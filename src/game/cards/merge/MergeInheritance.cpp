@@ -18,7 +18,7 @@ void TransferMergeableSkills(const Card& source, Card& target) {
         const auto so = entry.isMergeable ? CardSkillManager::GetSkillSO(entry.soName) : nullptr;
         if (!so) continue;
         if (so->IsBuff) {
-            target.SkillManager->AddCardBuff(entry.soName, entry.layer);
+            target.SkillManager->AddCardBuffQuietly(entry.soName, entry.layer);
         } else {
             target.SkillManager->AddCardSkill(entry.soName, true);
         }
@@ -31,7 +31,7 @@ void TransferPositiveBuffs(const Card& source, Card& target) {
     for (const SkillEntryData& entry : source.cardData->SkillEntries) {
         const bool helpful = std::ranges::any_of(
             buffs, [&](const auto& buff) { return buff->SkillSO->name == entry.soName && !buff->IsDebuff(); });
-        if (helpful && entry.layer > 0) target.SkillManager->AddCardBuff(entry.soName, entry.layer);
+        if (helpful && entry.layer > 0) target.SkillManager->AddCardBuffQuietly(entry.soName, entry.layer);
     }
 }
 

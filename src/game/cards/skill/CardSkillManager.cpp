@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/skill/CS_Attack.h"
 #include "game/cards/skill/CardSkillUtils.h"
@@ -9,11 +10,13 @@
 #include "game/run/GameGloabalState.h"
 #include "game/services/GameManager.h"
 #include "game/services/definitions/ConfigLoader.h"
+#include "game/services/sound/SoundAt.h"
 
 namespace Game::Cards::Buff {
 namespace {
 
 constexpr std::string_view kVenomAsset = "Venom";
+constexpr float kBuffVolume = 0.5f;
 
 const std::type_info& ClassOf(const CardSkillBase& skill) { return typeid(skill); }
 
@@ -51,6 +54,15 @@ Shared<CardSkillBase> CardSkillManager::AddCardSkill(const CardSkillSO& so) {
 }
 
 Shared<CardBuff> CardSkillManager::AddCardBuff(const std::string& buffName, int layer) {
+    auto buff = AddCardBuffQuietly(buffName, layer);
+    if (buff && !buff->IsDebuff() && layer > 0 && driver_ && buffHeardFrame_ != Time::Frame()) {
+        buffHeardFrame_ = Time::Frame();
+        PlaySoundAt("buff", driver_->Position(), kBuffVolume);
+    }
+    return buff;
+}
+
+Shared<CardBuff> CardSkillManager::AddCardBuffQuietly(const std::string& buffName, int layer) {
     const auto so = GetSkillSO(buffName);
     if (!so || !CardSkillUtils::IsAbleToAddBuff(*so, card_)) return nullptr;
     if (buffName == kVenomAsset) layer += GameGloabalState::GlobalExtraVenomLayerOnGain;

@@ -28,8 +28,10 @@ public:
     // None when the card already has a skill of that class, which stays as it is.
     Shared<CardSkillBase> AddCardSkill(const std::string& skillName, bool isMergeable = false);
     Shared<CardSkillBase> AddCardSkill(const CardSkillSO& so);
-    // Attaches the buff or stacks onto it. None when the buff refuses.
+    // Attaches the buff or stacks onto it. None when the buff refuses. A card on the board that gains layers of a
+    // helpful buff is heard, once a frame; a caller that makes a sound of its own for the moment adds it quietly.
     Shared<CardBuff> AddCardBuff(const std::string& buffName, int layer);
+    Shared<CardBuff> AddCardBuffQuietly(const std::string& buffName, int layer);
 
     // Of exactly that class, else the first of a class derived from it; or none.
     template <class T>
@@ -103,6 +105,7 @@ private:
 
     Ref<Card> card_;
     Ref<CardDriver> driver_;
+    std::int64_t buffHeardFrame_ = -1;
     // In the order attached.
     SkillList skills_;
     // Those whose OnRemove is running.

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/overworld/model/Map.h"
+#include "game/services/sound/SoundAt.h"
 
 namespace Game::Scene::OverWorld {
 namespace {
@@ -19,6 +20,7 @@ constexpr Vec3 kMarkerOffset{0, 0.03f, 0.028f};
 constexpr float kMarkerDelay = 0.9f;
 constexpr float kMarkerSeconds = 0.3f;
 constexpr float kMarkerHop = 0.1f;
+constexpr float kFootstepVolume = 0.7f;
 
 } // namespace
 
@@ -66,7 +68,8 @@ Routine MapRenderer::DrawLines() {
 }
 
 void MapRenderer::BuildMarker() {
-    marker_ = Object()->CreateChild("Marker", MarkerPosition());
+    markerGoal_ = MarkerPosition();
+    marker_ = Object()->CreateChild("Marker", markerGoal_);
     const auto lantern = marker_->Add<SpriteRenderer>(Sprite::Load("Image/Map/Player"), Vec2(kMarkerSize),
                                                       MapNodeEntity::kSortingOrder + 1);
     lantern->billboard = true;
@@ -79,8 +82,11 @@ Vec3 MapRenderer::MarkerPosition() const {
     return mapNodeDic.GetOr(map_->CurrentNode())->Object()->LocalPosition() + kMarkerOffset;
 }
 
-void MapRenderer::MoveMarker() const {
-    if (marker_) TweenJump(marker_, Object()->TransformPoint(MarkerPosition()), kMarkerHop, 1, kMarkerSeconds);
+void MapRenderer::MoveMarker() {
+    if (!marker_ || MarkerPosition() == markerGoal_) return;
+    markerGoal_ = MarkerPosition();
+    TweenJump(marker_, Object()->TransformPoint(markerGoal_), kMarkerHop, 1, kMarkerSeconds);
+    PlaySoundAt("footstep", marker_->Position(), kFootstepVolume);
 }
 
 void MapRenderer::RemoveAllNodes() {

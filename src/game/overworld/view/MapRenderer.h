@@ -46,13 +46,16 @@ private:
     Ref<MapNodeEntity> GenerateMapNodeEntity(const Ref<MapNode>& node);
     Routine DrawLines();
     void BuildMarker();
-    void MoveMarker() const;
+    // Walks the marker to the current node, with a step that is heard; a node that changes but leaves the current
+    // node where it was moves nothing.
+    void MoveMarker();
     Vec3 MarkerPosition() const;
 
     Shared<Map> map_;
     OrderedMap<Ref<MapNode>, Ref<MapNodeEntity>> mapNodeDic;
     MapNodeInteractor _interactor;
     Ref<SceneObject> marker_;
+    Vec3 markerGoal_{0};
     float MaxCameraX = std::numeric_limits<float>::lowest();
 };
 

@@ -15,6 +15,7 @@ constexpr float kGlintOut = 0.2f;
 constexpr float kWobbleDegrees = 10;
 constexpr float kMoveVolume = 0.5f;
 constexpr float kExplosionShake = 1;
+constexpr float kFireVolume = 0.6f;
 
 } // namespace
 
@@ -36,6 +37,11 @@ void PlayMoveSound(const Ref<CardDriver>& driver) { PlaySoundAt("move", driver->
 void Explode(const Ref<CardDriver>& driver) {
     ShakeCamera(kExplosionShake);
     SpawnExplosion(driver->Position());
+    PlaySoundAt("explosion", driver->Position());
+}
+
+void PlayFireSound(const Ref<CardDriver>& driver) {
+    if (driver) PlaySoundAt("fire", driver->Position(), kFireVolume);
 }
 
 } // namespace Game::Cards::Skill

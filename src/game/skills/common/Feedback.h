@@ -19,7 +19,9 @@ void Glint(const Ref<CardDriver>& driver, Color color);
 // Rocks the whole card about its upright axis.
 Tween Wobble(const Ref<CardDriver>& driver, float duration = 0.5f, int vibrato = 10);
 void PlayMoveSound(const Ref<CardDriver>& driver);
-// A fireball that shakes the camera.
+// A fireball that shakes the camera, with its bang.
 void Explode(const Ref<CardDriver>& driver);
+// The crackle of a card that burns.
+void PlayFireSound(const Ref<CardDriver>& driver);
 
 } // namespace Game::Cards::Skill

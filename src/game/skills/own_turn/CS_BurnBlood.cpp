@@ -1,4 +1,5 @@
 #include "game/cards/Rules.h"
+#include "game/skills/common/Feedback.h"
 
 namespace Game::Cards::Skill {
 
@@ -6,8 +7,9 @@ namespace Game::Cards::Skill {
 class CS_BurnBlood final : public CardSkillBase {
     Routine Execute(Shared<SkillExecuteContext>, Ref<CardDriver> self) override {
         self->Hurt({.attackType = AttackType::Buff, .Damage = 1, .IgnoreArmor = true});
-        // At once, whether or not the hit kills.
-        Skills().AddCardBuff("Power", 1);
+        PlayFireSound(self);
+        // At once, whether or not the hit kills; the burning is heard in place of the buff.
+        Skills().AddCardBuffQuietly("Power", 1);
         co_await Seconds(0.2f);
     }
 };

@@ -7,7 +7,7 @@ class U_JinShiYan final : public PlayedOnFriendlyCreature {
     Routine HandleExecute() override {
         CardData& data = targetCardDriver->Data();
         data.ActualAttackRange = std::max(1, data.AttackRange() - GetVal("RangeReduce"));
-        targetCardDriver->Skills().AddCardBuff("Power", GetVal("PowerLayer"));
+        targetCardDriver->Skills().AddCardBuffQuietly("Power", GetVal("PowerLayer"));
         Flash(targetCardDriver);
         Shake(targetCardDriver);
         PlayRustle(targetCardDriver);

@@ -41,7 +41,7 @@ class U_Fusion final : public UBase_HandleTwoCards {
         if (const auto buff = giver.FindBuff(so->ScriptObject)) {
             // The live layers: the saved entry still counts those that were used up.
             const int layers = std::max(1, buff->Layer());
-            taker.AddCardBuff(so->name, layers);
+            taker.AddCardBuffQuietly(so->name, layers);
             buff->RemoveLayer(layers);
         } else {
             taker.AddCardSkill(so->name, /*isMergeable=*/false);
