@@ -31,7 +31,9 @@ void CameraGroup::Awake() {
 void CameraGroup::Update() {
     if (tallWindowShift == Vec3(0)) return;
     const float taller = std::max(0.f, Camera::kReferenceAspect / Screen::Aspect() - 1);
-    Object()->SetLocalPosition(tallWindowShift * taller);
+    // Only when the window changes shape: a move marks every camera and card below the group as moved.
+    if (const Vec3 shift = tallWindowShift * taller; shift != Object()->LocalPosition())
+        Object()->SetLocalPosition(shift);
 }
 
 void CameraGroup::SetPriority(int priority) { mainCamera_->SetPriority(priority); }
