@@ -90,7 +90,13 @@ int CardData::SunCost() const { return IsXCost ? 0 : std::max(0, costStack_->Get
 
 std::string CardData::DisplaySunCostText() const { return IsXCost ? "X" : std::to_string(SunCost()); }
 
-int CardData::AttackDamage() const { return std::max(0, damageStack_->GetResult(ActualDamage)); }
+// An enemy that strikes at all strikes for at least 1. Weakened to nothing in front of a plant that does no harm
+// either, it would hold the battle for ever: neither could end the other, and the battle is only won with no enemy
+// left.
+int CardData::AttackDamage() const {
+    const int floor = IsEnemy && ActualDamage > 0 ? 1 : 0;
+    return std::max(floor, damageStack_->GetResult(ActualDamage));
+}
 
 int CardData::AttackMultiplier() const {
     return std::max(0, multiplierStack_->GetResult(ActualAttackMultiplier + RepeatVolleys));

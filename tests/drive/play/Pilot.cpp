@@ -36,7 +36,9 @@ void Pilot::Act() {
 bool Pilot::HearOutSpeaker(GameSession& game) {
     int clicks = 0;
     for (; MyInput::IsMatched("Dialog") && clicks < kMaxSpeechClicks; ++clicks) {
-        if (!Controls(game).Use("DialogBox")) game.Wait(kPauseSeconds);
+        // The settings window may have been opened over the speech: a player closes it first.
+        const Controls controls(game);
+        if (!controls.Use("DialogBox") && !controls.Use("SettingClose")) game.Wait(kPauseSeconds);
     }
     if (clicks == kMaxSpeechClicks) throw DriveError("a speech does not end");
     return clicks > 0;

@@ -18,13 +18,13 @@ TEST_F(Stalemates, TheOctopusLeavesABackRowPlantOnThePlayersSide) {
     EXPECT_TRUE(octopus.IsOnBoard());
 }
 
-// The skunk cabbage takes the strength out of whatever strikes it. A lone zombie in its lane ends with none, and then
-// only the cabbage can end the lane.
+// The skunk cabbage takes the strength out of whatever strikes it. A lone zombie in its lane is worn down to the
+// least an enemy strikes for, and the cabbage, which strikes back, ends the lane.
 TEST_F(Stalemates, TheSkunkCabbageWearsDownTheZombieThatItHasWeakened) {
     const Unit cabbage = Place({0, 1}, CardType::SkunkCabbage, false);
     const Unit zombie = Enemy({1, 1}, {.attack = 2, .health = 6, .skills = {"Move"}});
     EndTurn(3);
-    EXPECT_EQ(zombie.Attack(), 0);
+    EXPECT_EQ(zombie.Attack(), 1);
     EndTurn(6);
     EXPECT_FALSE(zombie.IsOnBoard());
     EXPECT_TRUE(cabbage.IsOnBoard());
@@ -41,7 +41,21 @@ TEST_F(Stalemates, WhatSetsEveryEnemyBackIsPlayedOncePerBattle) {
         ASSERT_TRUE(Play(card, target));
         EXPECT_THAT(ExhaustPile(), testing::Contains(card));
     }
-    EXPECT_EQ(enemy.Attack(), 0);
+    EXPECT_EQ(enemy.Attack(), 1);
+}
+
+// However weakened, an enemy that strikes at all strikes for 1: a zombie cut down in front of a sunflower, with no
+// damage left in the player's deck, once held a battle for ever. A plant's strength still falls to nothing.
+TEST_F(Stalemates, AWeakenedZombieStillHurtsThePlantThatBlocksIt) {
+    const Unit sunflower = Place({0, 2}, CardType::Sunflower, false);
+    const Unit zombie = Place({1, 2}, CardType::Mudling, true);
+    const Unit plant = Plant({0, 4}, {.attack = 1});
+    for (const Unit& weakened : {zombie, plant}) weakened.With("Power", -3);
+    EXPECT_EQ(zombie.Attack(), 1);
+    EXPECT_EQ(plant.Attack(), 0);
+    const int health = sunflower.Health();
+    EndTurn();
+    EXPECT_EQ(sunflower.Health(), health - 1);
 }
 
 // The dodder takes the first zombie it strikes over to the player's side. When that is the last one, nothing is left
