@@ -48,3 +48,10 @@ float Evaluate(Ease ease, float t, float overshoot) {
     }
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
+
+float OutElastic(float t, float amplitude, float period) {
+    if (t <= 0 || t >= 1 || period <= 0) return Clamp01(t);
+    const float height = std::max(1.f, amplitude);
+    const float shift = period / (2 * kPi) * std::asin(1 / height);
+    return height * std::exp2(-10 * t) * std::sin((t - shift) * 2 * kPi / period) + 1;
+}

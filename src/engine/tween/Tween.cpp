@@ -204,6 +204,10 @@ Tween Tween::SetEase(Curve curve) const {
     return With([&](TweenState& state) { state.ease = std::bind_front(&Curve::Evaluate, std::move(curve)); });
 }
 
+Tween Tween::SetEase(std::function<float(float)> ease) const {
+    return With([&](TweenState& state) { state.ease = std::move(ease); });
+}
+
 Tween Tween::SetDelay(float seconds) const {
     return With([&](TweenState& state) { state.delay = std::max(seconds, 0.f); });
 }

@@ -59,6 +59,8 @@ public:
     // The default is OutQuad, and Linear for a sequence.
     Tween SetEase(Ease ease, float overshoot = kDefaultOvershoot) const;
     Tween SetEase(Curve curve) const;
+    // Any bend of the progress: 0 at 0 and 1 at 1.
+    Tween SetEase(std::function<float(float)> ease) const;
     Tween SetDelay(float seconds) const;
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // Runs on real time, whatever the time scale.

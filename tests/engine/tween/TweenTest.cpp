@@ -104,4 +104,20 @@ TEST_F(Tweens, AnAnimationStateReplacesTheLastAndLeadsToItsNext) {
     EXPECT_EQ(object->LocalScale(), Vec3(1));
 }
 
+// The elastic of a swing of its own is the standard one at amplitude 1 and period 0.3; a higher amplitude swings
+// further past the end, and both still start at 0 and end at 1.
+TEST(Eases, AnElasticOfItsOwnSwing) {
+    for (const float t : {0.05f, 0.1f, 0.2f, 0.35f, 0.5f, 0.8f}) {
+        EXPECT_NEAR(OutElastic(t, 1, 0.3f), Evaluate(Ease::OutElastic, t), 1e-5) << t;
+    }
+    float highest = 0;
+    float highestStandard = 0;
+    for (float t = 0; t <= 1; t += 0.01f) {
+        highest = std::max(highest, OutElastic(t, 1.1f, 0.35f));
+        highestStandard = std::max(highestStandard, Evaluate(Ease::OutElastic, t));
+    }
+    EXPECT_GT(highest, highestStandard);
+    for (const float end : {0.f, 1.f}) EXPECT_EQ(OutElastic(end, 1.1f, 0.35f), end);
+}
+
 } // namespace

@@ -13,6 +13,9 @@ constexpr float kRefreshInterval = 0.1f;
 constexpr float kPopScale = 1.1f;
 constexpr float kPopTime = 0.11f;
 constexpr float kSettleTime = 0.28f;
+constexpr float kSettleAmplitude = 1.1f;
+constexpr float kSettlePeriod = 0.35f;
+constexpr float kLeastScale = 0.000001f;
 
 } // namespace
 
@@ -74,10 +77,14 @@ void CardUIRenderer::SetMergeLockVisible(bool visible) { parts_->lock->Object()-
 void CardUIRenderer::PlaySelectionClickBounce() {
     const auto& body = parts_->body;
     bounce_.Kill();
-    body->SetLocalScale(1);
+    Vec3 base = body->LocalScale();
+    if (glm::dot(base, base) < kLeastScale) base = Vec3(1);
+    body->SetLocalScale(base);
     bounce_ = Tween::Sequence(body)
-                  .Append(TweenScale(body, kPopScale, kPopTime).SetEase(Ease::OutBack))
-                  .Append(TweenScale(body, 1.f, kSettleTime).SetEase(Ease::OutElastic))
+                  .Append(TweenScale(body, base * kPopScale, kPopTime).SetEase(Ease::OutBack))
+                  .Append(TweenScale(body, base, kSettleTime).SetEase([](float t) {
+                      return OutElastic(t, kSettleAmplitude, kSettlePeriod);
+                  }))
                   .SetUnscaled();
 }
 
