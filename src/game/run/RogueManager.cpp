@@ -27,6 +27,14 @@ namespace {
 constexpr const char* kEndHandle = "Death";
 constexpr const char* kTutorialBattle = "tutorial";
 
+// A chapter without rooms would make a map of nothing but battles, so none is made.
+bool HasRooms(const Shared<MapConfigSO>& chapter) {
+    if (!chapter) return false;
+    if (!chapter->_roomConfigs.empty()) return true;
+    Log::Error("lack of RoomCOnfigs");
+    return false;
+}
+
 Shared<CardFamilySO> ResolveCardFamily(const Shared<SaveData>& save) {
     if (!save) return SceneDataBridge::cardFamilySO;
     const std::string name = save->cardFamilyName.value_or("");
@@ -153,7 +161,7 @@ bool RogueManager::LoadNewMap(int index) {
     }
     // Looked up first: a new seed without a new map would be saved against the old map's stream counts.
     const auto chapter = GetMapConfigByIndex(index);
-    if (!chapter) return false;
+    if (!HasRooms(chapter)) return false;
     Seed = Guid::New().Hash();
     Log::Info("New Game,Random seed: {}", Seed);
 
@@ -169,7 +177,7 @@ bool RogueManager::LoadNewMap(int index) {
 
 void RogueManager::LoadMap(const MapSaveData& saved) {
     const auto chapter = GetMapConfigByIndex(saved.MapIndex);
-    if (!chapter) return;
+    if (!HasRooms(chapter)) return;
     currentMapConfig = chapter;
     if (mapManager) mapManager->InitMap(saved, chapter->_roomConfigs);
     currentMapIndex = saved.MapIndex;

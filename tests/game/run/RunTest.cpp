@@ -177,6 +177,15 @@ TEST_F(Runs, AChapterWithoutADefinitionIsReportedAndNeverEntered) {
     EXPECT_FALSE(SaveManager::Exists());
 }
 
+TEST_F(Runs, AChapterWithoutRoomsIsReportedAndNeverEntered) {
+    auto roomless = std::make_shared<MapConfigSO>(*Run()->MapConfigs[1]);
+    roomless->_roomConfigs.clear();
+    Run()->MapConfigs[1] = roomless;
+    EXPECT_FALSE(Run()->TryLoadNextMap());
+    EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("lack of RoomCOnfigs"));
+}
+
 TEST_F(Runs, ARewardAskedForDuringASwitchFollowsIt) {
     // The boss last, since it moves the run on to the beach.
     const std::tuple<BattleType, SceneType, std::vector<SceneType>, int> cases[] = {

@@ -64,7 +64,7 @@ void RequestSelectCardsAndRemoveThenGainCards(int removeCount, CardType rewardCa
                                               const Hint& customHint) {
     const auto offer = [=](const Player& player) {
         return Offer{player.Inventory()->GetCard(), removeCount, removeCount,
-                     HintOr(customHint, fmt::format("Select {0} card(s)", removeCount))};
+                     HintOr(customHint, fmt::format("请选择{}张牌", removeCount))};
     };
     const auto apply = [=](const Cards& picks) {
         CardDataList entries;

@@ -93,7 +93,7 @@ void SceneCardOption::Refresh() {
 void SceneCardOption::UpdateRefreshUI() {
     const bool allowed = CanRefreshCurrentOption();
     refreshButton_->SetInteractable(allowed);
-    refreshTipText_->SetText(allowed ? fmt::format("-{} SAN", RefreshCostHealth) : "");
+    refreshTipText_->SetText(allowed ? fmt::format("理智-{}", RefreshCostHealth) : "");
     refreshTipText_->Object()->SetActive(allowed);
     refreshTipText_->color = allowed ? PaidTipColor : NormalTipColor;
 }
