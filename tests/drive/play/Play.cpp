@@ -19,6 +19,7 @@
 #include "game/run/SaveManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/services/saves/UserSaveManager.h"
+#include "game/services/settings/GameSettings.h"
 
 namespace {
 
@@ -34,8 +35,12 @@ std::unique_ptr<Policy> MakePolicy(const PlayOptions& options) {
     return std::make_unique<RandomPolicy>(options.session.seed);
 }
 
+// Through the settings window, as a player would. Settings kept in the saves folder from an earlier run may have it
+// chosen already, and then the arrow towards it is not shown.
 void ChooseTwoStepClicks(GameSession& game) {
-    for (const char* name : {"Settings", "click_type_Left", "SettingClose"}) game.ClickWhenShown(name);
+    game.ClickWhenShown("Settings");
+    if (!GameSettings::UseMobileClickType) game.ClickWhenShown("click_type_Left");
+    game.ClickWhenShown("SettingClose");
 }
 
 // Returns the outcome. A stall is thrown as a DriveError.
