@@ -26,7 +26,7 @@ constexpr Vec2 kCurrentSize{204, 188};
 constexpr Vec2 kWideButton{160, 32};
 constexpr float kFooterHeight = 40;
 
-// The collection behind the window, and in a run the cards on the table too.
+// The cards on the table and in the windows over it.
 void RefreshCardsInScene(CardType type) {
     for (const auto& view : Scene::FindComponents<ICardView>()) {
         // Another card in play may be showing a picture that one of its skills gave it.
@@ -77,6 +77,7 @@ Ref<Selector> Selector::Build(Ref<DrawBroadPanel> drawingPanel) {
 void Selector::OpenPanel(CardType type) {
     currentCardType = type;
     currentSelectedSprite = nullptr;
+    if (!linkedDisplayer) linkedDisplayer = UICardDisplayManager::Instance();
     MyInput::Handle(kHandle);
     window_->Title()->SetText(CardFactory::CreateCardData(type)->CardName);
     window_->Open();
@@ -90,9 +91,14 @@ void Selector::ClosePanel() {
     currentSelectedSprite = currentImage->sprite = nullptr;
     // In this order, so that the cards share the one picture that stays decoded.
     Database::ReleaseCachedSprites(currentCardType);
-    RefreshCardsInScene(currentCardType);
+    NotifyLinkedDisplayerRefresh();
     window_->Close();
     MyInput::ReturnHandle(kHandle);
+}
+
+void Selector::NotifyLinkedDisplayerRefresh() const {
+    if (linkedDisplayer) linkedDisplayer->RefreshDisplayedCards();
+    RefreshCardsInScene(currentCardType);
 }
 
 void Selector::LateUpdate() {
@@ -168,7 +174,7 @@ Shared<Sprite> Selector::PrintedArt() const {
 
 void Selector::ShowChange(const std::string& notice) {
     // Before the cells are made, since each of those shows a painting of its own.
-    RefreshCardsInScene(currentCardType);
+    NotifyLinkedDisplayerRefresh();
     RebuildCells();
     PopTextPanel::Notify(notice);
 }

@@ -13,6 +13,7 @@ class ModalWindow;
 class ScrollView;
 struct Sprite;
 class Text;
+class UICardDisplayManager;
 class UiImage;
 
 namespace SketchBoard {
@@ -32,8 +33,13 @@ public:
     void DeleteCurrent();
     void CreateNewCardArt();
     void ModifyCurrentCardArt();
+    // Shows the type's paintings again in the linked collection view and on every card of the type in the scene.
+    void NotifyLinkedDisplayerRefresh() const;
 
     void LateUpdate() override;
+
+    // The collection view to refresh after changes; the one open in the scene when the panel opens, if none is set.
+    Ref<UICardDisplayManager> linkedDisplayer;
 
 private:
     struct Cell {
