@@ -17,7 +17,6 @@ public:
     float Range(float min, float max);
     // In [0, 1).
     float Value();
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
     // Throws for an empty list.

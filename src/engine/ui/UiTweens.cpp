@@ -49,10 +49,3 @@ Tween TweenAnchoredMove(const Ref<RectTransform>& rect, Vec2 position, float dur
         rect->Object(), "position", [rect] { return rect->AnchoredPosition(); },
         [rect](Vec2 next) { rect->SetAnchoredPosition(next); }, position, duration);
 }
-
-Tween TweenSize(const Ref<RectTransform>& rect, Vec2 size, float duration) {
-    if (!rect) return {};
-    return Tween::To(
-        rect->Object(), "size", [rect] { return rect->Size(); }, [rect](Vec2 next) { rect->SetSize(next); }, size,
-        duration);
-}

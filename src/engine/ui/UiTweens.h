@@ -18,4 +18,3 @@ Tween TweenColor(const Ref<Graphic>& graphic, Color color, float duration);
 Tween TweenColor(const Ref<WorldText>& text, Color color, float duration);
 Tween TweenFill(const Ref<UiImage>& image, float amount, float duration);
 Tween TweenAnchoredMove(const Ref<RectTransform>& rect, Vec2 position, float duration);
-Tween TweenSize(const Ref<RectTransform>& rect, Vec2 size, float duration);
