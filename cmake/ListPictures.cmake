@@ -1,7 +1,7 @@
 # Run as a script. Lists the pictures that the code loads by a literal name, as C++ initialisers, so that `validate` can
 # find each of them among the assets. A picture is named in full, "Image/...", or by its bare name through a helper that
 # puts its folder before it: the card effects and particles (Spawn, CreateBurst, AddParticles, AddPicture, Motes) are
-# under Image/Effects/, the card frames (Frame, CardFace::Picture, and any name that starts with cardFront_ or cardBack_)
+# under Image/Effects/, the card frames (CardFace::Picture, and any name that starts with cardFront_ or cardBack_)
 # under Image/CardFrame/.
 
 file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
@@ -22,7 +22,7 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\"$" "{\"${file}\", \"Image/Effects/\\1\"},\n" row "${use}")
     list(APPEND rows ${row})
   endforeach()
-  string(REGEX MATCHALL "(Frame|CardFace::Picture)\\(\"[A-Za-z0-9_]+\"" frames "${code}")
+  string(REGEX MATCHALL "CardFace::Picture\\(\"[A-Za-z0-9_]+\"" frames "${code}")
   string(REGEX MATCHALL "\"card(Front|Back)_[A-Za-z0-9_]+\"" named "${code}")
   foreach(use IN LISTS frames named)
     string(REGEX REPLACE "^[^\"]*\"([^\"]+)\"$" "{\"${file}\", \"Image/CardFrame/\\1\"},\n" row "${use}")

@@ -1,6 +1,7 @@
 #pragma once
 // An engine test that acts through the pointer. Points are in canvas units.
 
+#include "drive/GameSession.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEvents.h"
@@ -30,11 +31,5 @@ protected:
         }
         ADD_FAILURE() << name << " cannot be reached";
     }
-    static std::vector<std::string> Clickable() {
-        std::vector<std::string> names;
-        for (const PointerTarget& target : PointerEvents::Targets()) {
-            if (target.clickable) names.push_back(target.object->name);
-        }
-        return names;
-    }
+    static std::vector<std::string> Clickable() { return GameSession::Clickable(); }
 };

@@ -7,12 +7,10 @@
 Guid Guid::New() { return {Entropy().Next(), Entropy().Next()}; }
 
 std::string Guid::ToString() const {
-    std::string text = ToDigits();
+    std::string text = fmt::format("{:016x}{:016x}", high, low);
     for (const std::size_t dash : {8, 13, 18, 23}) text.insert(dash, 1, '-');
     return text;
 }
-
-std::string Guid::ToDigits() const { return fmt::format("{:016x}{:016x}", high, low); }
 
 int Guid::Hash() const {
     const std::uint64_t folded = high ^ low;

@@ -11,8 +11,6 @@ struct Guid {
     static Guid New();
     // The usual 36 characters, in lower case.
     std::string ToString() const;
-    // The 32 digits alone.
-    std::string ToDigits() const;
     int Hash() const;
     bool operator==(const Guid&) const = default;
 };

@@ -28,16 +28,6 @@ int FloorToInt(double value) { return Saturate(std::floor(value)); }
 
 int CeilToInt(double value) { return Saturate(std::ceil(value)); }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= kTiny * std::max({std::abs(a), std::abs(b), kTiny}); }
-
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
-}
-
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
-    return glm::distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
-}
-
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;

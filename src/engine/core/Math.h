@@ -66,9 +66,6 @@ int RoundToInt(double value);
 int FloorToInt(double value);
 int CeilToInt(double value);
 
-bool Approximately(float a, float b);
-float MoveTowards(float current, float target, float maxStep);
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 // Wraps into [0, length).
 float Repeat(float value, float length);
 // Wraps into [-180, 180).

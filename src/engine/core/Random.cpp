@@ -23,13 +23,6 @@ float RandomGenerator::Value() {
     return static_cast<float>(Next() >> (64 - kFloatBits)) / (1 << kFloatBits);
 }
 
-Vec2 RandomGenerator::InsideUnitCircle() {
-    for (;;) {
-        const Vec2 point{Range(-1.f, 1.f), Range(-1.f, 1.f)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Vec3 RandomGenerator::InsideUnitSphere() {
     for (;;) {
         const Vec3 point{Range(-1.f, 1.f), Range(-1.f, 1.f), Range(-1.f, 1.f)};

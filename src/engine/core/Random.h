@@ -7,6 +7,12 @@
 
 #include "engine/core/Math.h"
 
+// The shuffle of every generator of the game. `random` needs Range(min, max) over ints, up to but not including max.
+template <class T, class Generator>
+void ShuffleWith(Generator& random, std::vector<T>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[random.Range(0, i + 1)]);
+}
+
 class RandomGenerator {
 public:
     explicit RandomGenerator(std::uint64_t seed) : state_(seed) {}
@@ -17,7 +23,6 @@ public:
     float Range(float min, float max);
     // In [0, 1).
     float Value();
-    Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
 
     // Throws for an empty list.
@@ -27,7 +32,7 @@ public:
     }
     template <class T>
     void Shuffle(std::vector<T>& list) {
-        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+        ShuffleWith(*this, list);
     }
 
 private:

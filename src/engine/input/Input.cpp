@@ -95,9 +95,7 @@ bool Input::GetMouseButtonUp(int button) { return state.buttons.Has(state.button
 float Input::Scroll() { return state.scroll; }
 bool Input::GetKey(Key key) { return state.keys.Has(state.keys.held, static_cast<int>(key)); }
 bool Input::GetKeyDown(Key key) { return state.keys.Has(state.keys.down, static_cast<int>(key)); }
-bool Input::GetKeyUp(Key key) { return state.keys.Has(state.keys.up, static_cast<int>(key)); }
 bool Input::GetKeyTyped(Key key) { return state.typedKey == key; }
-bool Input::AnyKeyDown() { return state.keys.down.any() || state.buttons.down.any(); }
 const std::string& Input::TypedText() { return state.text; }
 const std::vector<Touch>& Input::Touches() { return state.touches; }
 const std::vector<std::string>& Input::DroppedFiles() { return state.droppedFiles; }

@@ -34,11 +34,8 @@ public:
 
     static bool GetKey(Key key);
     static bool GetKeyDown(Key key);
-    static bool GetKeyUp(Key key);
     // Went down, or repeated because it is held.
     static bool GetKeyTyped(Key key);
-    // Any key or mouse button went down.
-    static bool AnyKeyDown();
     static const std::string& TypedText();
 
     // The first finger down also acts as the pointer and its left button.

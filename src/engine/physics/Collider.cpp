@@ -30,14 +30,5 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
     return enter;
 }
 
-Vec3 Collider::WorldExtent() const {
-    Vec3 extent(0);
-    for (int axis = 0; axis < 3; ++axis) extent += glm::abs(Vec3(Object()->WorldMatrix()[axis]) * size[axis]);
-    return extent / 2.f;
-}
-
-Vec3 Collider::BoundsMin() const { return Object()->TransformPoint(center) - WorldExtent(); }
-Vec3 Collider::BoundsMax() const { return Object()->TransformPoint(center) + WorldExtent(); }
-
 void Collider::OnEnable() { Physics::colliders_.push_back(this); }
 void Collider::OnDisable() { std::erase(Physics::colliders_, this); }

@@ -18,13 +18,7 @@ public:
 
     // The distance at which the ray enters the box. A ray that starts inside misses.
     std::optional<float> Intersect(const Ray& ray) const;
-    // The corners of the smallest box along the world's axes that holds this one.
-    Vec3 BoundsMin() const;
-    Vec3 BoundsMax() const;
 
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Vec3 WorldExtent() const;
 };

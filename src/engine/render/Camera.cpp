@@ -62,12 +62,6 @@ void Camera::AddImpulse(float strength) {
     impulseAge_ = 0;
 }
 
-void Camera::Cut() {
-    live_ = VirtualCamera::Leading();
-    blendLeft_ = 0;
-    if (live_) Apply(live_->Pose());
-}
-
 void Camera::OnEnable() { cameras.MoveToBack(this); }
 
 void Camera::LateUpdate() {

@@ -35,8 +35,6 @@ public:
     void AddImpulse(float strength);
     Ref<VirtualCamera> LiveCamera() const { return live_; }
     bool IsBlending() const { return blendLeft_ > 0; }
-    // Goes to the leading virtual camera at once.
-    void Cut();
 
     int ExecutionOrder() const override { return kExecutionOrder; }
     void OnEnable() override;

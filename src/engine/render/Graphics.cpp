@@ -11,8 +11,6 @@ std::unique_ptr<FrameComposer> composer;
 
 } // namespace
 
-bool Graphics::IsAvailable() { return composer != nullptr; }
-
 void Graphics::Capture(const Texture& target, const Filter& filter, const Camera* camera) {
     if (composer) composer->Capture(target, filter, camera ? camera : Camera::Main().Get());
 }

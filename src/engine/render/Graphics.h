@@ -15,7 +15,6 @@ class Graphics {
 public:
     using Filter = std::function<bool(const Renderer&)>;
 
-    static bool IsAvailable();
     // Draws the scene into a target texture, without the screen passes. A filter picks the renderers to show;
     // the camera is the main one unless given.
     static void Capture(const Texture& target, const Filter& filter = nullptr, const Camera* camera = nullptr);

@@ -78,15 +78,6 @@ Image::Image(int width, int height, Pixel fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
 
-Color Image::Sample(Vec2 uv) const {
-    if (IsEmpty()) return Colors::kClear;
-    const Vec2 point = glm::clamp(uv * Vec2(Size()) - 0.5f, Vec2(0), Vec2(Size() - 1));
-    const Vec2Int low(point), high = glm::min(low + 1, Size() - 1);
-    const Vec2 t = point - Vec2(low);
-    const auto row = [&](int y) { return Lerp(At(low.x, y).ToColor(), At(high.x, y).ToColor(), t.x); };
-    return Lerp(row(low.y), row(high.y), t.y);
-}
-
 Image Image::Resized(int width, int height) const {
     Image result(width, height);
     if (IsEmpty() || result.IsEmpty()) return result;

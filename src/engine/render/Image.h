@@ -58,8 +58,6 @@ public:
     std::span<Pixel> Pixels() { return pixels_; }
     std::span<const Pixel> Pixels() const { return pixels_; }
 
-    // Bilinear, with (0, 0) and (1, 1) at the outer corners; clamped beyond them.
-    Color Sample(Vec2 uv) const;
     Image Resized(int width, int height) const;
     Image Cropped(PixelRect area) const;
     // Overwrites the pixels under `source`; what falls outside is dropped.

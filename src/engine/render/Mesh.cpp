@@ -91,15 +91,6 @@ Shared<Mesh> Mesh::Cylinder(float radius, float height) {
     return Lathe({{0, -height / 2}, {radius, -height / 2}, {radius, height / 2}, {0, height / 2}});
 }
 
-Shared<Mesh> Mesh::Disc(float radius) { return Lathe({{radius, 0}, {0, 0}}); }
-
-Shared<Mesh> Mesh::Sphere(float radius) {
-    std::vector<Vec2> profile;
-    for (int i = 0; i <= kRoundSegments / 2; ++i)
-        profile.push_back(OnCircle(static_cast<float>(i) / kRoundSegments - 0.25f) * radius);
-    return Lathe(profile);
-}
-
 Shared<Mesh> Mesh::Lathe(const std::vector<Vec2>& profile) {
     auto mesh = MakeShared<Mesh>();
     if (profile.size() < 2) return mesh;

@@ -21,9 +21,6 @@ struct Mesh {
     static Shared<Mesh> RoundedSlab(Vec2 size, float thickness, float cornerRadius);
     // Standing along y.
     static Shared<Mesh> Cylinder(float radius, float height);
-    // Lying in XZ, facing up.
-    static Shared<Mesh> Disc(float radius);
-    static Shared<Mesh> Sphere(float radius);
     // A profile of (radius, y) points from bottom to top, turned about y: pots, candles, coins.
     static Shared<Mesh> Lathe(const std::vector<Vec2>& profile);
 

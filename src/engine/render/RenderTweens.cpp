@@ -30,10 +30,6 @@ Tween TweenFloat(Material& material, const std::string& property, float value, f
         [&material, property](float now) { material.SetFloat(property, now); }, value, duration);
 }
 
-Tween TweenFade(Material& material, float alpha, float duration) {
-    return TweenField(material, "_BaseColor.a", material.color.a, alpha, duration);
-}
-
 Tween TweenColor(const Ref<Light>& light, Color color, float duration) {
     return light ? TweenField(*light, "color", light->color, color, duration) : Tween();
 }

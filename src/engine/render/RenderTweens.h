@@ -11,7 +11,6 @@ Tween TweenFade(const Ref<SpriteRenderer>& renderer, float alpha, float duration
 // Tween::KillAll(&material) stops these.
 Tween TweenColor(Material& material, const std::string& property, Color color, float duration);
 Tween TweenFloat(Material& material, const std::string& property, float value, float duration);
-Tween TweenFade(Material& material, float alpha, float duration);
 
 Tween TweenColor(const Ref<Light>& light, Color color, float duration);
 Tween TweenIntensity(const Ref<Light>& light, float intensity, float duration);

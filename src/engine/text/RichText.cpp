@@ -9,17 +9,6 @@ namespace {
 
 constexpr char32_t kPictureCode = U'\uFFFC';
 constexpr float kLargestScale = 20;
-// Styles may use styles, but not for ever.
-constexpr int kMaxStyleDepth = 4;
-
-struct NamedStyle {
-    std::string opening, closing;
-};
-
-std::map<std::string, NamedStyle, std::less<>>& NamedStyles() {
-    static std::map<std::string, NamedStyle, std::less<>> styles;
-    return styles;
-}
 
 bool StyledCharacter::* FlagOf(std::string_view tag) {
     if (tag == "b") return &StyledCharacter::bold;
@@ -107,12 +96,6 @@ private:
             characters.back().picture = value;
             return true;
         }
-        if (name == "style") {
-            const auto known = NamedStyles().find(value);
-            styles_.push_back(known == NamedStyles().end() ? "" : known->second.closing);
-            if (known != NamedStyles().end()) Expand(known->second.opening);
-            return true;
-        }
         return false;
     }
 
@@ -125,19 +108,10 @@ private:
             Restore(pen_.alpha, alphas_);
         } else if (name == "size") {
             Restore(pen_.scale, scales_);
-        } else if (name == "style") {
-            std::string closing;
-            Restore(closing, styles_);
-            Expand(closing);
         } else {
             return false;
         }
         return true;
-    }
-
-    void Expand(std::string_view tags) {
-        if (++styleDepth_ <= kMaxStyleDepth) Read(tags);
-        --styleDepth_;
     }
 
     std::optional<float> ScaleOf(std::string_view value) const {
@@ -156,8 +130,6 @@ private:
     std::vector<float> alphas_;
     std::vector<float> scales_;
     std::map<std::string, std::vector<bool>> flags_;
-    std::vector<std::string> styles_;
-    int styleDepth_ = 0;
 };
 
 } // namespace
@@ -166,8 +138,4 @@ std::vector<StyledCharacter> RichText::Parse(std::string_view text, const TextSt
     Parser parser(style);
     parser.Read(text);
     return std::move(parser.characters);
-}
-
-void RichText::DefineStyle(std::string name, std::string opening, std::string closing) {
-    NamedStyles()[std::move(name)] = {std::move(opening), std::move(closing)};
 }

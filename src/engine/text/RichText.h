@@ -26,6 +26,4 @@ struct StyledCharacter {
 class RichText {
 public:
     static std::vector<StyledCharacter> Parse(std::string_view text, const TextStyle& style);
-    // From now on <style=name>...</style> stands for these tags.
-    static void DefineStyle(std::string name, std::string opening, std::string closing);
 };

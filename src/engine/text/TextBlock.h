@@ -3,8 +3,8 @@
 // when somebody measures or draws the text, and kept until the text, style or box changes.
 //
 // Tags: <color=#rrggbb[aa]>, <alpha=#aa>, <size=14>, <size=125%>, <size=+2>, <b>, <i>, <u>, <s>, <rainb> (shifting
-// hues), <style=name> (see RichText::DefineStyle), <br>, and <sprite=Image/UI/Sun>, a picture that counts as one
-// character. Anything else between angle brackets is shown as written.
+// hues), <br>, and <sprite=Image/UI/Sun>, a picture that counts as one character. Anything else between angle brackets
+// is shown as written.
 
 #include <limits>
 #include <memory>

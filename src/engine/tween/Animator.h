@@ -13,7 +13,6 @@ class Animator : public Component {
 public:
     // A state that only sets values may return an empty tween. With `next`, that state follows when this one is over.
     void AddState(const std::string& name, std::function<Tween()> animation, std::string next = "");
-    bool HasState(const std::string& name) const { return states_.Contains(name); }
 
     // Plays the state from its start and returns its tween, for awaiting. An unknown name is a logged error.
     Tween Play(const std::string& name);

@@ -50,7 +50,7 @@ public:
         Vec3 offset{0};
         int users = 0;
     };
-    Channel<Vec3> position, scale;
+    Channel<Vec3> position;
     Channel<Quat> rotation;
 };
 
@@ -173,18 +173,6 @@ Tween ShakeRotation(const Ref<SceneObject>& object, float duration, Vec3 degrees
     return Wobble(object, kLocalRotation, &Wobbles::rotation, duration, ShakePeaks(degrees, duration, vibrato));
 }
 
-Tween ShakeScale(const Ref<SceneObject>& object, float duration, Vec3 strength, int vibrato) {
-    return Wobble(object, kScale, &Wobbles::scale, duration, ShakePeaks(strength, duration, vibrato));
-}
-
 Tween PunchPosition(const Ref<SceneObject>& object, Vec3 punch, float duration, int vibrato) {
     return Wobble(object, kLocalPosition, &Wobbles::position, duration, PunchPeaks(punch, duration, vibrato));
-}
-
-Tween PunchRotation(const Ref<SceneObject>& object, Vec3 degrees, float duration, int vibrato) {
-    return Wobble(object, kLocalRotation, &Wobbles::rotation, duration, PunchPeaks(degrees, duration, vibrato));
-}
-
-Tween PunchScale(const Ref<SceneObject>& object, Vec3 punch, float duration, int vibrato) {
-    return Wobble(object, kScale, &Wobbles::scale, duration, PunchPeaks(punch, duration, vibrato));
 }

@@ -29,7 +29,4 @@ Tween TweenScale(const Ref<SceneObject>& object, Axis axis, float scale, float d
 inline constexpr int kDefaultVibrato = 10;
 Tween ShakePosition(const Ref<SceneObject>& object, float duration, Vec3 strength, int vibrato = kDefaultVibrato);
 Tween ShakeRotation(const Ref<SceneObject>& object, float duration, Vec3 degrees, int vibrato = kDefaultVibrato);
-Tween ShakeScale(const Ref<SceneObject>& object, float duration, Vec3 strength, int vibrato = kDefaultVibrato);
 Tween PunchPosition(const Ref<SceneObject>& object, Vec3 punch, float duration, int vibrato = kDefaultVibrato);
-Tween PunchRotation(const Ref<SceneObject>& object, Vec3 degrees, float duration, int vibrato = kDefaultVibrato);
-Tween PunchScale(const Ref<SceneObject>& object, Vec3 punch, float duration, int vibrato = kDefaultVibrato);

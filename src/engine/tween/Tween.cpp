@@ -18,7 +18,7 @@ struct TweenState {
     Tween::Writer write;
     std::function<float(float)> ease; // none is linear
     std::vector<Child> children;      // in order of start
-    Action onStart, onUpdate, onComplete, onEnd;
+    Action onStart, onComplete, onEnd;
 
     float duration = 0;
     float delay = 0;
@@ -26,7 +26,6 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
-    bool paused = false;
     bool nested = false;
 
     double elapsed = 0;
@@ -117,7 +116,6 @@ void Seek(TweenState& tween, double time) {
     tween.cycle = cycle;
     tween.atEnd = done;
     Show(tween, ProgressOf(tween, cycle, done ? 1 : static_cast<float>(cycles - cycle)));
-    if (!tween.ended) Raise(tween.onUpdate);
     if (!done || tween.ended) return;
     Raise(tween.onComplete);
     if (!tween.nested) End(tween);
@@ -200,10 +198,6 @@ Tween Tween::SetEase(Ease ease, float overshoot) const {
     return With([&](TweenState& state) { state.ease = [=](float t) { return Evaluate(ease, t, overshoot); }; });
 }
 
-Tween Tween::SetEase(Curve curve) const {
-    return With([&](TweenState& state) { state.ease = std::bind_front(&Curve::Evaluate, std::move(curve)); });
-}
-
 Tween Tween::SetEase(std::function<float(float)> ease) const {
     return With([&](TweenState& state) { state.ease = std::move(ease); });
 }
@@ -227,10 +221,6 @@ Tween Tween::OnStart(Action action) const {
     return With([&](TweenState& state) { state.onStart = std::move(action); });
 }
 
-Tween Tween::OnUpdate(Action action) const {
-    return With([&](TweenState& state) { state.onUpdate = std::move(action); });
-}
-
 Tween Tween::OnComplete(Action action) const {
     return With([&](TweenState& state) { state.onComplete = std::move(action); });
 }
@@ -247,10 +237,6 @@ bool Tween::IsActive() const {
 float Tween::Duration() const {
     const auto state = state_.lock();
     return state ? TotalDuration(*state) : 0;
-}
-
-void Tween::SetPaused(bool paused) const {
-    With([&](TweenState& state) { state.paused = paused; });
 }
 
 void Tween::Kill() const { With(End); }
@@ -283,7 +269,6 @@ void Tween::StepAll() {
         TweenState& tween = *tweens[i];
         if (tween.nested || tween.ended) continue;
         if (tween.target.IsCut()) End(tween);
-        if (tween.paused) continue;
         tween.elapsed += tween.unscaled ? Time::RealDelta() : Time::Delta();
         SeekGuarded(tween, tween.elapsed);
     }

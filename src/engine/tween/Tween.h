@@ -58,7 +58,6 @@ public:
 
     // The default is OutQuad, and Linear for a sequence.
     Tween SetEase(Ease ease, float overshoot = kDefaultOvershoot) const;
-    Tween SetEase(Curve curve) const;
     // Any bend of the progress: 0 at 0 and 1 at 1.
     Tween SetEase(std::function<float(float)> ease) const;
     Tween SetDelay(float seconds) const;
@@ -66,7 +65,6 @@ public:
     // Runs on real time, whatever the time scale.
     Tween SetUnscaled(bool unscaled = true) const;
     Tween OnStart(Action action) const;
-    Tween OnUpdate(Action action) const;
     Tween OnComplete(Action action) const;
     // Called however it ends, after OnComplete; but not once its target is destroyed.
     Tween OnEnd(Action action) const;
@@ -75,7 +73,6 @@ public:
     explicit operator bool() const { return IsActive(); }
     // Seconds from start to end, with delay and loops.
     float Duration() const;
-    void SetPaused(bool paused) const;
     // Stops where it is, without OnComplete.
     void Kill() const;
     // Jumps to the end, with the callbacks on the way. An endless tween is killed.

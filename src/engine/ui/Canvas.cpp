@@ -79,11 +79,6 @@ Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) {
     return camera ? ScreenToCanvas(camera->WorldToScreen(worldPoint)) : Size() / 2.f;
 }
 
-Vec3 Canvas::CanvasToWorld(Vec2 canvasPoint, float distance) {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? camera->ScreenPointToRay(CanvasToScreen(canvasPoint)).At(distance) : Vec3(0);
-}
-
 Vec2 Canvas::PositionOf(const Ref<SceneObject>& object) {
     return object->GetInParent<Canvas>() ? Vec2(object->Position()) : WorldToCanvas(object->Position());
 }

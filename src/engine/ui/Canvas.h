@@ -22,9 +22,8 @@ public:
     static Vec2 ScreenToCanvas(Vec2 screenPoint) { return screenPoint / Scale(); }
     static Vec2 CanvasToScreen(Vec2 canvasPoint) { return canvasPoint * Scale(); }
     static Vec2 PointerPosition();
-    // Through the main camera. `distance` is measured along the ray from it.
+    // Through the main camera.
     static Vec2 WorldToCanvas(Vec3 worldPoint);
-    static Vec3 CanvasToWorld(Vec2 canvasPoint, float distance);
     // Where any object appears: an interface element's own position, or a world object's through the camera.
     static Vec2 PositionOf(const Ref<SceneObject>& object);
 

@@ -78,8 +78,6 @@ void InputField::Unfocus() {
 
 bool InputField::IsFocused() const { return focused == this; }
 
-bool InputField::IsAnyFocused() { return static_cast<bool>(focused); }
-
 void InputField::Update() {
     if (!IsFocused()) return;
     caretMark_->SetEnabled(std::fmod(Time::RealNow() - caretMovedAt_, kBlinkSeconds) < kBlinkSeconds / 2);

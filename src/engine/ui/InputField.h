@@ -27,8 +27,6 @@ public:
     void Focus();
     void Unfocus();
     bool IsFocused() const;
-    // True while the keyboard belongs to some field.
-    static bool IsAnyFocused();
 
     void OnAttached() override;
     void Update() override;

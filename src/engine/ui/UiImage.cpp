@@ -46,10 +46,6 @@ UiImage::UiImage(Shared<Sprite> picture, Color pictureColor)
     color = pictureColor;
 }
 
-void UiImage::SetNativeSize() {
-    if (sprite) GetRect()->SetSize(sprite->PixelSize() * kUnitsPerPixel);
-}
-
 Rect UiImage::DrawnRect() const {
     const Rect rect = GetRect()->LocalRect();
     if (!preserveAspect || !sprite || cover) return rect;

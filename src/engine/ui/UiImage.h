@@ -30,7 +30,6 @@ public:
     // This image's own: emission, sheen or a custom shader.
     Material material;
 
-    void SetNativeSize();
     void Paint(DrawList& list, Color shade) override;
 
 private:

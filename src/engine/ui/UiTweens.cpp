@@ -1,6 +1,5 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/text/WorldText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
 
@@ -27,16 +26,8 @@ Tween TweenFade(const Ref<Graphic>& graphic, float alpha, float duration) {
     return TweenField(graphic, "color.a", kColorAlpha, alpha, duration);
 }
 
-Tween TweenFade(const Ref<WorldText>& text, float alpha, float duration) {
-    return TweenField(text, "color.a", kColorAlpha, alpha, duration);
-}
-
 Tween TweenColor(const Ref<Graphic>& graphic, Color color, float duration) {
     return TweenField(graphic, "color", kColor, color, duration);
-}
-
-Tween TweenColor(const Ref<WorldText>& text, Color color, float duration) {
-    return TweenField(text, "color", kColor, color, duration);
 }
 
 Tween TweenFill(const Ref<UiImage>& image, float amount, float duration) {
@@ -48,11 +39,4 @@ Tween TweenAnchoredMove(const Ref<RectTransform>& rect, Vec2 position, float dur
     return Tween::To(
         rect->Object(), "position", [rect] { return rect->AnchoredPosition(); },
         [rect](Vec2 next) { rect->SetAnchoredPosition(next); }, position, duration);
-}
-
-Tween TweenSize(const Ref<RectTransform>& rect, Vec2 size, float duration) {
-    if (!rect) return {};
-    return Tween::To(
-        rect->Object(), "size", [rect] { return rect->Size(); }, [rect](Vec2 next) { rect->SetSize(next); }, size,
-        duration);
 }

@@ -9,13 +9,9 @@ class CanvasGroup;
 class Graphic;
 class RectTransform;
 class UiImage;
-class WorldText;
 
 Tween TweenFade(const Ref<CanvasGroup>& group, float alpha, float duration);
 Tween TweenFade(const Ref<Graphic>& graphic, float alpha, float duration);
-Tween TweenFade(const Ref<WorldText>& text, float alpha, float duration);
 Tween TweenColor(const Ref<Graphic>& graphic, Color color, float duration);
-Tween TweenColor(const Ref<WorldText>& text, Color color, float duration);
 Tween TweenFill(const Ref<UiImage>& image, float amount, float duration);
 Tween TweenAnchoredMove(const Ref<RectTransform>& rect, Vec2 position, float duration);
-Tween TweenSize(const Ref<RectTransform>& rect, Vec2 size, float duration);

@@ -7,6 +7,7 @@
 #include "game/cards/CardData.h"
 #include "game/cards/description/TextTokens.h"
 #include "game/cards/skill/CardBuff.h"
+#include "game/cards/view/CardFace.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/services/definitions/StrColorSettingSO.h"
 
@@ -15,13 +16,11 @@ namespace {
 constexpr Color kHelpfulChange = Color::Hex(0x77ff4e);
 constexpr Color kHarmfulChange{1, 0.8f, 0.8f};
 
-Shared<Sprite> Frame(const std::string& name) { return Sprite::Load("Image/CardFrame/" + name); }
-
 Shared<Sprite> FrameByRarity(CardRarity rarity, const std::array<const char*, 3>& names) {
     switch (rarity) {
-        case CardRarity::Normal: return Frame(names[0]);
-        case CardRarity::Rare: return Frame(names[1]);
-        case CardRarity::Epic: return Frame(names[2]);
+        case CardRarity::Normal: return CardFace::Picture(names[0]);
+        case CardRarity::Rare: return CardFace::Picture(names[1]);
+        case CardRarity::Epic: return CardFace::Picture(names[2]);
     }
     return nullptr;
 }
@@ -71,8 +70,8 @@ Shared<Sprite> CardUtils::GetCardFrontSprite(const CardData& data) {
     if (data.CardClass == CardClass::Skill) {
         return FrameByRarity(data.CardRarity, {"cardFront_Skill", "cardFront_Skill_Rare", "cardFront_Skill_Epic"});
     }
-    if (data.CardClass == CardClass::Status) return Frame("cardFront_Status");
-    if (data.IsEnemy) return Frame("cardFront_Enemy");
+    if (data.CardClass == CardClass::Status) return CardFace::Picture("cardFront_Status");
+    if (data.IsEnemy) return CardFace::Picture("cardFront_Enemy");
     return FrameByRarity(data.CardRarity, {"cardFront_Plant_Normal", "cardFront_Plant_Rare", "cardFront_Plant_Epic"});
 }
 

@@ -77,6 +77,11 @@ Shared<BattleConfig> FindTutorialBattle() {
 
 } // namespace
 
+Ref<Player> RogueManager::ActivePlayer() {
+    const auto run = Instance();
+    return run && run->player && run->player->data ? run->player : nullptr;
+}
+
 std::vector<Shared<MapConfigSO>> RogueManager::LoadChapters() {
     std::vector<Shared<MapConfigSO>> chapters;
     for (const char* name : kChapters) {

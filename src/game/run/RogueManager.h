@@ -32,6 +32,8 @@ public:
 
     // The chapters' definitions. One that does not load keeps its place as none, with a logged error.
     static std::vector<Shared<MapConfigSO>> LoadChapters();
+    // The player of the run under way; none without a run or before the player's data is loaded.
+    static Ref<Player> ActivePlayer();
 
     // Starts a new run, or restores the one that SceneDataBridge holds.
     void Awake() override;

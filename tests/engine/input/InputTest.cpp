@@ -28,7 +28,7 @@ TEST_F(InputTest, AHeldKeyRepeatsWithoutGoingDownAgainAndIsLetGoWithTheFocus) {
     EXPECT_FALSE(Input::GetKeyDown(Key::Backspace));
     Input::InjectReleaseAll();
     Step();
-    EXPECT_TRUE(Input::GetKeyUp(Key::Backspace));
+    EXPECT_FALSE(Input::GetKey(Key::Backspace));
 }
 
 TEST_F(InputTest, TheFirstFingerHoversThenPressesAndASecondIsNoPointer) {

@@ -34,9 +34,8 @@ TEST_F(TextTest, LinesBreakAsChineseIsSet) {
 }
 
 TEST_F(TextTest, TagsNestAndWhatIsNoTagIsShown) {
-    RichText::DefineStyle("loud", "<b><size=200%>", "</size></b>");
     const auto text =
-        RichText::Parse("<color=#ff0000>甲<color=blue><style=loud>乙</style></color>丙</color>丁</b>", {});
+        RichText::Parse("<color=#ff0000>甲<color=blue><b><size=200%>乙</size></b></color>丙</color>丁</b>", {});
     ASSERT_EQ(text.size(), 4U);
     EXPECT_EQ(text[1].color, Colors::kBlue);
     EXPECT_TRUE(text[1].bold && text[1].scale == 2);

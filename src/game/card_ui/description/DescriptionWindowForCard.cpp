@@ -39,11 +39,6 @@ void DescriptionWindowForCard::SetPos(const Ref<SceneObject>& target, Vec3 offse
     UpdatePos();
 }
 
-void DescriptionWindowForCard::Hide() {
-    target_ = nullptr;
-    Object()->SetActive(false);
-}
-
 void DescriptionWindowForCard::UpdatePos() {
     if (!target_) return Object()->Destroy();
     Object()->SetPosition(Vec3(TooltipAnchor(target_, offset_), 0));

@@ -15,7 +15,6 @@ public:
     void Show(const Shared<Card>& card);
     // The offset is in world units, or for an interface element in fractions of the screen.
     void SetPos(const Ref<SceneObject>& target, Vec3 offset);
-    void Hide();
 
     int ExecutionOrder() const override;
     void LateUpdate() override { UpdatePos(); }

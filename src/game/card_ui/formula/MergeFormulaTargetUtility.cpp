@@ -11,23 +11,14 @@
 
 namespace Game::UI {
 
-namespace {
-
-Ref<Player> RunPlayer() {
-    const auto run = RogueManager::Instance();
-    return run && run->player && run->player->data ? run->player : nullptr;
-}
-
-} // namespace
-
 FormulaManager& MergeFormulaTargetUtility::GetFormulaManager() {
-    const auto player = RunPlayer();
+    const auto player = RogueManager::ActivePlayer();
     return player && player->FormulaManager ? *player->FormulaManager : FormulaManager::GloabalFormulaManager();
 }
 
 std::vector<CardType> MergeFormulaTargetUtility::GetDeckTypes() {
     std::vector<CardType> types;
-    if (const auto player = RunPlayer()) {
+    if (const auto player = RogueManager::ActivePlayer()) {
         for (const auto& entry : player->GetCards()) types.push_back(entry->CardType);
     }
     return types;

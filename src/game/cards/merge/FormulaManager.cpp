@@ -118,27 +118,20 @@ bool FormulaManager::ShouldShowLockOnMergeFormulaIngredient(CardType ingredientT
     return First(locked_, makesIt) && !First(unlocked_, makesIt);
 }
 
-bool FormulaManager::UnlockFormula(Formula formula) {
-    if (!formula) return false;
-    if (!formula->IsLocked) {
-        Log::Warning("配方 {} 已经解锁", formula->name);
-        return true;
-    }
-    SetLocked(formula, false);
-    OnFormulaStateChanged.Invoke();
-    Log::Info("配方解锁: {}", formula->name);
-    return true;
-}
+bool FormulaManager::UnlockFormula(Formula formula) { return SwitchLock(formula, false); }
 
-bool FormulaManager::LockFormula(Formula formula) {
+bool FormulaManager::LockFormula(Formula formula) { return SwitchLock(formula, true); }
+
+bool FormulaManager::SwitchLock(const Formula& formula, bool locked) {
     if (!formula) return false;
-    if (formula->IsLocked) {
-        Log::Warning("配方 {} 已经锁定", formula->name);
+    const char* const change = locked ? "锁定" : "解锁";
+    if (formula->IsLocked == locked) {
+        Log::Warning("配方 {} 已经{}", formula->name, change);
         return true;
     }
-    SetLocked(formula, true);
+    SetLocked(formula, locked);
     OnFormulaStateChanged.Invoke();
-    Log::Info("配方锁定: {}", formula->name);
+    Log::Info("配方{}: {}", change, formula->name);
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
 
 private:
     void SetLocked(const Formula& formula, bool locked);
+    // Unlocks or locks, with the event and the log line; a formula already so only gives a warning.
+    bool SwitchLock(const Formula& formula, bool locked);
 
     // In the order registered.
     Formulas all_;

@@ -35,7 +35,6 @@ public:
     Routine Attack(Ref<CardDriver> target, Ref<CardDriver> self, int damage);
     // Changes how many strikes of each volley go down the lane `offset` columns from the card's own.
     void AddAttackMode(int offset, int addValue) { attackModes_[offset] += addValue; }
-    const OrderedMap<int, int>& AttackModes() const { return attackModes_; }
 
     // With the target, at the moment of impact and before the damage.
     Signal<Ref<CardDriver>> OnAttackTarget;

@@ -185,21 +185,6 @@ Ref<::Button> IconButton(const Parent& parent, std::string name, const std::stri
 
 Ref<Text> LabelOf(const Parent& control) { return control.object->GetInChildren<Text>(); }
 
-Ref<::Toggle> Toggle(const Parent& parent, std::string name, std::string label, const Placement& placement, bool on,
-                     Callback<void(bool)> onChanged) {
-    constexpr float kBoxSide = 20, kGap = 6;
-    const Ref<SceneObject> root = HitArea(parent, std::move(name), placement);
-    const auto box = Decoration(root, At(Anchor::kLeft, Vec2(0), Vec2(kBoxSide)), "TextField");
-    const auto mark = Icon(box, "Check", Fill());
-    OneLine(root, std::move(label), Fill({kBoxSide + kGap, 0, 0, 0}), FontSize::kBody, Palette::kInk, Align::Left);
-    const Ref<::Toggle> toggle = root->Add<::Toggle>(mark->Object(), on);
-    toggle->face = box;
-    AddSounds(*toggle);
-    toggle->onValueChanged.Add(&PlayClick);
-    toggle->onValueChanged.Add(std::move(onChanged));
-    return toggle;
-}
-
 Ref<::Slider> Slider(const Parent& parent, std::string name, const Placement& placement, float value,
                      Callback<void(float)> onChanged) {
     constexpr float kKnobSide = 20, kTrackHeight = 10;

@@ -17,7 +17,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "game/effects/widgets/ModalWindow.h"
 #include "game/effects/widgets/Theme.h"
@@ -75,11 +74,9 @@ Ref<::Button> IconButton(const Parent& parent, std::string name, const std::stri
                          Action onClick = nullptr);
 // Turns any picture or panel into a button.
 Ref<::Button> MakeButton(const Ref<Graphic>& face, Action onClick = nullptr);
-// The text on a button or a toggle.
+// The text on a button.
 Ref<Text> LabelOf(const Parent& control);
 
-Ref<::Toggle> Toggle(const Parent& parent, std::string name, std::string label, const Placement& placement, bool on,
-                     Callback<void(bool)> onChanged = nullptr);
 // From 0 to 1 until SetRange.
 Ref<::Slider> Slider(const Parent& parent, std::string name, const Placement& placement, float value,
                      Callback<void(float)> onChanged = nullptr);

@@ -25,10 +25,7 @@ Ref<Player> RequirePlayer() {
 
 } // namespace
 
-Ref<Player> CurrentPlayer() {
-    const auto run = RogueManager::Instance();
-    return run && run->player && run->player->data ? run->player : nullptr;
-}
+Ref<Player> CurrentPlayer() { return RogueManager::ActivePlayer(); }
 
 Shared<IGameRandom> CreateEventRandom() { return RunSeedManager::CreateRandom(RunRandomStreamKeys::EventEffect); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A source of random choices, seeded or not. Whoever draws from one holds it.
 
-#include <utility>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 namespace Game {
 
@@ -17,7 +18,7 @@ public:
 
     template <class T>
     void Shuffle(std::vector<T>& list) {
-        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+        ShuffleWith(*this, list);
     }
 };
 

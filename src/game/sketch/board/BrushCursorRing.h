@@ -15,7 +15,6 @@ public:
     void SetRadius(float value) { radius = std::max(0.f, value); }
     void SetThickness(float value) { thickness = std::max(kThinnest, value); }
     void SetColor(Color value) { color = value; }
-    float Radius() const { return radius; }
 
     void Paint(DrawList& list, Color shade) override;
 

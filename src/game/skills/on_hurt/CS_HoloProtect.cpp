@@ -1,3 +1,4 @@
+#include "engine/core/Guid.h"
 #include "game/cards/Rules.h"
 #include "game/effects/FloatTextUI.h"
 
@@ -7,14 +8,8 @@ namespace Game::Cards::Skill {
 class CS_HoloProtect final : public CardSkillBase {
     static constexpr const char* kTextColor = "#79d2ffff";
 
-    static std::string NewGuid() {
-        const std::string hex = fmt::format("{:016x}{:016x}", Entropy().Next(), Entropy().Next());
-        return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
-                           hex.substr(20));
-    }
-
     void OnDriverBind(Ref<CardDriver> self) override {
-        markName_ = "holoProtect" + NewGuid();
+        markName_ = "holoProtect" + Guid::New().ToString();
         self->OnCardGridChange.Add({this, [this](Ref<CardGrid>, Ref<CardGrid> cell) { MarkRowOf(cell); }});
         MarkRowOf(self->TargetGrid());
     }
