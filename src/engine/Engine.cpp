@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -18,6 +19,7 @@ void Engine::Step(float realSeconds) {
     Tween::StepAll();
     Scene::LateUpdate();
     Scene::EndFrame();
+    Audio::Step();
     Canvas::FitAllToWindow();
     RectTransform::FlushLayouts();
 }

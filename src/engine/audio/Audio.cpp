@@ -39,6 +39,10 @@ void Audio::Close() {
 
 bool Audio::IsOpen() { return context != nullptr; }
 
+void Audio::Step() {
+    if (IsOpen()) AudioVoice::FreeFaded();
+}
+
 void Audio::SetDecibels(AudioGroup group, float decibels) { groupDecibels[static_cast<int>(group)] = decibels; }
 
 float Audio::Decibels(AudioGroup group) { return groupDecibels[static_cast<int>(group)]; }

@@ -9,6 +9,8 @@ public:
     static void Open();
     static void Close();
     static bool IsOpen();
+    // Once a frame, after the sources have been updated and destroyed.
+    static void Step();
 
     static constexpr float kMinPitch = 0.01f;
 

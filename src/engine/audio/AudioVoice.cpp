@@ -32,7 +32,7 @@ void Free(ALuint source, const std::vector<ALuint>& buffers) {
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
 }
 
-void FreeFaded(bool all) {
+void FreeFadings(bool all) {
     const auto now = std::chrono::steady_clock::now();
     std::erase_if(fadings, [&](const Fading& fading) {
         if (!all && now < fading.freeAt) return false;
@@ -73,7 +73,7 @@ AudioVoice::AudioVoice(const AudioClip& clip, float fromSeconds, bool streamed, 
     const ALuint decoded = streamed ? 0 : Decoded(clip);
     if (streamed) stream_.emplace(clip.File()).Seek(fromSeconds);
 
-    FreeFaded(false);
+    FreeFadings(false);
     alGenSources(1, &source_);
     if (source_ == 0) return;
     voices.push_back(this);
@@ -93,7 +93,6 @@ AudioVoice::AudioVoice(const AudioClip& clip, float fromSeconds, bool streamed, 
 AudioVoice::~AudioVoice() { Release(); }
 
 void AudioVoice::Update(const Settings& settings) {
-    FreeFaded(false);
     if (source_ == 0) return;
     alSourcef(source_, AL_GAIN, settings.gain);
     alSourcef(source_, AL_PITCH, settings.pitch);
@@ -140,9 +139,11 @@ void AudioVoice::Release() {
     std::erase(voices, this);
 }
 
+void AudioVoice::FreeFaded() { FreeFadings(false); }
+
 void AudioVoice::ReleaseAll() {
     while (!voices.empty()) voices.back()->Release();
-    FreeFaded(true);
+    FreeFadings(true);
     for (const auto& [file, buffer] : decodedClips) alDeleteBuffers(1, &buffer);
     decodedClips.clear();
 }

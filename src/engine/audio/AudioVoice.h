@@ -29,6 +29,9 @@ public:
     // Call it every frame: it also feeds the stream.
     void Update(const Settings& settings);
 
+    // Frees the sources of the voices that have finished fading out. Once a frame is enough.
+    static void FreeFaded();
+
     // Mutes every voice and frees the decoded clips, before the device closes.
     static void ReleaseAll();
 

@@ -32,6 +32,8 @@ constexpr Vec3 kLampPlace{0, 1, 0};
 // The clear part of the chapters' sheets.
 constexpr Vec3 kStartPlace{-1.44f, 0.002f, 0};
 constexpr Vec2 kMapArea{2.72f, 0.7f};
+// Beyond the nodes' centres: half the boss's ring.
+constexpr float kNodeReach = 0.1f;
 
 Ref<MapRenderer> BuildMapView(const Ref<SceneObject>& room) {
     using enum MapNodeType;
@@ -63,9 +65,9 @@ void SceneOverWorld::Build(const Ref<SceneObject>& root) {
     const auto room = root->Add<SceneOverWorld>();
     room->ground = root->CreateChild("Ground");
     room->mapRenderer = BuildMapView(root);
-    room->mapNodeIconTipSUI =
-        MapNodeIconTipSUI::Build(root, room->mapRenderer, {Fight, HardFight, Event, Store, Fire, Lake, Chest, Boss});
     room->BuildCamera();
+    room->mapNodeIconTipSUI = MapNodeIconTipSUI::Build(root, room->mapRenderer, room->cameraController,
+                                                       {Fight, HardFight, Event, Store, Fire, Lake, Chest, Boss});
     // At the sheet's ends, where no scrolling brings them under the top bar.
     Props::Cutout(root, "Inkwell", {-1.67f, 0, 0.22f}, 0.22f);
     Props::Flat(root, "Key", {-1.63f, 0, -0.12f}, 0.17f, 75);
@@ -80,6 +82,11 @@ void SceneOverWorld::BuildCamera() {
     const float halfView = glm::radians(kFieldOfView / 2);
     const float pitch = std::atan2(kEye.y, kGaze.z - kEye.z);
     cameraController->spread = kEye.y * std::sin(halfView) / std::sin(pitch - halfView);
+    // The view is narrowest along the nearest row of nodes, at its depth from the eye.
+    const Vec3 nearestRow{0, 0, kStartPlace.z - kMapArea.y / 2};
+    const float depth = glm::dot(nearestRow - kEye, glm::normalize(kGaze - kEye));
+    const float halfMap = std::max(-kStartPlace.x, kStartPlace.x + kMapArea.x) + kNodeReach;
+    cameraController->wholeMapAspect = halfMap / (depth * std::tan(halfView));
     const auto eye = rig->CreateChild("Camera", kEye);
     eye->LookAt(kGaze);
     vCamera = eye->Add<VirtualCamera>(0);

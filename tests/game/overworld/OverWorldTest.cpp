@@ -1,6 +1,7 @@
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Text.h"
 #include "game/overworld/MapManager.h"
 #include "game/overworld/manual/ManualMapDefinition.h"
 #include "game/run/RogueManager.h"
@@ -191,6 +192,35 @@ TEST_F(OverWorldRoom, AWideWindowSlidesNoFurtherThanA16By9OneSees) {
         const float seen = farthestSeen({1280, 720}, side);
         EXPECT_LE(farthestSeen({2560, 1080}, side) * side, seen * side + 0.01f) << side;
         EXPECT_NEAR(farthestSeen({1920, 1080}, side), seen, 0.01f) << side;
+    }
+    Screen::SetSize(Screen::kDefaultSize);
+}
+
+TEST_F(OverWorldRoom, TheHintTellsOfDraggingOnlyWhereDraggingSlidesTheView) {
+    ShowAfter(0);
+    const auto hint = [] {
+        for (const auto& text : ::Scene::FindComponents<Text>()) {
+            if (text->GetText().starts_with("点击红圈")) return text->GetText();
+        }
+        return std::string("none");
+    };
+    const auto viewX = [] { return Camera::Main()->Object()->Position().x; };
+    // At 21:9 the whole sheet is in view.
+    const std::pair<Vec2Int, bool> windows[] = {
+        {{1280, 720}, true}, {{2520, 1080}, false}, {{1920, 1200}, true}, {{1280, 720}, true}};
+    for (const auto& [window, slides] : windows) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetSize(window);
+        // Along the sand below the sheet's nodes.
+        const Vec2 from{static_cast<float>(window.x) / 2, static_cast<float>(window.y) * 0.83f};
+        const Vec2 across{static_cast<float>(window.x) / 3, 0};
+        game.Drag(from, from + across);
+        game.Wait(1);
+        const float before = viewX();
+        game.Drag(from, from - across);
+        game.Wait(1);
+        EXPECT_EQ(std::abs(viewX() - before) > 0.01f, slides);
+        EXPECT_EQ(hint().find("拖动") != std::string::npos, slides) << hint();
     }
     Screen::SetSize(Screen::kDefaultSize);
 }

@@ -118,6 +118,40 @@ TEST_F(SceneServices, MusicAskedForWhileItFadesOutPlays) {
     }
 }
 
+TEST_F(SceneServices, APitchBendWithoutADurationOfItsOwnTakesTheManagers) {
+    const auto music = MusicManager::Instance();
+    EXPECT_EQ(music->pitchTransitionDuration, 1.2f);
+    music->PlayMusic("Music/Map");
+    struct Case {
+        std::function<void()> bend;
+        float seconds;
+    };
+    const Case cases[] = {
+        {[&] { music->SetPitch(0); }, 1.2f},
+        {[&] { music->SetPitch(0, -3); }, 1.2f},
+        {[&] { music->SetPitch(0, std::numeric_limits<float>::quiet_NaN()); }, 1.2f},
+        {[&] {
+             music->pitchTransitionDuration = 2;
+             music->SetPitch(0);
+         },
+         2},
+        {[&] { music->SetPitch(0, 0.6f); }, 0.6f},
+        {[&] { music->SetPitch(0, 0); }, 0},
+    };
+    for (const auto& [bend, seconds] : cases) {
+        SCOPED_TRACE(seconds);
+        Music()->pitch = 1;
+        bend();
+        // The target is never below the least pitch that still plays.
+        if (seconds > 0) {
+            StepSeconds(seconds / 2);
+            EXPECT_NEAR(Music()->pitch, std::lerp(1, Audio::kMinPitch, 0.5f), 0.02f);
+        }
+        StepSeconds(seconds / 2 + 0.05f);
+        EXPECT_EQ(Music()->pitch, Audio::kMinPitch);
+    }
+}
+
 TEST_F(SceneServices, EffectSourcesAreReusedAndOneMayGoWithItsTarget) {
     const auto sounds = Audio3DManager::Instance();
     const auto target = SceneObject::Create("Target");

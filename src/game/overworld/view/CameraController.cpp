@@ -16,6 +16,7 @@ constexpr float kGlideSeconds = 0.09f;
 } // namespace
 
 float CameraController::Reach() const {
+    if (Screen::Aspect() >= wholeMapAspect) return 0;
     const float wider = std::max(0.f, Screen::Aspect() - Camera::kReferenceAspect);
     return std::max(0.f, reach - spread * wider);
 }

@@ -46,7 +46,8 @@ const std::vector<std::vector<const char*>> kSpokeList = {
 } // namespace
 
 Ref<SleepPanel> SleepPanel::Build(const Ref<SceneObject>& parent) {
-    const auto object = Canvas::Create("SleepPanel", CanvasOrder::kPanel - 1, parent)->Object();
+    // Below the top bar, which stays readable through the night, as the sanity it gives back shows there.
+    const auto object = Canvas::Create("SleepPanel", CanvasOrder::kTopBar - 1, parent)->Object();
     const auto panel = object->Add<SleepPanel>();
     const auto night = Kit::Backdrop(object, kNight)->Object();
     panel->canvasGroup_ = night->Add<CanvasGroup>();
