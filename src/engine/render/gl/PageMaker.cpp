@@ -2,8 +2,6 @@
 
 #include <epoxy/gl.h>
 
-#include <utility>
-
 PageMaker::PageMaker(Graphics::SideContext side, std::function<unsigned()> make)
     : side_(std::move(side)), make_(std::move(make)), alone_(!side_.enter) {}
 
@@ -31,7 +29,11 @@ unsigned PageMaker::Take() {
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return !asked_ || alone_; });
-        if (ready_) return *std::exchange(ready_, std::nullopt);
+        if (ready_) {
+            const unsigned page = *ready_;
+            ready_.reset();
+            return page;
+        }
     }
     return make_();
 }
