@@ -102,7 +102,11 @@ Graphics::SideContext GlSurface::OpenSide() {
     if (SDL_GL_MakeCurrent(window_, context_) != 0) Fail(kNoOpenGl);
     if (!sideContext_) return {};
     return {[this] { return SDL_GL_MakeCurrent(sideWindow_, sideContext_) == 0; },
-            [this] { SDL_GL_MakeCurrent(sideWindow_, nullptr); }};
+            [this] {
+                SDL_GL_MakeCurrent(sideWindow_, nullptr);
+                // SDL keeps which context is current in storage of the thread's own, which only its own threads free.
+                SDL_TLSCleanup();
+            }};
 }
 
 void GlSurface::Close() {

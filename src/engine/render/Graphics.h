@@ -15,7 +15,8 @@ class Graphics {
 public:
     using Filter = std::function<bool(const Renderer&)>;
     // A second context that shares the window's textures, for work on another thread. `enter` makes it current on the
-    // calling thread, false when it cannot, and `leave` lets it go. Both are empty when the platform gives none.
+    // calling thread, false when it cannot, and `leave` lets it go, as that thread's last call to the platform. Both
+    // are empty when the platform gives none.
     struct SideContext {
         std::function<bool()> enter;
         std::function<void()> leave;

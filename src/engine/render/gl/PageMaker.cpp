@@ -45,9 +45,8 @@ void PageMaker::Work() {
         alone_ = true;
         asked_ = false;
         changed_.notify_all();
-        return;
     }
-    while (true) {
+    while (entered) {
         changed_.wait(lock, [this] { return stopping_ || asked_; });
         if (stopping_) break;
         lock.unlock();
