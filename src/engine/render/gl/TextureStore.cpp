@@ -8,8 +8,9 @@
 
 namespace {
 
-// Pages are made one ahead of need, on the side: one large one would add half a second to start-up on a software
-// renderer, and each page costs it a good part of a frame to make.
+// Pages are made as they are needed, the first when the first frame needs it and each later one ahead of need, on the
+// side: one large one would add half a second to start-up on a software renderer, and each page costs it a good part
+// of a frame to make.
 constexpr int kAtlasSide = 2048;
 constexpr int kAtlasPages = 6;
 constexpr int kLargestInAtlas = 700;
@@ -77,7 +78,6 @@ TextureStore::TextureStore(int depthBits, Graphics::SideContext side)
       blank_(Texture::FromImage(Image(1, 1))),
       pageMaker_(std::move(side), [] { return NewTexture(Vec2Int(kAtlasSide), kAtlasLevels); }) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    pageMaker_.MakeAhead();
 }
 
 TextureStore::~TextureStore() {
