@@ -89,11 +89,30 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
             "The window's depth buffer has {} bits, fewer than the {} the drawing needs: pictures lying on cards "
             "may be cut.",
             got, kDepthBits);
-    Graphics::Start(got);
+    Graphics::Start(got, OpenSide());
+}
+
+Graphics::SideContext GlSurface::OpenSide() {
+    // A window of its own, as a surface may be current on one thread at a time; it is never shown.
+    sideWindow_ = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!sideWindow_) return {};
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    sideContext_ = SDL_GL_CreateContext(sideWindow_);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) Fail(kNoOpenGl);
+    if (!sideContext_) return {};
+    return {[this] { return SDL_GL_MakeCurrent(sideWindow_, sideContext_) == 0; },
+            [this] {
+                SDL_GL_MakeCurrent(sideWindow_, nullptr);
+                // SDL keeps which context is current in storage of the thread's own, which only its own threads free.
+                SDL_TLSCleanup();
+            }};
 }
 
 void GlSurface::Close() {
     Graphics::Stop();
+    if (sideContext_) SDL_GL_DeleteContext(sideContext_);
+    if (sideWindow_) SDL_DestroyWindow(sideWindow_);
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -1,7 +1,10 @@
 #pragma once
-// An SDL window with an OpenGL context, and Graphics started on it. It owns all three; only one may exist at a time.
+// An SDL window with an OpenGL context, and Graphics started on it, with a hidden second context that shares the
+// first one's textures, for the drawing's own thread. It owns them all; only one may exist at a time.
 
 #include <string>
+
+#include "engine/render/Graphics.h"
 
 struct SDL_Window;
 
@@ -21,8 +24,12 @@ public:
 
 private:
     void Open(Kind kind, const std::string& title, int depthBits);
+    // None when the platform cannot share a context.
+    Graphics::SideContext OpenSide();
     void Close();
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    SDL_Window* sideWindow_ = nullptr;
+    void* sideContext_ = nullptr;
 };

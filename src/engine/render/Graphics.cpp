@@ -36,7 +36,9 @@ bool Graphics::CheckShader(const std::string& assetName) {
     return composer && composer->GetPainter().CustomProgram(assetName) != nullptr;
 }
 
-void Graphics::Start(int depthBits) { composer = std::make_unique<FrameComposer>(depthBits); }
+void Graphics::Start(int depthBits, SideContext side) {
+    composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
+}
 
 void Graphics::Stop() { composer.reset(); }
 

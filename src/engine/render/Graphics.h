@@ -14,6 +14,13 @@ class Texture;
 class Graphics {
 public:
     using Filter = std::function<bool(const Renderer&)>;
+    // A second context that shares the window's textures, for work on another thread. `enter` makes it current on the
+    // calling thread, false when it cannot, and `leave` lets it go, as that thread's last call to the platform. Both
+    // are empty when the platform gives none.
+    struct SideContext {
+        std::function<bool()> enter;
+        std::function<void()> leave;
+    };
 
     // Draws the scene into a target texture, without the screen passes. A filter picks the renderers to show;
     // the camera is the main one unless given.
@@ -25,8 +32,9 @@ public:
     static bool CheckShader(const std::string& assetName);
 
     // For the platform layer, with its context current. A null target is the window. Targets get a depth buffer of
-    // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight.
-    static void Start(int depthBits);
+    // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight. The side
+    // context must outlive Stop.
+    static void Start(int depthBits, SideContext side = {});
     static void Stop();
     // Unless the frame must be `whole`, new pictures are decoded on another thread and come in over the next few
     // frames, without a hitch.

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 #include "drive/TableScene.h"
@@ -179,6 +180,29 @@ TEST_F(Drawing, AFrameThatNeedNotBeWholeShowsANewPictureOnceAnotherThreadHasDeco
     card->sprite = Sprite::Create(Texture::FromImage(sprite->texture->ToImage()));
     EXPECT_THAT(shown, IsAbout(offscreen.Screenshot().At(centre.x, centre.y).ToColor()));
     EXPECT_NE(shown, empty);
+}
+
+// Enough card pictures for several of the atlas's pages, which are made on another thread.
+TEST_F(Drawing, PicturesOnEveryPageOfTheAtlasShowAsTheyWouldAlone) {
+    constexpr int kPictures = 40;
+    const std::vector<std::string> names = AssetIndex::List("Image/Cards", AssetKind::Picture);
+    ASSERT_GE(std::ssize(names), kPictures);
+    const auto card = SceneObject::Create("Card")->Add<SpriteRenderer>(nullptr, Vec2(3, 2));
+    const auto seen = [&] {
+        const Image shot = offscreen.Screenshot();
+        std::vector<Color> colors;
+        for (const Vec2& at : {Vec2(0.3f, 0.3f), Vec2(0.5f, 0.5f), Vec2(0.7f, 0.6f), Vec2(0.4f, 0.7f)})
+            colors.push_back(shot.At(FloorToInt(at.x * shot.Width()), FloorToInt(at.y * shot.Height())).ToColor());
+        return colors;
+    };
+    for (const std::string& name : names | std::views::take(kPictures)) {
+        const auto sprite = Sprite::Load(name);
+        card->sprite = sprite;
+        const std::vector<Color> inAtlas = seen();
+        card->sprite = Sprite::Create(Texture::FromImage(sprite->texture->ToImage()));
+        const std::vector<Color> alone = seen();
+        for (std::size_t i = 0; i < alone.size(); ++i) EXPECT_THAT(inAtlas[i], IsAbout(alone[i])) << name;
+    }
 }
 
 TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {

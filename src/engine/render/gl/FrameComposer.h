@@ -11,7 +11,7 @@ struct Skybox;
 
 class FrameComposer {
 public:
-    explicit FrameComposer(int depthBits) : painter_(depthBits) {}
+    FrameComposer(int depthBits, Graphics::SideContext side) : painter_(depthBits, std::move(side)) {}
 
     // A null target is the window.
     void DrawFrame(const Texture* target);

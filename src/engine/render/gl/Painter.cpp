@@ -57,8 +57,8 @@ std::optional<Rect> ScreenArea(std::span<const DrawList::Vertex> vertices, const
 
 } // namespace
 
-Painter::Painter(int depthBits)
-    : textures_(depthBits), white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::kWhite)))) {
+Painter::Painter(int depthBits, Graphics::SideContext side)
+    : textures_(depthBits, std::move(side)), white_(Texture::FromImage(Image(1, 1, Pixel::From(Colors::kWhite)))) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     glGenBuffers(1, &vertexBuffer_);

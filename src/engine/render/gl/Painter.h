@@ -25,7 +25,7 @@ public:
         Replace,
     };
 
-    explicit Painter(int depthBits);
+    Painter(int depthBits, Graphics::SideContext side);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

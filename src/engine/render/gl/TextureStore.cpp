@@ -8,7 +8,9 @@
 
 namespace {
 
-// Pages are made as they are needed: one large one would add half a second to start-up on a software renderer.
+// Pages are made as they are needed, the first when the first frame needs it and each later one ahead of need, on the
+// side: one large one would add half a second to start-up on a software renderer, and each page costs it a good part
+// of a frame to make.
 constexpr int kAtlasSide = 2048;
 constexpr int kAtlasPages = 6;
 constexpr int kLargestInAtlas = 700;
@@ -70,8 +72,11 @@ Vec2Int CellSize(const Texture& texture) { return RoundedUp(texture.Size() + 2 *
 
 } // namespace
 
-TextureStore::TextureStore(int depthBits)
-    : packer_(kAtlasSide, kAtlasPages), depthFormat_(DepthFormat(depthBits)), blank_(Texture::FromImage(Image(1, 1))) {
+TextureStore::TextureStore(int depthBits, Graphics::SideContext side)
+    : packer_(kAtlasSide, kAtlasPages),
+      depthFormat_(DepthFormat(depthBits)),
+      blank_(Texture::FromImage(Image(1, 1))),
+      pageMaker_(std::move(side), [] { return NewTexture(Vec2Int(kAtlasSide), kAtlasLevels); }) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -154,7 +159,10 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     }
     const auto start = std::chrono::steady_clock::now();
     const int page = packer_.Page(*entry.lease);
-    if (page == std::ssize(pages_)) pages_.push_back(NewTexture(Vec2Int(kAtlasSide), kAtlasLevels));
+    if (page == std::ssize(pages_)) {
+        pages_.push_back(pageMaker_.Take());
+        if (std::ssize(pages_) < kAtlasPages) pageMaker_.MakeAhead();
+    }
     glBindTexture(GL_TEXTURE_2D, pages_[page]);
     // A file that could not be decoded on the other thread fails the game here, as any other would.
     std::vector<Image> levels = std::exchange(entry.decoded, std::nullopt).value_or(std::vector<Image>{});

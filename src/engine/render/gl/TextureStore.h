@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/AtlasPacker.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/PageMaker.h"
 #include "engine/render/gl/PictureDecoder.h"
 
 class TextureStore {
@@ -17,7 +18,7 @@ public:
         Rect uv{0, 0, 1, 1};
     };
 
-    explicit TextureStore(int depthBits);
+    TextureStore(int depthBits, Graphics::SideContext side);
     ~TextureStore();
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
@@ -59,4 +60,6 @@ private:
     std::optional<double> secondsLeft_;
     Shared<Texture> blank_;
     PictureDecoder decoder_;
+    // The next page is made while the one before it fills.
+    PageMaker pageMaker_;
 };
