@@ -6,17 +6,17 @@
 
 namespace {
 
-EnabledList<VirtualCamera> cameras;
+EnabledList<VirtualCamera> virtualCameras;
 
 } // namespace
 
 Ref<VirtualCamera> VirtualCamera::Leading() {
-    return cameras.Best([](const VirtualCamera& camera) { return camera.priority_; });
+    return virtualCameras.Best([](const VirtualCamera& camera) { return camera.priority_; });
 }
 
 void VirtualCamera::SetPriority(int priority) {
     priority_ = priority;
-    cameras.MoveToBack(this);
+    virtualCameras.MoveToBack(this);
 }
 
 CameraPose VirtualCamera::Pose() const {
@@ -30,6 +30,6 @@ CameraPose VirtualCamera::Pose() const {
     return {position, aim * Euler(turn), fieldOfView};
 }
 
-void VirtualCamera::OnEnable() { cameras.MoveToBack(this); }
+void VirtualCamera::OnEnable() { virtualCameras.MoveToBack(this); }
 
 void VirtualCamera::Update() { noiseTime_ += Time::Delta() * noiseFrequency * noiseProfile.pace; }

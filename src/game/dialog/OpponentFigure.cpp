@@ -12,7 +12,7 @@ constexpr float kHeight = 0.56f;
 constexpr float kLeanDegrees = 24;
 // It sits at the edge of the lamplight, where the full shade would hide its face.
 constexpr float kLighting = 0.35f;
-constexpr float kEntranceSeconds = 0.8f;
+constexpr float kFigureEntranceSeconds = 0.8f;
 // How tall it is when it has all but faded.
 constexpr float kSunkenScale = 0.55f;
 // Of the picture's height, from its top: the face with the hat or crown above it and the beak or jaw below.
@@ -40,7 +40,7 @@ Ref<OpponentFigure> OpponentFigure::Build(const Ref<SceneObject>& parent, Shared
     const auto towards = [figure](float presence) {
         return Tween::To(
             figure, "presence", [figure] { return figure->presence_; },
-            [figure](float value) { figure->presence_ = value; }, presence, kEntranceSeconds);
+            [figure](float value) { figure->presence_ = value; }, presence, kFigureEntranceSeconds);
     };
     figure->animator_ = root->Add<Animator>();
     figure->animator_->AddState("Appear", [towards] { return towards(1).SetEase(Ease::OutBack); });

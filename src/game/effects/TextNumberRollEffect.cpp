@@ -11,7 +11,7 @@ namespace {
 constexpr float kChangePerDuration = 50;
 constexpr Color kRising{0.2f, 1, 0.2f};
 constexpr Color kFalling{1, 0.4f, 0.4f};
-constexpr float kSwell = 1.2f;
+constexpr float kRollSwell = 1.2f;
 constexpr float kSwellSeconds = 0.2f;
 } // namespace
 
@@ -53,7 +53,7 @@ Routine TextNumberRollEffect::Roll(int start) {
     const float duration = rollDuration * static_cast<float>(std::abs(change)) / kChangePerDuration;
     const Curve rollCurve = Curve::EaseInOut(0, 0, 1, 1);
     text_->color = change >= 0 ? kRising : kFalling;
-    TweenScale(Object(), originScale_ * kSwell, kSwellSeconds);
+    TweenScale(Object(), originScale_ * kRollSwell, kSwellSeconds);
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::Delta();
         Write(static_cast<int>(start + Clamp01(rollCurve.Evaluate(elapsed / duration)) * change));

@@ -11,8 +11,8 @@
 #include "game/services/sound/SoundAt.h"
 
 namespace {
-constexpr float kShowSeconds = 3.2f;
-constexpr float kRiseSeconds = 0.6f;
+constexpr float kCopyShowSeconds = 3.2f;
+constexpr float kCopyRiseSeconds = 0.6f;
 constexpr float kTrembleSeconds = 0.7f;
 constexpr float kPartSeconds = 0.5f;
 constexpr float kPartDistance = 0.09f;
@@ -69,9 +69,9 @@ Routine SceneCopy::ShowCopy(Ref<CardForDisplay> original) {
         SetHint("复制的牌已加入牌库");
     };
     Tween::Sequence(this)
-        .Append(RoomEffects::HoldUp(card1, kRiseSeconds))
+        .Append(RoomEffects::HoldUp(card1, kCopyRiseSeconds))
         .Append(ShakePosition(card1, kTrembleSeconds, kRight * 0.012f, 30))
         .AppendCallback({this, part});
-    co_await Seconds(kShowSeconds);
+    co_await Seconds(kCopyShowSeconds);
     Exit();
 }

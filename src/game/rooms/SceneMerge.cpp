@@ -16,8 +16,8 @@
 #include "game/services/sound/SoundAt.h"
 
 namespace {
-constexpr float kShowSeconds = 1;
-constexpr float kRiseSeconds = 0.35f;
+constexpr float kMergeShowSeconds = 1;
+constexpr float kMergeRiseSeconds = 0.35f;
 constexpr Vec3 kCauldron{0.345f, 0.06f, 0.16f};
 constexpr Color kBrew = Color::Hex(0xd2a8ff);
 } // namespace
@@ -136,10 +136,10 @@ Routine SceneMerge::ShowResult(Shared<Card> merged) {
     result->SetParent(ground);
     result->SetPosition(kCauldron);
     result->SetLocalScale(0);
-    TweenScale(result, 1, kRiseSeconds);
-    RoomEffects::HoldUp(result, kRiseSeconds);
+    TweenScale(result, 1, kMergeRiseSeconds);
+    RoomEffects::HoldUp(result, kMergeRiseSeconds);
     RoomEffects::Sparkle(ground, kCauldron, kBrew);
     PlayRandomSoundAt("upgrade", kCauldron);
-    co_await Seconds(kShowSeconds);
+    co_await Seconds(kMergeShowSeconds);
     Exit();
 }

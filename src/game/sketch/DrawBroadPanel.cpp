@@ -14,7 +14,7 @@
 namespace SketchBoard {
 namespace {
 
-constexpr const char* kHandle = "Sketch";
+constexpr const char* kSketchHandle = "Sketch";
 
 struct Tool {
     DrawToolMode mode;
@@ -29,7 +29,7 @@ constexpr Tool kTools[] = {
     {DrawToolMode::Eyedropper, "Eyedropper", "取色", std::nullopt},
 };
 
-constexpr Vec2 kWindowSize{784, 422};
+constexpr Vec2 kSketchWindowSize{784, 422};
 constexpr Vec2 kToolSize{54, 44};
 constexpr Vec2 kCanvasSize{492, 328};
 constexpr float kCanvasLeft = 62;
@@ -58,7 +58,7 @@ Ref<DrawBroadPanel> DrawBroadPanel::Build() {
     const auto object = SceneObject::Create("DrawBroadPanel");
     const auto panel = object->Add<DrawBroadPanel>();
     panel->main = Kit::Modal(
-        "Sketch", {.title = "画板", .size = kWindowSize, .order = kCanvasOrder, .skin = Kit::Skin::Wood}, object);
+        "Sketch", {.title = "画板", .size = kSketchWindowSize, .order = kCanvasOrder, .skin = Kit::Skin::Wood}, object);
     panel->BuildCanvas(panel->main->Body());
     panel->BuildTools(panel->main->Body());
     panel->BuildSideBar(panel->main->Body());
@@ -114,7 +114,7 @@ bool DrawBroadPanel::OpenForDrawing(Confirmed onConfirmed, Action onCancelled,
                                     const Shared<Sprite>& initialCanvasSprite) {
     onConfirm = std::move(onConfirmed);
     onCancel = std::move(onCancelled);
-    MyInput::Handle(kHandle);
+    MyInput::Handle(kSketchHandle);
     main->Open();
     drawBroad->ResetBoard();
     if (initialCanvasSprite && !drawBroad->ImportSprite(initialCanvasSprite)) {
@@ -151,7 +151,7 @@ void DrawBroadPanel::Hide() {
     DrawBoardImageImporter::DropPendingRequest();
     SetOriginCardImage(nullptr);
     main->Close();
-    MyInput::ReturnHandle(kHandle);
+    MyInput::ReturnHandle(kSketchHandle);
 }
 
 void DrawBroadPanel::OnDestroy() { DrawBoardImageImporter::DropPendingRequest(); }
@@ -175,7 +175,7 @@ void DrawBroadPanel::Update() {
 }
 
 void DrawBroadPanel::ReadKeys() const {
-    const auto pressed = [](Key key) { return MyInput::GetKeyDown(key, kHandle); };
+    const auto pressed = [](Key key) { return MyInput::GetKeyDown(key, kSketchHandle); };
     const auto* tool = std::ranges::find_if(kTools, [&](const Tool& each) { return each.key && pressed(*each.key); });
     if (tool != std::end(kTools)) drawBrush->SetToolMode(tool->mode);
     if (!Input::GetKey(Key::LeftControl) && !Input::GetKey(Key::RightControl)) return;

@@ -18,7 +18,7 @@ void Enter(GameSession& game, SceneType room) {
 }
 
 // And takes the pointer away, so that no tooltip covers the picture.
-void Use(GameSession& game, std::string_view name, float seconds = 0.8f) {
+void Choose(GameSession& game, std::string_view name, float seconds = 0.8f) {
     game.Click(name);
     game.Hover(Vec2(2));
     game.Wait(seconds);
@@ -26,7 +26,7 @@ void Use(GameSession& game, std::string_view name, float seconds = 0.8f) {
 
 void TurnOffers(GameSession& game) {
     if (!GameSettings::NeedFlipCard) return;
-    for (const char* offer : {"Offer_0", "Offer_1", "Offer_2"}) Use(game, offer);
+    for (const char* offer : {"Offer_0", "Offer_1", "Offer_2"}) Choose(game, offer);
 }
 
 void FirstIntro(GameSession& game, const Snap& snap) {
@@ -69,7 +69,7 @@ void Reward(GameSession& game, const Snap& snap) {
     snap("dealt");
     TurnOffers(game);
     snap("offer");
-    Use(game, "Offer_0");
+    Choose(game, "Offer_0");
     snap("picked");
 }
 
@@ -77,40 +77,40 @@ void Chest(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Chest);
     snap("closed");
     SceneSwitcher::Instance()->CurrentScene().As<IChestRoom>()->Init(3, true);
-    Use(game, "Chest", 3);
+    Choose(game, "Chest", 3);
     snap("open");
 }
 
 void Store(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Store);
     snap("goods");
-    Use(game, "Remove");
+    Choose(game, "Remove");
     snap("removal");
 }
 
 void Campfire(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Fire);
     snap("actions");
-    Use(game, "Upgrade");
-    Use(game, "Card_0");
+    Choose(game, "Upgrade");
+    Choose(game, "Card_0");
     snap("choice");
-    Use(game, "Confirm", 1.1f);
+    Choose(game, "Confirm", 1.1f);
     snap("upgraded");
 }
 
 void Sleep(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Fire);
-    Use(game, "Sleep", 1);
+    Choose(game, "Sleep", 1);
     snap("night");
 }
 
 void Lake(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Lake);
-    Use(game, "Card_0");
+    Choose(game, "Card_0");
     snap("choice");
-    Use(game, "Confirm");
+    Choose(game, "Confirm");
     snap("skills");
-    Use(game, "Option_0", 3);
+    Choose(game, "Option_0", 3);
     snap("sinking");
     game.Wait(6);
     snap("marked");
@@ -118,18 +118,18 @@ void Lake(GameSession& game, const Snap& snap) {
 
 void Copy(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::CardCopy);
-    Use(game, "Card_0");
+    Choose(game, "Card_0");
     snap("choice");
-    Use(game, "Confirm", 2.2f);
+    Choose(game, "Confirm", 2.2f);
     snap("copied");
 }
 
 void Merge(GameSession& game, const Snap& snap) {
     Enter(game, SceneType::Merge);
-    Use(game, "Card_0");
-    Use(game, "Card_2");
+    Choose(game, "Card_0");
+    Choose(game, "Card_2");
     snap("choice");
-    Use(game, "Confirm", 0.6f);
+    Choose(game, "Confirm", 0.6f);
     snap("merged");
 }
 

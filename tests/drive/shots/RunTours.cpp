@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kFullHand = 10;
+constexpr int kHandLimit = 10;
 
 void VisitRelics(GameSession& game, const Snap& snap) {
     game.StartRun();
@@ -20,7 +20,7 @@ void VisitRelics(GameSession& game, const Snap& snap) {
     snap("all");
     // A full hand in rows beside the board, which folds the columns that would cover it.
     const int held = HandManager::Instance()->GetCurrentCardCount();
-    for (int card = held; card < kFullHand; ++card) BattleManager::Instance()->JoinCardInHand(CardType::Podslinger);
+    for (int card = held; card < kHandLimit; ++card) BattleManager::Instance()->JoinCardInHand(CardType::Podslinger);
     game.Hover(GameSession::PointOf("Cell_2_2"));
     game.Scroll(1);
     game.Wait(1);

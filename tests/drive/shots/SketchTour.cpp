@@ -11,7 +11,7 @@ constexpr int kInk = 0, kRed = 7, kAmber = 9, kYellow = 10, kSky = 13;
 constexpr Vec2 kMiddle{0.5f, 0.5f};
 constexpr float kNoticeSeconds = 1.5f;
 
-void Use(GameSession& game, std::string_view name) {
+void Tap(GameSession& game, std::string_view name) {
     game.Click(name);
     game.Idle();
 }
@@ -37,18 +37,18 @@ void PaintFlower(GameSession& game, int petals, int petalColor) {
     FillWith(game, kAmber, kMiddle);
 }
 
-void Visit(GameSession& game, const Snap& snap) {
+void VisitSketch(GameSession& game, const Snap& snap) {
     game.Wait(2);
     OpenArtSelector(game, CardType::Sunflower);
     snap("selector_empty");
 
-    Use(game, "ArtNew");
+    Tap(game, "ArtNew");
     snap("blank");
     game.Scroll(-4);
     PaintFlower(game, 6, kRed);
-    Use(game, "SketchConfirm");
+    Tap(game, "SketchConfirm");
 
-    Use(game, "ArtNew");
+    Tap(game, "ArtNew");
     PaintFlower(game, 8, kYellow);
     FillWith(game, kRed, {0.05f, 0.05f});
     game.Click("SketchUndo");
@@ -57,10 +57,10 @@ void Visit(GameSession& game, const Snap& snap) {
     game.Hover(CanvasPoint({0.85f, 0.3f}));
     game.Wait(kNoticeSeconds);
     snap("drawing");
-    Use(game, "SketchConfirm");
+    Tap(game, "SketchConfirm");
     game.Wait(kNoticeSeconds);
     snap("selector");
-    Use(game, "ArtClose");
+    Tap(game, "ArtClose");
     snap("collection");
 
     game.Restart();
@@ -76,16 +76,16 @@ void VisitCommission(GameSession& game, const Snap& snap) {
     GameEventMgr::Instance()->DebugDisplayEventById("graffiti_commission", 0);
     game.Idle();
     snap("offer");
-    Use(game, "EventOption_0");
-    Use(game, "Cell0");
-    Use(game, "CollectionConfirm");
+    Tap(game, "EventOption_0");
+    Tap(game, "Cell0");
+    Tap(game, "CollectionConfirm");
     PaintFlower(game, 5, kSky);
     snap("drawing");
-    Use(game, "SketchConfirm");
+    Tap(game, "SketchConfirm");
     snap("result");
 }
 
 } // namespace
 
-REGISTER_TOUR("sketch", Visit);
+REGISTER_TOUR("sketch", VisitSketch);
 REGISTER_TOUR("commission", VisitCommission);

@@ -9,7 +9,11 @@
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/CardPoolSO.h"
 
-using namespace testing;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ne;
+using testing::SizeIs;
 
 class CardOffers : public RoomTest {
 protected:

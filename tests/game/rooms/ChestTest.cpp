@@ -6,7 +6,12 @@
 #include "game/run/RoomInterfaces.h"
 #include "game/services/definitions/ConfigLoader.h"
 
-using namespace testing;
+using testing::AllOf;
+using testing::Contains;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Lt;
+using testing::SizeIs;
 
 class Chest : public RoomTest {
 protected:

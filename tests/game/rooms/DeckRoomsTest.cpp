@@ -10,7 +10,13 @@
 #include "game/rooms/widgets/UpgradeOptionElement.h"
 #include "game/services/messages/GameEventMessage.h"
 
-using namespace testing;
+using testing::AllOf;
+using testing::AnyOfArray;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
 using enum CardType;
 
 class DeckRooms : public RoomTest {

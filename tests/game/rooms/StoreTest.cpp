@@ -6,7 +6,10 @@
 #include "game/rooms/store/StoreItemRelic.h"
 #include "game/services/definitions/ConfigLoader.h"
 
-using namespace testing;
+using testing::AllOf;
+using testing::IsEmpty;
+using testing::Ne;
+using testing::SizeIs;
 
 class Store : public RoomTest {
 protected:

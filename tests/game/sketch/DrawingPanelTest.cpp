@@ -28,7 +28,7 @@ namespace {
 using namespace SketchBoard;
 using Importer = DrawBoardImageImporter;
 
-constexpr Vec2 kMiddle{0.5f, 0.5f}, kCorner{0.05f, 0.05f};
+constexpr Vec2 kCanvasMiddle{0.5f, 0.5f}, kCorner{0.05f, 0.05f};
 constexpr int kSunPreset = 10;
 
 struct ScriptedPicker final : IImagePicker {
@@ -68,13 +68,13 @@ protected:
 
 TEST_F(DrawingPanel, ToolsAnswerThePointerAndTheKeys) {
     DrawLine(game, {{0.4f, 0.5f}, {0.6f, 0.5f}});
-    const Pixel ink = At(kMiddle);
+    const Pixel ink = At(kCanvasMiddle);
     EXPECT_EQ(ink, Pixel::From(Palette::kInk));
     FillWith(game, kSunPreset, kCorner);
     EXPECT_EQ(At({0.9f, 0.9f}), Pixel::From(Palette::kSun));
-    EXPECT_EQ(At(kMiddle), ink);
+    EXPECT_EQ(At(kCanvasMiddle), ink);
 
-    game.Click(CanvasPoint(kMiddle), kRightButton);
+    game.Click(CanvasPoint(kCanvasMiddle), kRightButton);
     EXPECT_EQ(Pixel::From(Tip().brushCol), ink);
     // The window hands the interface only the left and the right button, but the brush does not count on that.
     const PointerEvent middle{.position = CanvasPoint(kCorner), .button = kMiddleButton};
@@ -90,8 +90,8 @@ TEST_F(DrawingPanel, ToolsAnswerThePointerAndTheKeys) {
     EXPECT_EQ(At(kCorner), Pixel{}) << "picking a colour is no step of the history";
     PressWithControl(Key::Y);
     game.Press(Key::Alpha2);
-    game.Click(CanvasPoint(kMiddle));
-    EXPECT_EQ(At(kMiddle), Pixel{});
+    game.Click(CanvasPoint(kCanvasMiddle));
+    EXPECT_EQ(At(kCanvasMiddle), Pixel{});
     EXPECT_NE(At(kCorner), Pixel{});
 }
 
@@ -132,7 +132,7 @@ TEST_F(DrawingPanel, APictureComesFromThePickerOrFromADrop) {
     Input::InjectDroppedFile(path);
     game.Step();
     EXPECT_EQ(Notice(), "已导入图片");
-    EXPECT_EQ(At(kMiddle), kGreen);
+    EXPECT_EQ(At(kCanvasMiddle), kGreen);
 
     Importer::picker = std::make_unique<ScriptedPicker>();
     auto& picker = static_cast<ScriptedPicker&>(*Importer::picker);
@@ -142,12 +142,12 @@ TEST_F(DrawingPanel, APictureComesFromThePickerOrFromADrop) {
     Open();
     picker.choice = path;
     game.Step();
-    EXPECT_EQ(At(kMiddle), Pixel{}) << "an answer to the drawing before";
+    EXPECT_EQ(At(kCanvasMiddle), Pixel{}) << "an answer to the drawing before";
 
     game.Click("SketchImport");
     picker.choice = path;
     game.Step();
-    EXPECT_EQ(At(kMiddle), kGreen);
+    EXPECT_EQ(At(kCanvasMiddle), kGreen);
 }
 
 TEST_F(DrawingPanel, PaintIsHeardAsAStrokeGoesOnButNotEveryFrame) {
@@ -178,7 +178,7 @@ TEST_F(DrawingPanel, PaintIsHeardAsAStrokeGoesOnButNotEveryFrame) {
     EXPECT_GE(stroke, 3);
     EXPECT_LE(stroke, kFrames / 10);
     EXPECT_EQ(heard([&] { DrawLine(game, std::vector(kFrames, kCorner)); }), 1) << "a brush held still";
-    EXPECT_EQ(heard([&] { game.Click(CanvasPoint(kMiddle), kRightButton); }), 0);
+    EXPECT_EQ(heard([&] { game.Click(CanvasPoint(kCanvasMiddle), kRightButton); }), 0);
     EXPECT_EQ(heard([&] { FillWith(game, kSunPreset, kCorner); }), 1);
     game.Press(Key::Alpha2);
     EXPECT_EQ(heard([&] { game.Click(CanvasPoint(kCorner)); }), 1);
@@ -295,17 +295,17 @@ TEST_F(DesktopDialog, TheGameGoesOnWhileItIsOpenAndTakesItsAnswer) {
                                                   "--file-filter=图片 | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"))
         << "each argument arrives whole, as no shell takes part";
     DrawLine(game, {{0.4f, 0.5f}, {0.6f, 0.5f}});
-    const Pixel ink = At(kMiddle);
+    const Pixel ink = At(kCanvasMiddle);
     EXPECT_NE(ink, Pixel{}) << "the brush paints while the dialog is open";
     ASSERT_TRUE(IsRunning(dialog));
     Answer(dialog, 1, "");
     EXPECT_EQ(Notice(), "") << "a cancel says nothing";
-    EXPECT_EQ(At(kMiddle), ink);
+    EXPECT_EQ(At(kCanvasMiddle), ink);
 
     dialog = OpenDialog();
     Answer(dialog, 0, Picture() + "\n");
     EXPECT_EQ(Notice(), "已导入图片");
-    EXPECT_EQ(At(kMiddle), kGreen);
+    EXPECT_EQ(At(kCanvasMiddle), kGreen);
 
     dialog = OpenDialog();
     Answer(dialog, 255, "");
@@ -326,7 +326,7 @@ TEST_F(DesktopDialog, ClosingThePanelEndsItAndKdialogServesWithoutZenity) {
     Answer(OpenDialog(), 0, Picture());
     EXPECT_THAT(Arguments(), testing::ElementsAre("--title", "选择图片", "--getopenfilename", ".",
                                                   "图片 (*.png *.jpg *.jpeg *.PNG *.JPG *.JPEG)"));
-    EXPECT_EQ(At(kMiddle), kGreen);
+    EXPECT_EQ(At(kCanvasMiddle), kGreen);
 
     Uninstall("kdialog");
     game.Click("SketchImport");

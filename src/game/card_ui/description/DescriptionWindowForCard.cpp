@@ -9,8 +9,8 @@
 #include "game/cards/view/UICardDriver.h"
 
 namespace {
-constexpr float kAppearDelay = 0.2f;
-constexpr float kAppearSeconds = 0.5f;
+constexpr float kCardAppearDelay = 0.2f;
+constexpr float kCardAppearSeconds = 0.5f;
 } // namespace
 
 Ref<DescriptionWindowForCard> DescriptionWindowForCard::Build(const Ref<SceneObject>& parent) {
@@ -28,7 +28,7 @@ void DescriptionWindowForCard::Show(const Shared<Card>& card) {
     Tween::KillAll(group_);
     group_->alpha = 0;
     Object()->SetActive(true);
-    TweenFade(group_, 1, kAppearSeconds).SetDelay(kAppearDelay).SetUnscaled();
+    TweenFade(group_, 1, kCardAppearSeconds).SetDelay(kCardAppearDelay).SetUnscaled();
     Object()->DestroyChildren();
     RectOf(CardFactory::CreateUICardDriver(card, Object())->Object())->Place(Fill());
 }

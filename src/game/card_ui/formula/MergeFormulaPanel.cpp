@@ -12,7 +12,7 @@
 #include "game/services/input/MyInput.h"
 
 namespace {
-constexpr const char* kHandle = "MergeFormulaPanel";
+constexpr const char* kFormulaHandle = "MergeFormulaPanel";
 // The ground of a row that makes the card shown.
 constexpr const char* kOutputRowColor = "#c6c6c6d2";
 } // namespace
@@ -37,7 +37,7 @@ Ref<MergeFormulaPanel> MergeFormulaPanel::Build() {
 
 void MergeFormulaPanel::Show(CardType type) {
     if (currentCardType_ == type || !DisplayInternal(type)) return;
-    MyInput::Handle(kHandle);
+    MyInput::Handle(kFormulaHandle);
     if (currentCardType_) historyStack_.push_back(*currentCardType_);
     SetCurrent(type);
 }
@@ -58,7 +58,7 @@ void MergeFormulaPanel::ClearAll() {
     list_->Content()->DestroyChildren();
     historyStack_.clear();
     SetCurrent(std::nullopt);
-    MyInput::ReturnHandle(kHandle);
+    MyInput::ReturnHandle(kFormulaHandle);
 }
 
 void MergeFormulaPanel::SetCurrent(std::optional<CardType> type) {
@@ -100,7 +100,7 @@ bool MergeFormulaPanel::DisplayInternal(CardType type) {
 }
 
 void MergeFormulaPanel::Update() {
-    if (currentCardType_ && EscapeKey::Take(this, kHandle)) Close();
+    if (currentCardType_ && EscapeKey::Take(this, kFormulaHandle)) Close();
 }
 
-void MergeFormulaPanel::OnDisable() { MyInput::ReturnHandle(kHandle); }
+void MergeFormulaPanel::OnDisable() { MyInput::ReturnHandle(kFormulaHandle); }

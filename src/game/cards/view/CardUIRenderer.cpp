@@ -12,9 +12,9 @@ namespace {
 constexpr float kRefreshInterval = 0.1f;
 constexpr float kPopScale = 1.1f;
 constexpr float kPopTime = 0.11f;
-constexpr float kSettleTime = 0.28f;
-constexpr float kSettleAmplitude = 1.1f;
-constexpr float kSettlePeriod = 0.35f;
+constexpr float kBounceTime = 0.28f;
+constexpr float kBounceAmplitude = 1.1f;
+constexpr float kBouncePeriod = 0.35f;
 constexpr float kLeastScale = 0.000001f;
 
 } // namespace
@@ -82,8 +82,8 @@ void CardUIRenderer::PlaySelectionClickBounce() {
     body->SetLocalScale(base);
     bounce_ = Tween::Sequence(body)
                   .Append(TweenScale(body, base * kPopScale, kPopTime).SetEase(Ease::OutBack))
-                  .Append(TweenScale(body, base, kSettleTime).SetEase([](float t) {
-                      return OutElastic(t, kSettleAmplitude, kSettlePeriod);
+                  .Append(TweenScale(body, base, kBounceTime).SetEase([](float t) {
+                      return OutElastic(t, kBounceAmplitude, kBouncePeriod);
                   }))
                   .SetUnscaled();
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float kRefreshInterval = 0.2f;
+constexpr float kViewRefreshInterval = 0.2f;
 constexpr float kRearrangeTime = 0.2f;
 constexpr float kEpicSheen = 0.7f;
 // At full strength a flash would bleach the pale paper, and its colour with it.
@@ -62,7 +62,7 @@ void CardView::Update() {
 
 void CardView::RefreshView() {
     if (!targetCard_) return;
-    nextRefreshTime_ = Time::Now() + kRefreshInterval;
+    nextRefreshTime_ = Time::Now() + kViewRefreshInterval;
     parts_->Show(CardFace::Read(*targetCard_, showMaxHealth_), onBoard_);
     UpdateArmorEffect(targetCard_->cardData->Defence());
 }

@@ -32,7 +32,7 @@ Ref<SpriteRenderer> AddOutline(const Ref<SceneObject>& face, const std::string& 
     return outline;
 }
 
-CardViewParts::Badge AddBadge(const Ref<SceneObject>& face, CardFace::Badge kind) {
+CardViewParts::Badge AddViewBadge(const Ref<SceneObject>& face, CardFace::Badge kind) {
     const CardFace::BadgeLook& look = CardFace::LookOf(kind);
     const Vec2 size(CardFace::kUnit);
     const auto object = face->CreateChild(look.picture);
@@ -110,7 +110,7 @@ CardViewParts::CardViewParts(const Ref<SceneObject>& view) {
     overlays->SetLocalScale(1 / kUnitsPerPixel);
     icons = face->CreateChild("Icons")->Add<CardIconRenderer>();
     for (int kind = 0; kind < CardFace::kBadgeCount; ++kind) {
-        badges[kind] = AddBadge(face, static_cast<CardFace::Badge>(kind));
+        badges[kind] = AddViewBadge(face, static_cast<CardFace::Badge>(kind));
     }
     Arrange(false, 0);
 }

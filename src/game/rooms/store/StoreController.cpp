@@ -25,9 +25,9 @@ constexpr PriceRange kItemPrices[] = {{80, 110}, {100, 150}, {190, 230}};
 
 int DrawPrice(PriceRange range, IGameRandom& random) { return random.Range(range.least, range.limit); }
 
-Player& Customer() { return *RogueManager::Instance()->player; }
+Player& Shopper() { return *RogueManager::Instance()->player; }
 
-bool CanPay(const Ref<StoreItem>& good) { return good && good->IsAbleToBuy(Customer().data->Money()); }
+bool CanPay(const Ref<StoreItem>& good) { return good && good->IsAbleToBuy(Shopper().data->Money()); }
 
 } // namespace
 
@@ -41,11 +41,11 @@ int StoreController::GetItemPrice(ItemRarity rarity, IGameRandom& random) {
     return DrawPrice(kItemPrices[static_cast<int>(rarity)], random);
 }
 
-bool StoreController::CanRefresh() const { return !hasRefreshed_ && Customer().data->Money() >= RefreshCost; }
+bool StoreController::CanRefresh() const { return !hasRefreshed_ && Shopper().data->Money() >= RefreshCost; }
 
 bool StoreController::TryRefresh() {
     if (!CanRefresh()) return false;
-    Customer().data->CostMoney(RefreshCost);
+    Shopper().data->CostMoney(RefreshCost);
     hasRefreshed_ = true;
     renderer_->Clear();
     GenerateStore();
@@ -66,7 +66,7 @@ void StoreController::GenerateCardOffers(const Shared<IGameRandom>& random) {
 }
 
 void StoreController::GenerateItemOffers(IGameRandom& random) {
-    auto types = Customer().ItemManager->GetTheRestItem();
+    auto types = Shopper().ItemManager->GetTheRestItem();
     random.Shuffle(types);
     for (int i = 0; i < std::min(kRelicCount, Count(types)); ++i) {
         if (const auto item = ItemManager::GetItemData(types[i]))
@@ -84,12 +84,12 @@ bool StoreController::DisplayCardOffer(CardType cardType, int price) {
 }
 
 bool StoreController::DisplayRelicOffer(ItemType itemType, int price) {
-    return RegisterOffer(renderer_->DisplayRelic(itemType, price), [itemType] { Customer().AddItem(itemType); });
+    return RegisterOffer(renderer_->DisplayRelic(itemType, price), [itemType] { Shopper().AddItem(itemType); });
 }
 
 bool StoreController::DisplayFormulaOffer(const MergeSO& formula, int price) {
     return RegisterOffer(renderer_->DisplayFormula(formula, price), [a = formula.cardA, b = formula.cardB] {
-        Customer().FormulaManager->UnlockFormulaByTypes(a, b);
+        Shopper().FormulaManager->UnlockFormulaByTypes(a, b);
     });
 }
 
@@ -97,7 +97,7 @@ bool StoreController::RegisterOffer(const Ref<StoreItem>& good, Action deliver) 
     if (!good) return false;
     good->OnPicked.Add({this, &StoreController::OnItemClick});
     good->OnSellEvent.Add([price = good->Price(), deliver = std::move(deliver)] {
-        Customer().data->CostMoney(price);
+        Shopper().data->CostMoney(price);
         deliver();
     });
     return true;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kSleepFadeSeconds = 0.5f;
 constexpr float kLineSeconds = 1.5f;
 // The camp stays in sight, as under a night sky, with the fire still glowing.
 constexpr Color kNight = Color::Hex(0x08111f, 0.78f);
@@ -68,11 +68,11 @@ int SleepPanel::RestedHealth() {
 
 Routine SleepPanel::Sleep(Vec3 fire) {
     glow_->SetPosition(Vec3(Canvas::WorldToCanvas(fire), 0));
-    co_await TweenFade(canvasGroup_, 1, kFadeSeconds);
+    co_await TweenFade(canvasGroup_, 1, kSleepFadeSeconds);
     co_await SpokeRandom();
     RogueManager::Instance()->player->data->SetHealth(RestedHealth());
     PlayRandomSoundAt("heal", Vec3(0));
-    co_await TweenFade(canvasGroup_, 0, kFadeSeconds);
+    co_await TweenFade(canvasGroup_, 0, kSleepFadeSeconds);
 }
 
 Routine SleepPanel::SpokeRandom() {

@@ -3,12 +3,12 @@
 #include "game/effects/widgets/Kit.h"
 
 namespace {
-constexpr float kHeight = 25;
+constexpr float kHintHeight = 25;
 constexpr float kMargin = 18;
 } // namespace
 
 Ref<RoomHint> RoomHint::Build(const Ref<SceneObject>& canvas) {
-    const auto strip = Kit::Panel(canvas, "Hint", At(Anchor::kTop, {0, -37}, {0, kHeight}), Kit::Skin::Dark);
+    const auto strip = Kit::Panel(canvas, "Hint", At(Anchor::kTop, {0, -37}, {0, kHintHeight}), Kit::Skin::Dark);
     strip->raycastTarget = false;
     const auto hint = strip->Object()->Add<RoomHint>();
     hint->text_ = Kit::Label(strip, "", Fill(), FontSize::kBody, Palette::kPaper);

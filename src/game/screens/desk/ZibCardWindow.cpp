@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr float kFadeSeconds = 1;
+constexpr float kWindowFadeSeconds = 1;
 constexpr float kLoadDelay = 2;
 
 } // namespace
 
 void ZibCardWindow::Open() {
     backGround->color.a = 0;
-    TweenFade(backGround, 1, kFadeSeconds).SetEase(Ease::InCirc);
+    TweenFade(backGround, 1, kWindowFadeSeconds).SetEase(Ease::InCirc);
     Object()->SetActive(true);
     StartRoutine(LoadGame());
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kCoinWorth = 0.06f;
 constexpr float kFatal = -1000;
 // Sanity that can never come back costs more than sanity lost once: every rest heals less from then on.
 constexpr float kLastingWorth = 1.5f;

@@ -24,7 +24,6 @@ constexpr float kLeastDragGain = 1;
 // Added to a cost before dividing by it, so that free cards come first but not whatever they do.
 constexpr float kCostOffset = 0.6f;
 constexpr float kTasteWorth = 4;
-constexpr float kCoinWorth = 0.06f;
 constexpr int kLeanDeck = 22;
 constexpr float kRestBelow = 0.6f;
 constexpr float kWhimWorth = 0.3f;
