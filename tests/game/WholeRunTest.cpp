@@ -53,6 +53,15 @@ TEST_F(WholeRun, CanBePlayedByTouchWithChoicesConfirmed) {
     EXPECT_GT(report["battles"].size(), 1u);
 }
 
+// With the mouse: each choice is picked first and then confirmed, by every kind of player.
+TEST_F(WholeRun, TwoStepClicksBreakNothing) {
+    const int seed = 8;
+    for (const PolicyKind policy : {PolicyKind::skilled, PolicyKind::random, PolicyKind::monkey}) {
+        Play({.session = {.seed = seed}, .policy = policy, .twoStep = true, .maxSeconds = kOpeningSeconds});
+    }
+    Play({.session = {.seed = seed}, .reload = true, .twoStep = true, .maxSeconds = kOpeningSeconds});
+}
+
 TEST_F(WholeRun, MemoryIsLevelFromRunToRun) {
     // The first run fills the caches of pictures, glyphs and sounds; after it the heap may only wander a little.
     constexpr double kWanderMb = 0.5;
