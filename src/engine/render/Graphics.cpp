@@ -2,8 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/core/ScopeExit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FrameComposer.h"
+#include "engine/text/Font.h"
 
 namespace {
 
@@ -44,7 +46,11 @@ void Graphics::Stop() { composer.reset(); }
 
 void Graphics::DrawFrame(const Texture* target, bool whole) {
     if (!composer) return;
-    if (!whole) composer->GetPainter().Textures().RationUploads();
+    if (!whole) {
+        composer->GetPainter().Textures().RationUploads();
+        Font::RationGlyphs();
+    }
+    const ScopeExit endRation([] { Font::EndRation(); });
     composer->DrawFrame(target);
 }
 

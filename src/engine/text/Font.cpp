@@ -5,6 +5,8 @@
 #include FT_ADVANCES_H
 #include <fmt/core.h>
 
+#include <chrono>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/assets/AssetIndex.h"
@@ -107,8 +109,26 @@ float Font::Advance(char32_t code) {
     return advances[code] = static_cast<float>(units) / static_cast<float>(Face()->units_per_EM);
 }
 
+namespace {
+
+// Each glyph costs a software renderer's frame about a fiftieth of itself to draw, and a new card can bring dozens.
+constexpr double kRasteriseSecondsPerFrame = 0.002;
+// None while glyphs are not rationed.
+std::optional<double> secondsLeft;
+
+} // namespace
+
+void Font::RationGlyphs() { secondsLeft = kRasteriseSecondsPerFrame; }
+
+void Font::EndRation() { secondsLeft.reset(); }
+
 const AtlasGlyph& Font::Glyph(char32_t code) {
     static std::unordered_map<char32_t, AtlasGlyph> glyphs;
+    static const AtlasGlyph blank;
     if (const auto known = glyphs.find(code); known != glyphs.end()) return known->second;
-    return glyphs[code] = Rasterise(code);
+    if (secondsLeft && *secondsLeft <= 0) return blank;
+    const auto start = std::chrono::steady_clock::now();
+    const AtlasGlyph& made = glyphs[code] = Rasterise(code);
+    if (secondsLeft) *secondsLeft -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return made;
 }

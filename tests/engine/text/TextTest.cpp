@@ -61,6 +61,37 @@ TEST_F(TextTest, TheFontKnowsWhatItLacks) {
     EXPECT_FALSE(Font::HasGlyph(U'\U0010FFF0'));
 }
 
+// Rare characters that nothing else here draws: a glyph is drawn into the atlas once for the whole run.
+std::vector<char32_t> FreshGlyphs(char32_t from, int count) {
+    std::vector<char32_t> codes;
+    for (char32_t code = from; std::ssize(codes) < count; ++code) {
+        if (Font::HasGlyph(code)) codes.push_back(code);
+    }
+    return codes;
+}
+
+TEST_F(TextTest, ARationedFrameLeavesTheGlyphsItHasNoTimeForToLaterFrames) {
+    const std::vector<char32_t> codes = FreshGlyphs(U'\u9E00', 200);
+    const auto blanks = [&codes] {
+        return std::ranges::count_if(codes, [](char32_t code) { return Font::Glyph(code).page == nullptr; });
+    };
+    std::vector<std::ptrdiff_t> left;
+    for (int frame = 0; frame < std::ssize(codes) && (left.empty() || left.back() > 0); ++frame) {
+        Font::RationGlyphs();
+        left.push_back(blanks());
+        Font::EndRation();
+    }
+    ASSERT_GT(left.size(), 1u) << "a frame had time for every one of the glyphs";
+    EXPECT_GT(left.front(), 0);
+    EXPECT_LT(left.front(), std::ssize(codes)) << "a rationed frame drew no glyph";
+    EXPECT_EQ(left.back(), 0);
+    EXPECT_TRUE(std::ranges::is_sorted(left, std::greater<>()));
+    // Measuring never waited, and a frame that must be whole draws every glyph at once.
+    EXPECT_GT(Font::Advance(codes.back()), 0.5f);
+    const std::vector<char32_t> more = FreshGlyphs(U'\u9F00', 50);
+    EXPECT_TRUE(std::ranges::none_of(more, [](char32_t code) { return Font::Glyph(code).page == nullptr; }));
+}
+
 TEST_F(TextTest, TheTypewriterAnnouncesLettersButNotTagsOrWhatIsSkipped) {
     const auto label = Label("", Vec2(0), {});
     const auto typewriter = label->Object()->Add<Typewriter>();

@@ -47,12 +47,16 @@ void FrameComposer::DrawFrame(const Texture* target) {
     using enum ScreenPass::Stage;
     const Camera* camera = Camera::Main().Get();
     const RenderList scene(ViewerPosition(camera), nullptr);
+    // The passes paint the world into screen-sized targets of their own.
+    const bool throughScratch = std::ranges::any_of(
+        scene.passes, [](const ScreenPass* pass) { return pass->stage == World || pass->stage == Final; });
+    const Merged merged = Merge(scene, camera, throughScratch || !target ? Screen::Size() : target->Size());
     ThroughPasses(scene, Final, target, [&](const Texture* frame) {
-        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(scene, camera, world); });
+        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(merged, world); });
         ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
             painter_.Target(overlays);
             if (overlays != frame) painter_.Clear(Colors::kClear);
-            DrawOverlays(scene);
+            DrawOverlays(merged);
         });
     });
     drawCalls_ = painter_.TakeDrawCalls();
@@ -61,8 +65,9 @@ void FrameComposer::DrawFrame(const Texture* target) {
 
 void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera) {
     const RenderList scene(ViewerPosition(camera), filter);
-    DrawWorld(scene, camera, &target);
-    DrawOverlays(scene);
+    const Merged merged = Merge(scene, camera, target.Size());
+    DrawWorld(merged, &target);
+    DrawOverlays(merged);
 }
 
 void FrameComposer::Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode) {
@@ -90,28 +95,34 @@ void FrameComposer::ThroughPasses(const RenderList& scene, ScreenPass::Stage sta
          stage == ScreenPass::Stage::Interface ? Painter::Mode::Overlay : Painter::Mode::Replace);
 }
 
-void FrameComposer::DrawWorld(const RenderList& scene, const Camera* camera, const Texture* target) {
-    painter_.Target(target);
-    painter_.Clear(kVoid);
-    if (!camera) return;
-    const Vec2 size = painter_.TargetSize();
-    const Mat4 projection = camera->ViewProjection(size.x / size.y);
-    const float pixelAngle = glm::distance(camera->ScreenToWorld(Vec2(0), 1), camera->ScreenToWorld(Vec2(0, 1), 1));
-    const DrawList::View view{camera->Object()->Position(), camera->Object()->Rotation(), pixelAngle};
-    const Painter::Lighting lighting = LightingOf(scene);
-
-    Collect(scene.opaque, view);
-    painter_.Paint(list_, Painter::Mode::Solid, projection, lighting);
-    if (const Ref<Environment> environment = Environment::Current()) DrawSky(environment->skybox, *camera);
-    Collect(scene.blended, view);
-    painter_.Paint(list_, Painter::Mode::Blended, projection, lighting);
+FrameComposer::Merged FrameComposer::Merge(const RenderList& scene, const Camera* camera, Vec2 worldSize) {
+    Merged merged;
+    if (camera) {
+        merged.hasWorld = true;
+        merged.projection = camera->ViewProjection(worldSize.x / worldSize.y);
+        const float pixelAngle = glm::distance(camera->ScreenToWorld(Vec2(0), 1), camera->ScreenToWorld(Vec2(0, 1), 1));
+        const DrawList::View view{camera->Object()->Position(), camera->Object()->Rotation(), pixelAngle};
+        merged.lighting = LightingOf(scene);
+        Collect(solids_, scene.opaque, view);
+        Collect(blended_, scene.blended, view);
+    }
+    Collect(overlays_, scene.overlays, std::nullopt);
+    // Every glyph that the lists need is drawn into its page by now, so each page is written once.
+    if (camera) {
+        merged.solids = painter_.Merge(solids_, Painter::Mode::Solid, merged.projection);
+        if (const Ref<Environment> environment = Environment::Current())
+            MergeSky(environment->skybox, *camera, worldSize, merged);
+        merged.blended = painter_.Merge(blended_, Painter::Mode::Blended, merged.projection);
+    }
+    merged.overlays = painter_.Merge(overlays_, Painter::Mode::Overlay, PixelProjection());
+    return merged;
 }
 
-void FrameComposer::DrawSky(const Skybox& sky, const Camera& camera) {
+void FrameComposer::MergeSky(const Skybox& sky, const Camera& camera, Vec2 worldSize, Merged& merged) {
     // The picture covers the screen and keeps its proportions.
     Rect uv{0, 0, 1, 1};
     if (sky.picture) {
-        const Vec2 ratio = Vec2(painter_.TargetSize()) / sky.picture->PixelSize();
+        const Vec2 ratio = worldSize / sky.picture->PixelSize();
         const Vec2 half = sky.picture->Uv().Size() * ratio / std::max(ratio.x, ratio.y) / 2.f;
         uv = Rect::FromCorners(sky.picture->Uv().Center() - half, sky.picture->Uv().Center() + half);
     }
@@ -122,23 +133,32 @@ void FrameComposer::DrawSky(const Skybox& sky, const Camera& camera) {
         const Color shade = Lerp(sky.horizon, gaze > 0 ? sky.zenith : sky.ground, std::abs(gaze) * kHorizonSharpness);
         return DrawVertex{Vec3(t * 2.f - 1.f, 1), uv.Min() + uv.Size() * t, sky.picture ? Colors::kWhite : shade};
     });
-    list_.Reset(std::nullopt);
-    list_.Triangles(sky.picture ? sky.picture->texture.get() : nullptr, dome.vertices, dome.indices);
-    painter_.Paint(list_, Painter::Mode::Backdrop, Mat4(1), {});
+    sky_.Reset(std::nullopt);
+    sky_.Triangles(sky.picture ? sky.picture->texture.get() : nullptr, dome.vertices, dome.indices);
+    merged.sky = painter_.Merge(sky_, Painter::Mode::Backdrop, Mat4(1));
 }
 
-void FrameComposer::DrawOverlays(const RenderList& scene) {
-    Collect(scene.overlays, std::nullopt);
-    painter_.Paint(list_, Painter::Mode::Overlay, PixelProjection(), {});
+void FrameComposer::DrawWorld(const Merged& merged, const Texture* target) {
+    painter_.Target(target);
+    painter_.Clear(kVoid);
+    if (!merged.hasWorld) return;
+    painter_.Paint(solids_, merged.solids, Painter::Mode::Solid, merged.projection, merged.lighting);
+    painter_.Paint(sky_, merged.sky, Painter::Mode::Backdrop, Mat4(1), {});
+    painter_.Paint(blended_, merged.blended, Painter::Mode::Blended, merged.projection, merged.lighting);
 }
 
-void FrameComposer::Collect(const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view) {
-    list_.Reset(view);
+void FrameComposer::DrawOverlays(const Merged& merged) {
+    painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {});
+}
+
+void FrameComposer::Collect(DrawList& list, const std::vector<Renderer*>& renderers,
+                            std::optional<DrawList::View> view) {
+    list.Reset(view);
     for (Renderer* renderer : renderers) {
-        list_.SetTransform(view ? renderer->Object()->WorldMatrix() : Mat4(1));
-        list_.SetMaterial(&renderer->material);
+        list.SetTransform(view ? renderer->Object()->WorldMatrix() : Mat4(1));
+        list.SetMaterial(&renderer->material);
         try {
-            renderer->Draw(list_);
+            renderer->Draw(list);
         } catch (...) {
             LogCurrentException(TypeName(typeid(*renderer)));
         }

@@ -102,8 +102,8 @@ void Painter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Painter::Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting) {
-    const Batcher batcher = Merge(list, mode, projection);
+void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection,
+                    const Lighting& lighting) {
     struct Call {
         const BatchKey* key;
         std::size_t firstIndex, indexCount = 0;
@@ -112,7 +112,7 @@ void Painter::Paint(DrawList& list, Mode mode, const Mat4& projection, const Lig
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
     indices.reserve(list.Indices().size());
-    for (const Batcher::Batch& batch : batcher.Batches()) {
+    for (const Batcher::Batch& batch : merged.Batches()) {
         Call& call = calls.emplace_back(Call{&batch.key, indices.size()});
         for (const int index : batch.commands) {
             const DrawList::Command& command = list.Commands()[index];

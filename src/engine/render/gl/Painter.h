@@ -35,7 +35,15 @@ public:
     Vec2Int TargetSize() const { return targetSize_; }
     void Clear(Color color);
     // Moves the list's texture coordinates into the atlas, so a list can be painted only once.
-    void Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting);
+    void Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting) {
+        Paint(list, Merge(list, mode, projection), mode, projection, lighting);
+    }
+    // The first half of painting: writes whatever the list's textures lack into them and merges its commands, moving
+    // its texture coordinates into the atlas, so a list can be merged only once. A software renderer finishes all the
+    // drawing so far before it writes into a texture that has been drawn from, so a frame merges all its lists first.
+    Batcher Merge(DrawList& list, Mode mode, const Mat4& projection);
+    // The draw calls of a merged list, with the projection that it was merged with.
+    void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting);
 
     // None, after one logged error, for a shader that is missing or does not compile.
     const ShaderProgram* CustomProgram(const std::string& assetName);
@@ -44,7 +52,6 @@ public:
     void CountDrawCalls(int calls) { drawCalls_ += calls; }
 
 private:
-    Batcher Merge(DrawList& list, Mode mode, const Mat4& projection);
     const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
     void Bind(const BatchKey& key, const ShaderProgram& program) const;
 
