@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game to a new prefix, moves that tree elsewhere and plays it from another folder with a real pointer,
-# and checks the desktop entry and the icon. Run it under a display:
+# and checks the desktop entry, the icon and the licence notices. Run it under a display:
 #   xvfb-run -a -s '-screen 0 1280x720x24' tests/install.sh build/release
 set -euo pipefail
 build=$(realpath "$1")
@@ -11,19 +11,25 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "install test: $1" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$work/first" >/dev/null
-mv "$work/first" "$work/moved"
-prefix=$work/moved
-entry=$prefix/share/applications/mirefold.desktop
-icon=$prefix/share/icons/hicolor/128x128/apps/mirefold.png
+entry=$work/first/share/applications/mirefold.desktop
+icon=$work/first/share/icons/hicolor/128x128/apps/mirefold.png
 
 [[ -f $entry ]] || fail "no desktop entry"
 [[ -s $icon ]] || fail "no icon"
 [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "the icon is not a PNG"
+# A menu starts the entry with its own PATH, so it must name the installed game by its absolute path.
 exec=$(sed -n 's/^Exec=//p' "$entry")
-[[ -x $prefix/bin/${exec%% *} ]] || fail "the desktop entry starts '$exec', which is not in the installed bin"
+[[ $exec == "$work/first/bin/mirefold" && -x $exec ]] || fail "the desktop entry starts '$exec', not the installed game"
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 [[ $icon_name == mirefold ]] || fail "the desktop entry names the icon '$icon_name'"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "the desktop entry is invalid"; fi
+for notice in share/mirefold/NOTICE.txt share/mirefold/Font/OFL.txt; do
+    [[ -s $work/first/$notice ]] || fail "no $notice"
+done
+grep -q "SIL OPEN FONT LICENSE Version 1.1" "$work/first/share/mirefold/Font/OFL.txt" || fail "the font's licence is not its text"
+
+mv "$work/first" "$work/moved"
+prefix=$work/moved
 
 # From a folder that has nothing of the game's in it.
 mkdir "$work/elsewhere"
