@@ -1,7 +1,6 @@
 #include "drive/Listen.h"
 
 #include <chrono>
-#include <map>
 
 #include "drive/play/Pilot.h"
 #include "drive/play/skilled/SkilledPolicy.h"
@@ -41,14 +40,14 @@ public:
     // Compares the board and the scene with the last frame's.
     void Look() {
         const double seconds = std::chrono::duration<double>(Clock::now() - opened_).count();
-        std::map<const CardDriver*, Seen> board;
+        Board board;
         if (const auto grid = GridManager::Instance()) {
             for (const auto& driver : grid->GetAllCardDrivers()) {
-                if (driver) board[driver.Get()] = SeenOf(*driver);
+                if (driver) board.emplace_back(driver, SeenOf(*driver));
             }
         }
         for (const auto& [driver, now] : board) {
-            const auto before = board_.find(driver);
+            const auto before = Find(board_, driver);
             if (before == board_.end()) {
                 if (looked_) Say(seconds, now.enemy ? "enter" : "plant", now.type);
             } else if (now.health + now.armor < before->second.health + before->second.armor) {
@@ -56,17 +55,11 @@ public:
             }
         }
         for (const auto& [driver, before] : board_) {
-            if (board.contains(driver)) continue;
             // Still there: the dead are destroyed only when their animation is over.
-            const auto gone = Find(leaving_, driver);
-            if (gone == leaving_.end() || !*gone || !(*gone)->IsDead()) continue;
-            const Seen last = SeenOf(**gone);
+            if (Find(board, driver) != board.end() || !driver || !driver->IsDead()) continue;
+            const Seen last = SeenOf(*driver);
             if (last.health + last.armor < before.health + before.armor) Say(seconds, "hit", before.type);
             Say(seconds, "death", before.type);
-        }
-        leaving_.clear();
-        if (const auto grid = GridManager::Instance()) {
-            for (const auto& driver : grid->GetAllCardDrivers()) leaving_.push_back(driver);
         }
         board_ = std::move(board);
         looked_ = true;
@@ -90,8 +83,10 @@ private:
         const CardData& data = driver.Data();
         return {data.Health(), data.Defence(), data.IsEnemy, std::string(EnumName(data.CardType))};
     }
-    static std::vector<Ref<CardDriver>>::iterator Find(std::vector<Ref<CardDriver>>& list, const CardDriver* driver) {
-        return std::ranges::find_if(list, [&](const Ref<CardDriver>& item) { return item.Get() == driver; });
+    // Known by identity: a card made in a frame may take the memory of one destroyed in it.
+    using Board = std::vector<std::pair<Ref<CardDriver>, Seen>>;
+    static Board::const_iterator Find(const Board& board, const Ref<CardDriver>& driver) {
+        return std::ranges::find(board, driver, &Board::value_type::first);
     }
     static void Say(double seconds, std::string_view what, std::string_view type) {
         fmt::print("{:.3f} {}{}{}\n", seconds, what, type.empty() ? "" : " ", type);
@@ -99,9 +94,7 @@ private:
     }
 
     Clock::time_point opened_;
-    std::map<const CardDriver*, Seen> board_;
-    // Last frame's cards on the board, to be asked after one that has gone.
-    std::vector<Ref<CardDriver>> leaving_;
+    Board board_;
     std::vector<Ref<SceneObject>> clouds_;
     // What stood on the board when the battle began came without a sound.
     bool looked_ = false;

@@ -1,6 +1,8 @@
 // Runs played from the menu by the driver's policies. A logged error fails them, as it does every test.
 
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "drive/play/Play.h"
 #include "support/EngineTest.h"
@@ -81,6 +83,9 @@ TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
     };
     const StateJson first = digest(8);
     EXPECT_NE(digest(9), first);
+    // Again with the heap laid out otherwise: nothing may depend on where an object lies.
+    std::vector<std::unique_ptr<char[]>> shifted;
+    for (int i = 0; i < 2000; ++i) shifted.push_back(std::make_unique<char[]>(16 + i * 37 % 500));
     EXPECT_EQ(digest(8), first);
 }
 

@@ -74,12 +74,11 @@ float PathValue(const MapNode& node, std::map<const MapNode*, float>& known) {
 
 std::optional<Move> SkilledPolicy::ChooseMove(const std::vector<Move>& all) {
     const auto battle = BattleManager::Instance();
-    const std::pair<const void*, int> turn{battle.Get(), battle->Progress() ? battle->Progress()->CurrentTurnNum() : 0};
-    if (std::exchange(movedIn_, turn) != turn) moved_.clear();
-    const auto legal = Filtered(
-        all, [&](const Move& move) { return !move.card->IsOnBoard() || !moved_.contains(move.card->Card().get()); });
+    moved_.Begin(battle, battle->Progress() ? battle->Progress()->CurrentTurnNum() : 0);
+    const auto legal =
+        Filtered(all, [&](const Move& move) { return !move.card->IsOnBoard() || !moved_.HasMoved(move.card->Card()); });
     const auto chosen = ChooseAmong(legal);
-    if (chosen && chosen->card->IsOnBoard()) moved_.insert(chosen->card->Card().get());
+    if (chosen && chosen->card->IsOnBoard()) moved_.Add(chosen->card->Card());
     return chosen;
 }
 

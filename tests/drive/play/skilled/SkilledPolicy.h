@@ -2,10 +2,8 @@
 // A decent player. It looks a few turns ahead from what is on show, and knows neither the order of the draw pile nor
 // the waves that are not announced. Its seed gives it tastes, so that different runs build different decks.
 
-#include <set>
-#include <utility>
-
 #include "drive/play/Policy.h"
+#include "drive/play/skilled/TurnMoves.h"
 
 class SkilledPolicy final : public Policy {
 public:
@@ -28,9 +26,7 @@ private:
     float Taste(std::string_view subject) const;
 
     int seed_;
-    // The cards moved on the board in this turn: each moves once, or two places could take turns for ever.
-    std::set<const Card*> moved_;
-    std::pair<const void*, int> movedIn_{};
+    TurnMoves moved_;
     // How often a battle had to be fought again. Each time, moves are weighed with a different whim.
     int attempt_ = 0;
 };
