@@ -11,6 +11,7 @@
 #include "game/run/GameGloabalState.h"
 #include "game/run/SaveManager.h"
 #include "game/screens/desk/MonitorController.h"
+#include "game/screens/settings/IntSettingBinding.h"
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
@@ -31,6 +32,7 @@ void Hook(Signal<>& signal, void (*step)()) {
 
 void StartUp::Earliest() {
     UserSaveManager::ResetCache();
+    UserSaveManager::settingRule = &IsSettable;
     EventMgr::Init();
     EventMgrCoroutine::Init();
     Hook(GameGlobalConfigSet::OnClearBattleState(), GameBattleState::ClearState);

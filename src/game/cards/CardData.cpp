@@ -1,5 +1,7 @@
 #include "game/cards/CardData.h"
 
+#include <stdexcept>
+
 #include "engine/assets/JsonRecord.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -73,6 +75,10 @@ void CardData::Fields(JsonRecord& json) {
     json("Health", health_);
     json("Defence", defence_);
     if (json.IsReading()) {
+        // Neither setter stores these, so a record that holds them was not written by a run.
+        if (health_ < 0 || defence_ < 0 || defence_ > kMaxDefence) {
+            throw std::invalid_argument(fmt::format("{} has health {} and armour {}", CardName, health_, defence_));
+        }
         SetHealth(health_);
         SetDefence(defence_);
         customArtSpriteCache_ = nullptr;

@@ -1,5 +1,7 @@
 #include "game/run/PlayerData.h"
 
+#include <stdexcept>
+
 #include "engine/assets/JsonRecord.h"
 #include "framework/event/EventMgr.h"
 #include "game/cards/CardData.h"
@@ -57,6 +59,8 @@ void PlayerData::Fields(JsonRecord& json) {
     json("MaxHealth", maxHealth);
     json("Health", health);
     if (!json.IsReading()) return;
-    maxHealth = std::max(1, maxHealth);
-    health = std::clamp(health, 0, MaxHealth());
+    // The setters never store these, so a record that holds them was not written by a run.
+    if (maxHealth < 1 || health < 0 || health > MaxHealth()) {
+        throw std::invalid_argument(fmt::format("the health is {} of {}", health, maxHealth));
+    }
 }

@@ -56,6 +56,41 @@ struct Store {
 
 std::optional<Store> loadedStore;
 
+// No player paints a thousand pictures for one card. The picture bytes are checked as they are decoded.
+constexpr int kMaxPaintingsPerCard = 1000;
+
+// What the database never writes, for the log; none when it is sound. A default that lies past its list
+// is taken, and shows the printed picture; so is a type's name that this version does not know.
+std::optional<std::string> FindFault(const CustomCardArtSaveData& data) {
+    // One list for each card type is what the database writes.
+    const int mostBuckets = 10 * Count(EnumValues<CardType>());
+    if (Count(data.Buckets) > mostBuckets) return fmt::format("{} lists of paintings", data.Buckets.size());
+    for (const auto& bucket : data.Buckets) {
+        if (!bucket) continue;
+        if (!EnumFromNumber<CardType>(static_cast<int>(bucket->CardType))) {
+            return fmt::format("paintings for the unknown card {}", bucket->CardType);
+        }
+        if (Count(bucket->Entries) > kMaxPaintingsPerCard) {
+            return fmt::format("{} paintings for {}", bucket->Entries.size(), bucket->CardType);
+        }
+    }
+    if (Count(data.DefaultIndices) > mostBuckets) return fmt::format("{} defaults", data.DefaultIndices.size());
+    for (const auto& [type, index] : data.DefaultIndices) {
+        if (index < 0) return fmt::format("the default of {} is {}", type, index);
+    }
+    return std::nullopt;
+}
+
+Shared<CustomCardArtSaveData> ReadChecked() {
+    const char* file = CustomCardArtDatabase::SaveFileName;
+    auto data = SaveUtils::Load<CustomCardArtSaveData>(file);
+    const auto fault = data ? FindFault(*data) : std::nullopt;
+    if (!fault) return data;
+    Log::Error("Load failed: {}: {}", SaveUtils::GetFilePath(file), *fault);
+    SaveUtils::SetAside(file);
+    return nullptr;
+}
+
 Store& CurrentStore() {
     CustomCardArtDatabase::EnsureLoaded();
     return *loadedStore;
@@ -119,7 +154,7 @@ void CustomCardArtDatabase::AutoLoad() {
 void CustomCardArtDatabase::LoadCustomCardArt(bool force) {
     if (loadedStore && !force) return;
     // Most players never paint, so a missing file is not worth a warning.
-    const auto data = SaveUtils::Exists(SaveFileName) ? SaveUtils::Load<CustomCardArtSaveData>(SaveFileName) : nullptr;
+    const auto data = SaveUtils::Exists(SaveFileName) ? ReadChecked() : nullptr;
     loadedStore = data ? ReadStore(*data) : Store();
 }
 

@@ -59,11 +59,15 @@ TEST_F(CardState, TheSavedFormKeepsAllButTheStacksAndIsClampedOnReading) {
     EXPECT_EQ(loaded.AttackDamage(), loaded.ActualDamage);
     EXPECT_EQ(loaded.GetDisplayArtSprite()->PixelSize(), Vec2(6, 4));
 
-    saved = Json::Parse(R"({"Health": 50, "MaxHealth": 4, "Defence": 5000, "SunCost": 3, "CustomArtPngData": "AAAA"})");
+    saved = Json::Parse(R"({"Health": 50, "MaxHealth": 4, "Defence": 999, "SunCost": 3, "CustomArtPngData": "AAAA"})");
     FromJson(JsonField(saved, JsonRules::Lenient), loaded);
     EXPECT_EQ(loaded.Health(), 4);
     EXPECT_EQ(loaded.Defence(), 999);
     EXPECT_EQ(loaded.GetDisplayArtSprite()->name, "Image/Cards/Sunflower");
+    // Armour past its cap, or below nothing, no setter stores.
+    for (const char* armour : {R"({"Defence": 1000})", R"({"Defence": -1})"}) {
+        EXPECT_THROW(FromJson(JsonField(Json::Parse(armour), JsonRules::Lenient), loaded), std::invalid_argument);
+    }
 }
 
 using Decks = CardRules;

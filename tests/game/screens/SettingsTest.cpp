@@ -74,16 +74,20 @@ TEST_F(Settings, ClearingTheInputFreesAStrayHandle) {
 }
 
 TEST_F(Settings, SavedValuesAreChecked) {
-    UserSaveManager::Save(
-        {.intSettings = {
-             {"sfx_volume", 2}, {"sfx_volume", 3}, {"battle_time_scale", 0}, {"click_type", 9}, {"gone", 4}}});
+    UserSaveManager::Save({.intSettings = {{"sfx_volume", 2}, {"sfx_volume", 3}, {"gone", 4}}});
     game.Restart();
     EXPECT_EQ(Value("sfx_volume"), 3);
-    EXPECT_EQ(Value("battle_time_scale"), 10);
     EXPECT_EQ(Value("gone"), 0);
     Open();
     game.Click("sfx_volume_Right");
     EXPECT_THAT(UserSaveManager::Load(true)->intSettings, testing::SizeIs(9));
+
+    // A value that the window cannot set was written by no game: the file is set aside, and the defaults hold.
+    UserSaveManager::Save({.intSettings = {{"sfx_volume", 3}, {"battle_time_scale", 0}, {"click_type", 9}}});
+    game.Restart();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Load failed: ")));
+    EXPECT_EQ(Value("sfx_volume"), 8);
+    EXPECT_EQ(Value("battle_time_scale"), 10);
 }
 
 TEST_F(Settings, AResizedWindowKeepsItsSizeFromSceneToScene) {

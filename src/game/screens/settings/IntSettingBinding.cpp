@@ -66,3 +66,9 @@ std::vector<IntSettingBinding> BuiltInSettings() {
         Flag("need_flip_card", GameSettings::NeedFlipCard, "手动翻牌", "奖励的卡牌背面朝上"),
     };
 }
+
+bool IsSettable(const std::string& key, int value) {
+    const auto settings = BuiltInSettings();
+    const auto setting = std::ranges::find(settings, key, &IntSettingBinding::KeyID);
+    return setting == settings.end() || setting->Allows(value);
+}

@@ -23,3 +23,5 @@ struct IntSettingBinding {
 
 // The game's settings, in the order shown.
 std::vector<IntSettingBinding> BuiltInSettings();
+// Whether the window can store the value under the key; true for a key that it does not show.
+bool IsSettable(const std::string& key, int value);

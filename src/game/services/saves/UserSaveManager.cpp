@@ -6,12 +6,21 @@ namespace {
 
 Shared<const UserSaveData> cachedData;
 
+Shared<const UserSaveData> ReadChecked() {
+    auto save = SaveUtils::Load<UserSaveData>(UserSaveManager::SaveFileName);
+    const auto fault = save ? FindUserSaveFault(*save, UserSaveManager::settingRule) : std::nullopt;
+    if (!fault) return save;
+    Log::Error("Load failed: {}: {}", SaveUtils::GetFilePath(UserSaveManager::SaveFileName), *fault);
+    SaveUtils::SetAside(UserSaveManager::SaveFileName);
+    return nullptr;
+}
+
 } // namespace
 
 void UserSaveManager::ResetCache() { cachedData = nullptr; }
 
 Shared<const UserSaveData> UserSaveManager::Load(bool forceReload) {
-    if (forceReload || !cachedData) cachedData = SaveUtils::Load<UserSaveData>(SaveFileName);
+    if (forceReload || !cachedData) cachedData = ReadChecked();
     if (!cachedData) cachedData = MakeShared<UserSaveData>();
     return cachedData;
 }
