@@ -217,11 +217,12 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     static std::mutex decoding;
     std::unique_lock lock(decoding);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     lock.unlock();
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
+    decoded.reset();
     if (!rgba) return Refuse(problem, std::string("the picture is damaged: ") + SDL_GetError());
 
     Image image(rgba->w, rgba->h);

@@ -115,12 +115,15 @@ void CardData::SetCustomArt(const Image* painting) {
     customArtSpriteCache_ = nullptr;
 }
 
+Shared<Texture> CardData::PaintingTexture(std::span<const std::uint8_t> png) {
+    return Texture::FromFile(png, kPaintingSize);
+}
+
 Shared<Sprite> CardData::GetCustomArtSprite() const {
     if (!HasCustomArt()) return nullptr;
     if (!customArtSpriteCache_) {
-        auto painting = Image::Decode(CustomArtPngData);
-        if (!painting) return nullptr;
-        customArtSpriteCache_ = Sprite::Create(Texture::FromImage(std::move(*painting)));
+        customArtSpriteCache_ = Sprite::Create(PaintingTexture(CustomArtPngData));
+        if (!customArtSpriteCache_) return nullptr;
         customArtSpriteCache_->name = CardName + "_CustomArt";
     }
     return customArtSpriteCache_;

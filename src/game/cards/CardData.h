@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "game/cards/CardsFwd.h"
 #include "game/cards/SkillEntryData.h"
 #include "game/services/IntValueCaculator.h"
@@ -14,6 +15,7 @@
 
 class Image;
 class JsonRecord;
+class Texture;
 
 namespace Game::Cards {
 
@@ -61,6 +63,12 @@ public:
     Stack& SunCostCalculator() const { return *costStack_; }
     // Empties every stack but the cost's.
     void ResetBonus();
+
+    // The sketch board's size, and so every painting's. A larger one, which only an edited file holds, is shown
+    // scaled down to fit it.
+    static constexpr Vec2Int kPaintingSize{1800, 1200};
+    // A painting's picture, shared by every card and every stored painting with the same bytes.
+    static Shared<Texture> PaintingTexture(std::span<const std::uint8_t> png);
 
     bool HasCustomArt() const { return !CustomArtPngData.empty(); }
     // Null takes the painting off.
