@@ -81,14 +81,14 @@ TEST_F(CardState, CardsPaintedAlikeShareOnePictureNoLargerThanTheBoard) {
         deck.push_back(loaded->Clone());
     }
     const auto picture = deck.front()->GetDisplayArtSprite()->texture;
-    for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture, picture);
+    for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture.get(), picture.get());
     EXPECT_EQ(picture->Size(), Vec2Int(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 8));
     EXPECT_EQ(picture->OwnedImage().At(0, 0), (Pixel{10, 200, 10, 255}));
 
     const Image small(6, 4, {200, 10, 10, 255});
     plant.Data().SetCustomArt(&small);
     const auto own = plant.Data().GetDisplayArtSprite()->texture;
-    EXPECT_NE(own, picture);
+    EXPECT_NE(own.get(), picture.get());
     EXPECT_EQ(own->OwnedImage(), small);
 }
 

@@ -97,7 +97,7 @@ TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
                                        entry));
     Database::LoadCustomCardArt();
     ASSERT_NE(Nth(0), Nth(1));
-    EXPECT_EQ(Nth(0)->texture, Nth(1)->texture);
+    EXPECT_EQ(Nth(0)->texture.get(), Nth(1)->texture.get());
     EXPECT_EQ(Nth(0)->texture->Size(), board);
     EXPECT_EQ(Database::GetDefaultSprite(kType), Nth(1));
 
