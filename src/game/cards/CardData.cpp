@@ -69,13 +69,14 @@ void CardData::Fields(JsonRecord& json) {
     json("IsFireUpgraded", IsFireUpgraded);
     json("plantableGridTypList", plantableGridTypList);
     json("SkillEntries", SkillEntries);
-    json.Bytes("CustomArtPngData", CustomArtPngData);
+    std::vector<std::uint8_t> painting = CustomArtPngData ? *CustomArtPngData : std::vector<std::uint8_t>();
+    json.Bytes("CustomArtPngData", painting);
     json("Health", health_);
     json("Defence", defence_);
     if (json.IsReading()) {
         SetHealth(health_);
         SetDefence(defence_);
-        customArtSpriteCache_ = nullptr;
+        SetCustomArtPng(std::move(painting));
     }
 }
 
@@ -111,7 +112,11 @@ void CardData::ResetBonus() {
 }
 
 void CardData::SetCustomArt(const Image* painting) {
-    CustomArtPngData = painting ? painting->EncodePng() : std::vector<std::uint8_t>();
+    SetCustomArtPng(painting ? painting->EncodePng() : std::vector<std::uint8_t>());
+}
+
+void CardData::SetCustomArtPng(std::vector<std::uint8_t> png) {
+    CustomArtPngData = png.empty() ? nullptr : MakeShared<const std::vector<std::uint8_t>>(std::move(png));
     customArtSpriteCache_ = nullptr;
 }
 
@@ -122,7 +127,7 @@ Shared<Texture> CardData::PaintingTexture(std::span<const std::uint8_t> png) {
 Shared<Sprite> CardData::GetCustomArtSprite() const {
     if (!HasCustomArt()) return nullptr;
     if (!customArtSpriteCache_) {
-        customArtSpriteCache_ = Sprite::Create(PaintingTexture(CustomArtPngData));
+        customArtSpriteCache_ = Sprite::Create(PaintingTexture(*CustomArtPngData));
         if (!customArtSpriteCache_) return nullptr;
         customArtSpriteCache_->name = CardName + "_CustomArt";
     }

@@ -84,6 +84,7 @@ TEST_F(CardState, CardsPaintedAlikeShareOnePictureNoLargerThanTheBoard) {
     for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture.get(), picture.get());
     EXPECT_EQ(picture->Size(), Vec2Int(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 8));
     EXPECT_EQ(picture->OwnedImage().At(0, 0), (Pixel{10, 200, 10, 255}));
+    EXPECT_EQ(deck[1]->CustomArtPngData.get(), deck[0]->CustomArtPngData.get()) << "a clone shares the bytes";
 
     const Image small(6, 4, {200, 10, 10, 255});
     plant.Data().SetCustomArt(&small);
