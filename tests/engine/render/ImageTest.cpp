@@ -48,12 +48,11 @@ std::vector<std::uint8_t> WhiteAboveBlackJpeg() {
 }
 
 // The same picture behind a marker without a length, two stray bytes and an application segment that holds the
-// start of a frame header of its own: a reader that took the marker for one with a length would land on that header.
-std::vector<std::uint8_t> BehindAFalseFrame(std::vector<std::uint8_t> jpeg, Vec2Int falseSize) {
-    const std::uint8_t falseWidth = static_cast<std::uint8_t>(falseSize.x),
-                       falseHeight = static_cast<std::uint8_t>(falseSize.y);
-    const std::vector<std::uint8_t> decoy{0xff, 0x01, 0x00, 0x06, 0xff,        0xe1, 0x00,       0x0d, 0xff, 0xc0,
-                                          0x00, 0x0b, 0x08, 0x00, falseHeight, 0x00, falseWidth, 0x01, 0x01};
+// start of an 8 x 8 frame header: a reader that took the marker for one with a length would land on that header.
+std::vector<std::uint8_t> BehindAFalseFrame(std::vector<std::uint8_t> jpeg) {
+    std::vector<std::uint8_t> decoy{0xff, 0x01, 0x00, 0x06};
+    decoy.insert(decoy.end(), {0xff, 0xe1, 0x00, 0x0d});
+    decoy.insert(decoy.end(), {0xff, 0xc0, 0x00, 0x0b, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01});
     jpeg.insert(jpeg.begin() + 2, decoy.begin(), decoy.end());
     return jpeg;
 }
@@ -81,13 +80,13 @@ TEST(Image, ReadsAJpegUprightButNotOneThatIsCutShort) {
 
 // What a picture may cost is what the decoder would make of it, whatever else its markers claim.
 TEST(Image, TheFrameThatIsDecodedIsTheOneMeasured) {
-    const auto decoyed = Image::Decode(BehindAFalseFrame(WhiteAboveBlackJpeg(), {8, 8}));
+    const auto decoyed = Image::Decode(BehindAFalseFrame(WhiteAboveBlackJpeg()));
     ASSERT_TRUE(decoyed);
     EXPECT_EQ(decoyed->Size(), Vec2Int(16));
     EXPECT_EQ(decoyed, Image::Decode(WhiteAboveBlackJpeg()));
 
     // Under 200 bytes, and a frame of 20000 x 20000 behind a header that says 8 x 8.
-    const auto hostile = BehindAFalseFrame(WithFrameSize(WhiteAboveBlackJpeg(), 20000), {8, 8});
+    const auto hostile = BehindAFalseFrame(WithFrameSize(WhiteAboveBlackJpeg(), 20000));
     ASSERT_LT(hostile.size(), 200u);
     std::string problem;
     EXPECT_FALSE(Image::Decode(hostile, &problem));
