@@ -1,11 +1,19 @@
 // Image's reading and writing of PNG and JPEG.
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+
+// After <cstdio>, which the JPEG library's header needs and does not include.
+#include <jpeglib.h>
+
+#include <jerror.h>
 
 #include "engine/render/Image.h"
 
@@ -24,9 +32,13 @@ std::uint32_t BigEndianWord(Bytes bytes) {
     return value;
 }
 
-int BigEndian(Bytes bytes) {
-    return static_cast<int>(std::min<std::uint32_t>(BigEndianWord(bytes), std::numeric_limits<int>::max()));
+int ClampedSide(std::uint32_t side) {
+    return static_cast<int>(std::min<std::uint32_t>(side, std::numeric_limits<int>::max()));
 }
+
+int BigEndian(Bytes bytes) { return ClampedSide(BigEndianWord(bytes)); }
+
+bool IsTooLarge(Vec2Int size) { return size.x > Image::kMaxSide || size.y > Image::kMaxSide; }
 
 std::optional<Vec2Int> PngSize(Bytes bytes) {
     if (bytes.size() < kPngHeaderBytes || !std::ranges::equal(bytes.first(kPngSignature.size()), kPngSignature))
@@ -34,31 +46,98 @@ std::optional<Vec2Int> PngSize(Bytes bytes) {
     return Vec2Int(BigEndian(bytes.subspan(16, 4)), BigEndian(bytes.subspan(20, 4)));
 }
 
-// Walks the segments up to the frame header, which holds the size, and gives the bytes from there on.
-std::optional<Bytes> JpegFrame(Bytes bytes) {
-    constexpr std::uint8_t kMarker = 0xff, kStartOfImage = 0xd8;
-    constexpr std::size_t kFrameHeaderBytes = 9;
-    if (bytes.size() < 2 || bytes[0] != kMarker || bytes[1] != kStartOfImage) return std::nullopt;
-    for (std::size_t at = 2; at + kFrameHeaderBytes <= bytes.size() && bytes[at] == kMarker;) {
-        const std::uint8_t type = bytes[at + 1];
-        const bool startsFrame = (type & 0xf0) == 0xc0 && type != 0xc4 && type != 0xc8 && type != 0xcc;
-        if (startsFrame) return bytes.subspan(at);
-        at += type == kMarker ? 1 : 2 + BigEndian(bytes.subspan(at + 2, 2));
+// What the JPEG library makes of a file's headers, read the way the decoder reads them. `size` is that of the frame
+// the decoder would decode, as far as it got: it stays zero when no frame header was read.
+struct JpegHeader {
+    Vec2Int size{0};
+    // Where the first scan's data begins; the end of the file when the headers could not be read.
+    std::size_t scanStart = 0;
+    bool reachedEnd = false;
+    std::string damage;
+};
+
+struct JpegErrors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf escape{};
+    bool reachedEnd = false;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1); }
+
+// The library runs out of data by pretending the file ends there, and only warns.
+void NoteJpegMessage(j_common_ptr info, int level) {
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegErrors*>(info->err)->reachedEnd = true;
+}
+
+bool StartsAsJpeg(Bytes bytes) { return bytes.size() >= 2 && bytes[0] == 0xff && bytes[1] == 0xd8; }
+
+JpegHeader ReadJpegHeader(Bytes bytes) {
+    JpegHeader header;
+    JpegErrors errors;
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = LeaveJpeg;
+    errors.manager.emit_message = NoteJpegMessage;
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.escape) == 0) {
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        header.scanStart = bytes.size() - info.src->bytes_in_buffer;
+    } else {
+        std::array<char, JMSG_LENGTH_MAX> text{};
+        info.err->format_message(reinterpret_cast<j_common_ptr>(&info), text.data());
+        header.damage = text.data();
+        header.scanStart = bytes.size();
     }
-    return std::nullopt;
+    header.size = Vec2Int(ClampedSide(info.image_width), ClampedSide(info.image_height));
+    header.reachedEnd = errors.reachedEnd;
+    jpeg_destroy_decompress(&info);
+    return header;
 }
 
-std::optional<Vec2Int> JpegSize(Bytes bytes) {
-    const auto frame = JpegFrame(bytes);
-    if (!frame) return std::nullopt;
-    return Vec2Int(BigEndian(frame->subspan(7, 2)), BigEndian(frame->subspan(5, 2)));
-}
-
-// The decoder would paint the missing part grey and report success. A thumbnail's end lies before the frame.
-bool IsCutJpeg(Bytes bytes) {
+// The decoder would paint a missing part grey and report success, so the scans must run up to the end of the image.
+bool IsCutJpeg(Bytes bytes, const JpegHeader& header) {
     constexpr std::array<std::uint8_t, 2> kEndOfImage{0xff, 0xd9};
-    const auto frame = JpegFrame(bytes);
-    return frame && std::ranges::search(*frame, kEndOfImage).empty();
+    return header.reachedEnd || std::ranges::search(bytes.subspan(header.scanStart), kEndOfImage).empty();
+}
+
+struct PngReading {
+    Bytes bytes;
+    std::size_t at = 0;
+    std::string damage;
+};
+
+[[noreturn]] void LeavePng(png_structp png, png_const_charp message) {
+    static_cast<PngReading*>(png_get_error_ptr(png))->damage = message;
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+void ReadPngBytes(png_structp png, png_bytep target, png_size_t count) {
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(png));
+    if (count > reading.bytes.size() - reading.at) png_error(png, "the file is cut short");
+    std::memcpy(target, reading.bytes.data() + reading.at, count);
+    reading.at += count;
+}
+
+// The size that the PNG library reads from the header and would decode, or what it found wrong first.
+std::optional<Vec2Int> ReadPngHeader(Bytes bytes, std::string& damage) {
+    PngReading reading{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, LeavePng, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<Vec2Int> size;
+    if (!info) {
+        damage = "out of memory";
+    } else if (setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &reading, ReadPngBytes);
+        png_read_info(png, info);
+        size = Vec2Int(ClampedSide(png_get_image_width(png, info)), ClampedSide(png_get_image_height(png, info)));
+    } else {
+        damage = reading.damage;
+    }
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return size;
 }
 
 std::uint32_t Crc32(Bytes bytes) {
@@ -112,25 +191,38 @@ std::uint8_t* RowOf(const SDL_Surface& surface, int y) {
 
 } // namespace
 
+// The size that decides is the one that the decoding library itself reads, before any pixel is made: a file cannot
+// show one frame to a check and another to the decoder.
 std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     if (bytes.size() > kMaxFileBytes) return Refuse(problem, "the file is too large");
     const auto pngSize = PngSize(bytes);
-    const auto size = pngSize ? pngSize : JpegSize(bytes);
-    if (!size) return Refuse(problem, "not a PNG or JPEG picture");
-    if (size->x > kMaxSide || size->y > kMaxSide) return Refuse(problem, "the picture is too large");
-    if (IsCutJpeg(bytes)) return Refuse(problem, "the picture is damaged: the file is cut short");
-    if (const auto damage = pngSize ? PngDamage(bytes) : std::nullopt)
-        return Refuse(problem, "the picture is damaged: " + *damage);
+    if (pngSize) {
+        // The header has one place in a PNG, so a huge picture is named so even when it is damaged too.
+        if (IsTooLarge(*pngSize)) return Refuse(problem, "the picture is too large");
+        if (const auto damage = PngDamage(bytes)) return Refuse(problem, "the picture is damaged: " + *damage);
+        std::string damage;
+        const auto size = ReadPngHeader(bytes, damage);
+        if (!size) return Refuse(problem, "the picture is damaged: " + damage);
+        if (IsTooLarge(*size)) return Refuse(problem, "the picture is too large");
+    } else {
+        if (!StartsAsJpeg(bytes)) return Refuse(problem, "not a PNG or JPEG picture");
+        const JpegHeader header = ReadJpegHeader(bytes);
+        if (IsTooLarge(header.size)) return Refuse(problem, "the picture is too large");
+        if (header.size == Vec2Int(0)) return Refuse(problem, "not a PNG or JPEG picture");
+        if (IsCutJpeg(bytes, header)) return Refuse(problem, "the picture is damaged: the file is cut short");
+        if (!header.damage.empty()) return Refuse(problem, "the picture is damaged: " + header.damage);
+    }
 
     // Pictures are decoded on two threads, and the library notes on every call which formats it has made ready.
     static std::mutex decoding;
     std::unique_lock lock(decoding);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
+    Surface decoded(pngSize ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     lock.unlock();
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
+    decoded.reset();
     if (!rgba) return Refuse(problem, std::string("the picture is damaged: ") + SDL_GetError());
 
     Image image(rgba->w, rgba->h);
@@ -148,7 +240,9 @@ std::optional<Vec2Int> Image::PeekSize(const std::string& path) {
     if (!header) return std::nullopt;
     if (const auto size = PngSize(*header)) return size;
     const auto whole = ReadStart(path, kMaxFileBytes);
-    return whole ? JpegSize(*whole) : std::nullopt;
+    if (!whole || !StartsAsJpeg(*whole)) return std::nullopt;
+    const Vec2Int size = ReadJpegHeader(*whole).size;
+    return size != Vec2Int(0) ? std::optional(size) : std::nullopt;
 }
 
 std::vector<std::uint8_t> Image::EncodePng() const {

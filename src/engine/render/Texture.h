@@ -16,6 +16,11 @@ public:
     static Shared<Texture> Load(const std::string& assetName);
     // Owns the image, which Update may change later.
     static Shared<Texture> FromImage(Image image);
+    // A PNG or JPEG file's picture, decoded once for all who ask with the same bytes and bound for as long as any of
+    // them holds it, and so never to be changed. One larger than `largest` is scaled down to fit, keeping its
+    // proportions, so that what it costs is bounded by the caller. None when it cannot be decoded.
+    static Shared<Texture> FromFile(std::span<const std::uint8_t> bytes, Vec2Int largest,
+                                    std::string* problem = nullptr);
     // One byte a texel, 128 on the outline and more inside, for DrawList::Glyphs. It starts as all zeros.
     static Shared<Texture> CreateDistanceField(int width, int height);
     // Something to draw into with Graphics::Capture and Graphics::Blit.

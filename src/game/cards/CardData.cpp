@@ -71,7 +71,8 @@ void CardData::Fields(JsonRecord& json) {
     json("IsFireUpgraded", IsFireUpgraded);
     json("plantableGridTypList", plantableGridTypList);
     json("SkillEntries", SkillEntries);
-    json.Bytes("CustomArtPngData", CustomArtPngData);
+    std::vector<std::uint8_t> painting = CustomArtPngData ? *CustomArtPngData : std::vector<std::uint8_t>();
+    json.Bytes("CustomArtPngData", painting);
     json("Health", health_);
     json("Defence", defence_);
     if (json.IsReading()) {
@@ -81,7 +82,7 @@ void CardData::Fields(JsonRecord& json) {
         }
         SetHealth(health_);
         SetDefence(defence_);
-        customArtSpriteCache_ = nullptr;
+        SetCustomArtPng(std::move(painting));
     }
 }
 
@@ -117,16 +118,23 @@ void CardData::ResetBonus() {
 }
 
 void CardData::SetCustomArt(const Image* painting) {
-    CustomArtPngData = painting ? painting->EncodePng() : std::vector<std::uint8_t>();
+    SetCustomArtPng(painting ? painting->EncodePng() : std::vector<std::uint8_t>());
+}
+
+void CardData::SetCustomArtPng(std::vector<std::uint8_t> png) {
+    CustomArtPngData = png.empty() ? nullptr : MakeShared<const std::vector<std::uint8_t>>(std::move(png));
     customArtSpriteCache_ = nullptr;
+}
+
+Shared<Texture> CardData::PaintingTexture(std::span<const std::uint8_t> png) {
+    return Texture::FromFile(png, kPaintingSize);
 }
 
 Shared<Sprite> CardData::GetCustomArtSprite() const {
     if (!HasCustomArt()) return nullptr;
     if (!customArtSpriteCache_) {
-        auto painting = Image::Decode(CustomArtPngData);
-        if (!painting) return nullptr;
-        customArtSpriteCache_ = Sprite::Create(Texture::FromImage(std::move(*painting)));
+        customArtSpriteCache_ = Sprite::Create(PaintingTexture(*CustomArtPngData));
+        if (!customArtSpriteCache_) return nullptr;
         customArtSpriteCache_->name = CardName + "_CustomArt";
     }
     return customArtSpriteCache_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Math.h"
 #include "game/cards/CardsFwd.h"
 #include "game/cards/SkillEntryData.h"
 #include "game/services/IntValueCaculator.h"
@@ -14,6 +15,7 @@
 
 class Image;
 class JsonRecord;
+class Texture;
 
 namespace Game::Cards {
 
@@ -62,7 +64,13 @@ public:
     // Empties every stack but the cost's.
     void ResetBonus();
 
-    bool HasCustomArt() const { return !CustomArtPngData.empty(); }
+    // The sketch board's size, and so every painting's. A larger one, which only an edited file holds, is shown
+    // scaled down to fit it.
+    static constexpr Vec2Int kPaintingSize{1800, 1200};
+    // A painting's picture, shared by every card and every stored painting with the same bytes.
+    static Shared<Texture> PaintingTexture(std::span<const std::uint8_t> png);
+
+    bool HasCustomArt() const { return CustomArtPngData != nullptr; }
     // Null takes the painting off.
     void SetCustomArt(const Image* painting);
     Shared<Sprite> GetCustomArtSprite() const;
@@ -89,13 +97,15 @@ public:
     std::vector<GridType> plantableGridTypList;
     // The skill manager keeps these in step with the live skills.
     std::vector<SkillEntryData> SkillEntries;
-    // Change it through SetCustomArt.
-    std::vector<std::uint8_t> CustomArtPngData;
+    // Change it through SetCustomArt. Never empty; shared with the card's clones, which a battle makes of every card.
+    Shared<const std::vector<std::uint8_t>> CustomArtPngData;
     // The volleys that a repeat skill adds; it sets them at every build, so they are not saved. They are no pass,
     // because a pass added in battle would reach the deck through the shared stack.
     int RepeatVolleys = 0;
 
 private:
+    void SetCustomArtPng(std::vector<std::uint8_t> png);
+
     Shared<Stack> damageStack_ = MakeShared<Stack>();
     Shared<Stack> multiplierStack_ = MakeShared<Stack>();
     Shared<Stack> rangeStack_ = MakeShared<Stack>();

@@ -6,17 +6,21 @@
 #include "engine/render/Texture.h"
 #include "game/cards/CardData.h"
 #include "game/services/saves/SaveUtils.h"
+#include "game/sketch/board/DrawBoard.h"
 
 namespace {
+
+static_assert(SketchBoard::DrawBoard::kSize.x == Game::Cards::CardData::kPaintingSize.x &&
+              SketchBoard::DrawBoard::kSize.y == Game::Cards::CardData::kPaintingSize.y);
 
 struct CustomCardArtEntry {
     void Fields(JsonRecord& json) { json.Bytes("PngData", PngData); }
 
     Shared<Sprite> GetSprite(CardType type, int index) {
         if (spriteCache) return spriteCache;
-        auto picture = Image::Decode(PngData);
-        if (!picture) return nullptr;
-        spriteCache = Sprite::Create(Texture::FromImage(std::move(*picture)));
+        // A sprite of its own, which names this entry, over a picture shared with any entry or card painted alike.
+        spriteCache = Sprite::Create(Game::Cards::CardData::PaintingTexture(PngData));
+        if (!spriteCache) return nullptr;
         spriteCache->name = fmt::format("CustomCardArt_{}_{}", type, index);
         return spriteCache;
     }

@@ -39,18 +39,58 @@ TEST(Image, RefusesWhatIsForeignDamagedOrHuge) {
     }
 }
 
-TEST(Image, ReadsAJpegUprightButNotOneThatIsCutShort) {
-    // 16 x 16, white above black.
-    auto bytes = *Base64::Decode(
+// 16 x 16, white above black.
+std::vector<std::uint8_t> WhiteAboveBlackJpeg() {
+    return *Base64::Decode(
         "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDABALDA4MChAODQ4SERATGCgaGBYWGDEjJR0oOjM9PDkzODdASFxOQERXRTc4UG1RV19i"
         "Z2hnPk1xeXBkeFxlZ2P/wAALCAAQABABAREA/8QAFgABAQEAAAAAAAAAAAAAAAAAAAcI/8QAFBABAAAAAAAAAAAAAAAAAAAAAP/a"
         "AAgBAQAAPwCgDP4//9k=");
+}
+
+// The same picture behind a marker without a length, two stray bytes and an application segment that holds the
+// start of an 8 x 8 frame header: a reader that took the marker for one with a length would land on that header.
+std::vector<std::uint8_t> BehindAFalseFrame(std::vector<std::uint8_t> jpeg) {
+    std::vector<std::uint8_t> decoy{0xff, 0x01, 0x00, 0x06};
+    decoy.insert(decoy.end(), {0xff, 0xe1, 0x00, 0x0d});
+    decoy.insert(decoy.end(), {0xff, 0xc0, 0x00, 0x0b, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01});
+    jpeg.insert(jpeg.begin() + 2, decoy.begin(), decoy.end());
+    return jpeg;
+}
+
+// Sets the size in the picture's own frame header.
+std::vector<std::uint8_t> WithFrameSize(std::vector<std::uint8_t> jpeg, int side) {
+    constexpr std::array<std::uint8_t, 2> kStartOfFrame{0xff, 0xc0};
+    const auto frame = std::ranges::search(jpeg, kStartOfFrame).begin();
+    for (const int at : {5, 7}) {
+        frame[at] = static_cast<std::uint8_t>(side >> 8);
+        frame[at + 1] = static_cast<std::uint8_t>(side);
+    }
+    return jpeg;
+}
+
+TEST(Image, ReadsAJpegUprightButNotOneThatIsCutShort) {
+    auto bytes = WhiteAboveBlackJpeg();
     const auto image = Image::Decode(bytes);
     ASSERT_TRUE(image);
     EXPECT_LT(image->At(0, 0).r, 20);
     EXPECT_GT(image->At(0, 15).r, 235);
     bytes.resize(bytes.size() - 4);
     EXPECT_FALSE(Image::Decode(bytes));
+}
+
+// What a picture may cost is what the decoder would make of it, whatever else its markers claim.
+TEST(Image, TheFrameThatIsDecodedIsTheOneMeasured) {
+    const auto decoyed = Image::Decode(BehindAFalseFrame(WhiteAboveBlackJpeg()));
+    ASSERT_TRUE(decoyed);
+    EXPECT_EQ(decoyed->Size(), Vec2Int(16));
+    EXPECT_EQ(decoyed, Image::Decode(WhiteAboveBlackJpeg()));
+
+    // Under 200 bytes, and a frame of 20000 x 20000 behind a header that says 8 x 8.
+    const auto hostile = BehindAFalseFrame(WithFrameSize(WhiteAboveBlackJpeg(), 20000));
+    ASSERT_LT(hostile.size(), 200u);
+    std::string problem;
+    EXPECT_FALSE(Image::Decode(hostile, &problem));
+    EXPECT_EQ(problem, "the picture is too large");
 }
 
 TEST(Image, ResizingLeavesNoDarkFringeBesideTransparency) {

@@ -2,6 +2,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "game/cards/CardRules.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/cards/deck/DeckUtils.h"
@@ -68,6 +69,32 @@ TEST_F(CardState, TheSavedFormKeepsAllButTheStacksAndIsClampedOnReading) {
     for (const char* armour : {R"({"Defence": 1000})", R"({"Defence": -1})"}) {
         EXPECT_THROW(FromJson(JsonField(Json::Parse(armour), JsonRules::Lenient), loaded), std::invalid_argument);
     }
+}
+
+// A run may hold many cards painted alike, each with its own copy of the bytes, and a save may be edited: a picture is
+// decoded once for all of them, and one larger than the sketch board is kept at no more than the board's size.
+TEST_F(CardState, CardsPaintedAlikeShareOnePictureNoLargerThanTheBoard) {
+    const Unit plant = CardFactory::CreateCard(DefinePlant());
+    const Image oversized(2 * CardData::kPaintingSize.x, CardData::kPaintingSize.y / 4, {10, 200, 10, 255});
+    plant.Data().SetCustomArt(&oversized);
+    const Json saved = ToJson(plant.Data());
+    std::vector<Shared<CardData>> deck;
+    for (int copy = 0; copy < 3; ++copy) {
+        const auto& loaded = deck.emplace_back(MakeShared<CardData>());
+        FromJson(JsonField(saved, JsonRules::Lenient), *loaded);
+        deck.push_back(loaded->Clone());
+    }
+    const auto picture = deck.front()->GetDisplayArtSprite()->texture;
+    for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture.get(), picture.get());
+    EXPECT_EQ(picture->Size(), Vec2Int(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 8));
+    EXPECT_EQ(picture->OwnedImage().At(0, 0), (Pixel{10, 200, 10, 255}));
+    EXPECT_EQ(deck[1]->CustomArtPngData.get(), deck[0]->CustomArtPngData.get()) << "a clone shares the bytes";
+
+    const Image small(6, 4, {200, 10, 10, 255});
+    plant.Data().SetCustomArt(&small);
+    const auto own = plant.Data().GetDisplayArtSprite()->texture;
+    EXPECT_NE(own.get(), picture.get());
+    EXPECT_EQ(own->OwnedImage(), small);
 }
 
 using Decks = CardRules;

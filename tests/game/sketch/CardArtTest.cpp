@@ -87,6 +87,24 @@ TEST_F(CardArt, BrokenPartsOfTheFileAreDropped) {
     EXPECT_FALSE(Database::ClearCurrentIndex(CardType::Podslinger));
 }
 
+// Each painting keeps a sprite of its own, which names it, over a picture decoded once for all that are alike; one
+// larger than the board, which only an edited file holds, is kept at the board's size.
+TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
+    const Vec2Int board = SketchBoard::DrawBoard::kSize;
+    const std::string entry = R"({"PngData": ")" + Base64::Encode(Image(board.x * 2, board.y * 2).EncodePng()) + "\"}";
+    Files::Replace(Path(), fmt::format(R"({{"Buckets": [{{"CardType": 0, "Entries": [{0}, {0}]}}],
+        "DefaultIndices": {{"Sunflower": 1}}}})",
+                                       entry));
+    Database::LoadCustomCardArt();
+    ASSERT_NE(Nth(0), Nth(1));
+    EXPECT_EQ(Nth(0)->texture.get(), Nth(1)->texture.get());
+    EXPECT_EQ(Nth(0)->texture->Size(), board);
+    EXPECT_EQ(Database::GetDefaultSprite(kType), Nth(1));
+
+    Database::RemoveCandidate(kType, Nth(0));
+    EXPECT_EQ(Database::GetDefaultSprite(kType), Nth(0)) << "the default kept its painting";
+}
+
 TEST_F(CardArt, AnUnreadableFileIsKept) {
     Files::Replace(Path(), "{\"Buckets\": [");
     game.Restart();
