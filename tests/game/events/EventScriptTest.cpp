@@ -5,8 +5,10 @@
 #include "game/services/seeds/RunSeedManager.h"
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 namespace {
@@ -77,6 +79,7 @@ TEST_F(EventScript, ANewPageReplacesTheOptionsAndSeesTheRunAsItNowIs) {
 }
 
 TEST_F(EventScript, AFaultIsLoggedWithItsLineAndLeavesAWayOut) {
+    const Watchdog watchdog(std::chrono::seconds(60));
     const std::pair<const char*, const char*> cases[] = {
         {"on_select = function() local x = nil + 1 end", "arithmetic"},
         {"enable_if = function() error 'oops' end", "oops"},
@@ -84,7 +87,11 @@ TEST_F(EventScript, AFaultIsLoggedWithItsLineAndLeavesAWayOut) {
         {"on_select = function() Bridge.GainMoney(5, 5) end", "too many"},
         {"on_select = function() Bridge.GainCard('Nonesuch') end", "is no CardType"},
         {"on_select = function() Bridge.GainRandomItem {ItemType.Nonesuch} end", "is no ItemType"},
-        {"on_select = function() while true do pcall(function() while true do end end) end end", "too long"}};
+        {"on_select = function() while true do pcall(function() while true do end end) end end", "too long"},
+        {"on_select = function() setmetatable({}, {__gc = function() while true do end end}) collectgarbage() end",
+         "cannot have a __gc"},
+        {"on_select = function() string.find(('a'):rep(40), ('a-'):rep(16) .. 'b') end", "too long"},
+        {"on_select = function() local t = {} for i = 1, 3 do t[i] = ('x'):rep(2^28) end end", "too much memory"}};
     for (const auto& [option, problem] : cases) {
         SCOPED_TRACE(option);
         Load(WithOptions(fmt::format("{{close_panel = true, {}}}", option)));
@@ -97,6 +104,118 @@ TEST_F(EventScript, AFaultIsLoggedWithItsLineAndLeavesAWayOut) {
     }
     Load("\n\nGameEvents = = {}");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GameEvents.lua:3:")));
+}
+
+TEST_F(EventScript, AScriptThatRunsAwayAsItLoadsLeavesTheRunWithoutEvents) {
+    const Watchdog watchdog(std::chrono::seconds(60));
+    const std::pair<const char*, const char*> cases[] = {
+        {"GameEvents = {events = {{}}} string.find(('a'):rep(40), ('a-'):rep(16) .. 'b')",
+         "1: the script ran for too long"},
+        {"GameEvents = {events = {{}}} GameEvents.big = ('x'):rep(2^26)", "GameEvents.lua: the script used too much"},
+        // Would run as the interpreter closes, when the next run begins.
+        {"GameEvents = {events = {{}}} setmetatable({}, {__gc = function() while true do end end})", "__gc"}};
+    for (const auto& [script, problem] : cases) {
+        SCOPED_TRACE(script);
+        StartRun();
+        TempAssets assets;
+        assets.Add("Lua/GameEvents.lua", script);
+        // Each event node tries the script anew.
+        for (int node = 0; node < 2; ++node) {
+            RogueManager::Instance()->DisplayNextEvents();
+            EXPECT_FALSE(IsOpen());
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem)));
+        }
+        TakeWarnings();
+    }
+    Load("GameEvents = {events = {{}}}");
+    EXPECT_TRUE(Events()->TryDisplayRandomEventFromLua(0));
+}
+
+TEST_F(EventScript, OneLibraryCallThatRunsTooLongIsStopped) {
+    const Watchdog watchdog(std::chrono::seconds(90));
+    const char* cases[] = {
+        "string.find(('a'):rep(40), ('a-'):rep(16) .. 'b')", "string.match(('a'):rep(5000), ('a*'):rep(5) .. '$b')",
+        "for _ in ('ab'):rep(1000):gmatch(('.-'):rep(4) .. 'c') do end",
+        "for _ = 1, 100 do string.find(('a'):rep(2^23), ('a'):rep(2^14) .. 'b', 1, true) end",
+        "table.insert(setmetatable({}, {__len = function() return 1 << 50 end}), 1, 0)",
+        "table.remove(setmetatable({}, {__len = function() return 1 << 50 end}), 1)", "table.move({}, 1, 2^50, 2)",
+        ("local inner = setmetatable({}, {__index = table.concat})\n"
+         "table.concat(setmetatable({}, {__index = inner}), '', 1, 2^50)"),
+        // Each comparison reads two long strings whole.
+        "local t, big = {}, ('x'):rep(2^23) for i = 1, 2^16 do t[i] = big end table.sort(t)",
+        "local a, b = ('x'):rep(2^23), ('x'):rep(2^23) while true do local _ = a == b end",
+        "local s = ('x'):rep(2^23) while true do local _ = s:upper() end",
+        "while true do pcall(string.rep, 'x', 2^40) end"};
+    for (const char* script : cases) {
+        SCOPED_TRACE(script);
+        const LuaSandbox lua;
+        const auto start = std::chrono::steady_clock::now();
+        // At the line where it stopped, when there is one still to tell.
+        EXPECT_THAT([&] { lua.Run(script, "test"); },
+                    ThrowsMessage<LuaError>(AllOf(StartsWith("test:"), EndsWith(": the script ran for too long"))));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(lua.Run("return ('ok'):rep(2)", "test").AsText(), "okok");
+    }
+    // Nothing, however many times over, is quickly made.
+    EXPECT_EQ(LuaSandbox().Run("return ('' ):rep(2^50) .. ('' ):rep(2^50, '')", "test").AsText(), "");
+}
+
+TEST_F(EventScript, AScriptHasAMemoryBudget) {
+    const LuaSandbox lua;
+    for (const char* script :
+         {"local t = {} for i = 1, 3 do t[i] = ('x'):rep(2^28) end", "big = {} for i = 1, 2^30 do big[i] = i end",
+          "local s = 'x' for _ = 1, 28 do s = s .. s end", "big = {} for i = 1, 2^22 do big[i] = {} end"}) {
+        SCOPED_TRACE(script);
+        EXPECT_THAT([&] { lua.Run(script, "test"); },
+                    ThrowsMessage<LuaError>(testing::StrEq("test: the script used too much memory")));
+        // What the game itself keeps in the interpreter is never refused, however full the script left it.
+        EXPECT_EQ(lua.Text(std::string(std::size_t{1} << 20, 'x')).AsText().size(), std::size_t{1} << 20);
+        EXPECT_TRUE(lua.NewTable().IsTable());
+        // Until then a script that keeps what it took has nothing left to run in.
+        lua.Globals().Set("big", {});
+        EXPECT_EQ(lua.Run("collectgarbage() return collectgarbage('count') < 1024", "test").AsBool(), true);
+    }
+}
+
+TEST_F(EventScript, TheGuardedLibraryAnswersAsLuasOwn) {
+    const LuaSandbox lua;
+    const std::pair<const char*, const char*> cases[] = {
+        {"return select(2, ('word '):rep(4000):gsub('(%w+)', '%1'))", "4000"},
+        {"local n = 0 for f in ('ab,'):rep(5000):gmatch('([^,]+)') do n = n + 1 end return n", "5000"},
+        {"return (('  padded  '):rep(500):match('^%s*(.-)%s*$')):len()", "4996"},
+        {"return ('x = 1, y = 22'):match('(%w+)%s*=%s*(%d+)$')", "y"},
+        {"return ('[a]]'):find('[]]')", "3"},
+        {"return ('a'):rep(3, ', ')", "a, a, a"},
+        {"return ('ab'):rep(0) .. ('ab'):rep(-1) .. ('ab'):rep(1)", "ab"},
+        {"local t = {1, 2, 3} table.insert(t, 1, 0) table.insert(t, 9) return table.concat(t, ',')", "0,1,2,3,9"},
+        {"local t = {1, 2, 3} return table.remove(t, 1) .. table.remove(t) .. #t .. table.concat(t)", "1312"},
+        {"local t = {} return tostring(table.remove(t)) .. #t", "nil0"},
+        {"return table.concat(table.move({1, 2, 3, 4}, 1, 3, 2), ',')", "1,1,2,3"},
+        {"return table.concat(table.move({1, 2, 3, 4}, 2, 4, 1), ',')", "2,3,4,4"},
+        {"return table.concat(table.move({1, 2}, 1, 2, 2, {9}), ',')", "9,1,2"},
+        {"return table.concat({1, 'b', 3.5}, '-', 2)", "b-3.5"},
+        {"return table.concat({}, 'x') .. table.concat({1, 2}, ',', 3, 2)", ""},
+        {"local t = {5, 1, 4} table.sort(t) return table.concat(t)", "145"},
+        {"local t = {5, 1, 4} table.sort(t, function(a, b) return a > b end) return table.concat(t)", "541"},
+        {"return select(2, pcall(table.concat, {{}}))", "invalid value (table) at index 1 in table for 'concat'"},
+        {"return select(2, pcall(table.insert, {}, 5, 1))", "position out of bounds"},
+        {"return select(2, pcall(table.insert, {}, 1, 2, 3))", "wrong number of arguments to 'insert'"},
+        {"return select(2, pcall(table.sort, {3, 'a'}))", "attempt to compare"},
+        {"return select(2, pcall(setmetatable, {}, 1))", "nil or table expected"},
+        {"local mt = {} setmetatable({}, mt) mt.__gc = function() ran = true end collectgarbage() collectgarbage()\n"
+         "return tostring(ran)",
+         "nil"},
+        {"return string.find(12345, 3)", "3"},
+        {"return getmetatable(setmetatable({}, {__metatable = 'mine'}))", "mine"},
+        {"return select(2, pcall(setmetatable, setmetatable({}, {__metatable = 1}), {}))", "protected metatable"}};
+    for (const auto& [script, expected] : cases) {
+        SCOPED_TRACE(script);
+        try {
+            EXPECT_THAT(lua.Run(script, "test").AsText(), HasSubstr(expected));
+        } catch (const LuaError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 TEST_F(EventScript, TheSandboxReachesNothingOutside) {

@@ -1,6 +1,12 @@
 #pragma once
 // The base of event tests: a run with an empty table, and a way to give it a script of the test's own.
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
 #include "engine/core/Lists.h"
 #include "game/cards/deck/CardInventory.h"
 #include "game/events/GameEventMgr.h"
@@ -8,6 +14,34 @@
 #include "game/run/RogueManager.h"
 #include "support/GameTest.h"
 #include "support/TempFolder.h"
+
+// Ends the test program when a test outlives its time, so that a script that never returns fails its test.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (wake_.wait_for(lock, limit, [this] { return finished_; })) return;
+              std::fprintf(stderr, "The test still ran after %d s.\n", static_cast<int>(limit.count()));
+              std::_Exit(1);
+          }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool finished_ = false;
+    std::thread thread_;
+};
 
 class EventTest : public GameTest {
 protected:

@@ -5,6 +5,8 @@
 #include <lualib.h>
 
 #include "engine/core/Random.h"
+#include "game/events/lua/LuaGuards.h"
+#include "game/events/lua/LuaLimits.h"
 
 namespace {
 
@@ -21,20 +23,23 @@ constexpr std::string_view kLockDown = R"(
 
 } // namespace
 
-LuaSandbox::LuaSandbox() : state_(luaL_newstate(), lua_close) {
+LuaSandbox::LuaSandbox() : state_(LuaLimits::NewState(), LuaLimits::Close) {
     for (const luaL_Reg& library : kLibraries) {
         luaL_requiref(state_.get(), library.name, library.func, 1);
         lua_pop(state_.get(), 1);
     }
+    LuaGuards::Install(state_.get());
     Run(kLockDown, "sandbox");
     // Lua would seed itself from the clock, and no game could be repeated.
     Globals()["math"]["randomseed"].Call({Number(static_cast<int>(Entropy().Next()))});
 }
 
 LuaValue LuaSandbox::Run(std::string_view text, const std::string& chunkName) const {
+    LuaLimits::Scope limits(state_.get(), chunkName + ": ");
     const int status = luaL_loadbufferx(state_.get(), text.data(), text.size(), ("@" + chunkName).c_str(), "t");
+    limits.End();
     const LuaValue loaded = LuaValue::Pop(state_);
-    if (status != LUA_OK) throw LuaError(loaded.AsText());
+    if (status != LUA_OK) throw LuaError(limits.Failure(status, loaded.AsText()));
     return loaded.Call().first;
 }
 

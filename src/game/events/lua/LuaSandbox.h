@@ -1,6 +1,7 @@
 #pragma once
 // A Lua interpreter that can reach nothing outside itself: the base, string, table and math libraries, no files, and
-// text chunks only. It shares the interpreter with the values taken from it.
+// text chunks only. Each call is held to the limits of LuaLimits, and a script's tables cannot have finalizers. It
+// shares the interpreter with the values taken from it.
 
 #include "game/events/lua/LuaValue.h"
 

@@ -4,22 +4,7 @@
 #include <lua.h>
 
 #include "engine/core/Lists.h"
-
-namespace {
-
-// Far more than any event needs, and a fraction of a second.
-constexpr int kInstructionLimit = 5'000'000;
-
-void StopRunaway(lua_State* state, lua_Debug*) {
-    // From here on every instruction fails, so that the script cannot catch the error and loop on.
-    lua_sethook(state, StopRunaway, LUA_MASKCOUNT, 1);
-    luaL_where(state, 0);
-    lua_pushliteral(state, "the script ran for too long");
-    lua_concat(state, 2);
-    lua_error(state);
-}
-
-} // namespace
+#include "game/events/lua/LuaLimits.h"
 
 struct LuaValue::Slot {
     explicit Slot(Shared<lua_State> owner)
@@ -106,11 +91,14 @@ std::pair<LuaValue, LuaValue> LuaValue::Call(const std::vector<LuaValue>& argume
     lua_State* state = slot_->state.get();
     Push(state);
     for (const LuaValue& argument : arguments) argument.Push(state);
-    lua_sethook(state, StopRunaway, LUA_MASKCOUNT, kInstructionLimit);
+    LuaLimits::Scope limits(state, -Count(arguments) - 1);
     const int status = lua_pcall(state, Count(arguments), 2, 0);
-    lua_sethook(state, nullptr, 0, 0);
+    limits.End();
     LuaValue last = Pop(slot_->state);
-    if (status == LUA_OK) return {Pop(slot_->state), std::move(last)};
-    const std::string text = last.AsText();
-    throw LuaError(text.empty() ? "an error without a text" : text);
+    if (status == LUA_OK) {
+        LuaValue first = Pop(slot_->state);
+        if (const std::string failure = limits.Failure(status, ""); !failure.empty()) throw LuaError(failure);
+        return {std::move(first), std::move(last)};
+    }
+    throw LuaError(limits.Failure(status, last.AsText()));
 }

@@ -40,7 +40,8 @@ public:
     // Does nothing when this is no table.
     void Set(const char* key, const LuaValue& value) const;
 
-    // Gives the first two results, nil where there are fewer. Throws LuaError, also for a call that runs too long.
+    // Gives the first two results, nil where there are fewer. Throws LuaError, also for a call that overruns the limits
+    // of LuaLimits.
     std::pair<LuaValue, LuaValue> Call(const std::vector<LuaValue>& arguments = {}) const;
 
 private:
