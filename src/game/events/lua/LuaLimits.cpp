@@ -5,13 +5,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of the thread that runs the script, so that a machine busy with other work stops no script early.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return time_point(std::chrono::seconds(spent.tv_sec) + std::chrono::nanoseconds(spent.tv_nsec));
+    }
+};
 
 // The hook looks at the clock this often; no instruction costs more than a few milliseconds within the memory limit.
 constexpr int kHookInterval = 32;

@@ -15,7 +15,8 @@ namespace LuaLimits {
 
 // Far more than any event needs, and a fraction of a second.
 constexpr int kInstructionLimit = 5'000'000;
-// Backs the instruction count up where one instruction or one library call is slow (long strings, long tables).
+// Backs the instruction count up where one instruction or one library call is slow (long strings, long tables): a
+// second of the processor's time.
 constexpr double kSecondsLimit = 1.0;
 // Live memory of the whole interpreter while a script runs.
 constexpr std::size_t kMemoryLimit = std::size_t{32} << 20;
