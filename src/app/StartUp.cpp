@@ -14,6 +14,7 @@
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
+#include "game/services/saves/SaveUtils.h"
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
 #include "game/services/settings/UserSetting.h"
@@ -43,6 +44,7 @@ void StartUp::Earliest() {
 }
 
 void StartUp::BeforeFirstScene() {
+    SaveUtils::RemoveDrafts();
     UserSetting::Init();
     GameGlobalConfigSet::Init();
     ConfigLoader::LoadResources();

@@ -9,6 +9,10 @@
 
 namespace {
 
+// A painting is a PNG of at most 1800 by 1200, which is 12 MB in the file at the very worst (noise) and a few hundred
+// kB when drawn: the bound holds ninety of the worst and thousands of the usual.
+constexpr std::size_t kMostFileBytes = std::size_t{1} << 30;
+
 struct CustomCardArtEntry {
     void Fields(JsonRecord& json) { json.Bytes("PngData", PngData); }
 
@@ -81,7 +85,7 @@ bool Save(Store changed) {
     for (const auto& [type, entries] : changed.candidatesMap)
         data.Buckets.push_back(MakeShared<CustomCardArtBucket>(CustomCardArtBucket{type, entries}));
     for (const auto& [type, index] : changed.defaultIndexMap) data.DefaultIndices[EnumName(type)] = index;
-    if (!SaveUtils::Save(CustomCardArtDatabase::SaveFileName, data)) return false;
+    if (!SaveUtils::Save(CustomCardArtDatabase::SaveFileName, data, kMostFileBytes)) return false;
     loadedStore = std::move(changed);
     return true;
 }
@@ -119,7 +123,9 @@ void CustomCardArtDatabase::AutoLoad() {
 void CustomCardArtDatabase::LoadCustomCardArt(bool force) {
     if (loadedStore && !force) return;
     // Most players never paint, so a missing file is not worth a warning.
-    const auto data = SaveUtils::Exists(SaveFileName) ? SaveUtils::Load<CustomCardArtSaveData>(SaveFileName) : nullptr;
+    const auto data = SaveUtils::Exists(SaveFileName)
+                          ? SaveUtils::Load<CustomCardArtSaveData>(SaveFileName, kMostFileBytes)
+                          : nullptr;
     loadedStore = data ? ReadStore(*data) : Store();
 }
 
