@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 
 #include "engine/assets/Base64.h"
 #include "engine/assets/Files.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/platform/Application.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/services/saves/UserSaveManager.h"
@@ -158,6 +160,62 @@ TEST_F(Saves, ADraftInTheWayIsNeitherWrittenThroughNorWaitedOn) {
     SaveUtils::RemoveDrafts();
     EXPECT_TRUE(fs::is_directory(draft));
     EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+// Where the saves go when the environment names no home, or names one relative to wherever the game was started.
+TEST(SaveFolder, ComesFromTheUserListWhenTheEnvironmentGivesNoAbsoluteHome) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string listed = std::string(user->pw_dir) + "/.local/share/mirefold";
+    struct Case {
+        const char* home;
+        const char* data;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, listed},
+        {"", "", listed},
+        {"relative/home", "relative/data", listed},
+        {"/a/home", "data", "/a/home/.local/share/mirefold"},
+        {"relative", "/a/data", "/a/data/mirefold"},
+    };
+    const auto restore = [](const char* name, const char* value) {
+        return [name, saved = value ? std::optional<std::string>(value) : std::nullopt] {
+            saved ? setenv(name, saved->c_str(), 1) : unsetenv(name);
+        };
+    };
+    const ScopeExit restoreHome(restore("HOME", std::getenv("HOME")));
+    const ScopeExit restoreData(restore("XDG_DATA_HOME", std::getenv("XDG_DATA_HOME")));
+    const std::string earlierFolder = Application::DataFolder();
+    Application::SetDataFolder("");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("HOME={} XDG_DATA_HOME={}", each.home ? each.home : "(unset)",
+                                 each.data ? each.data : "(unset)"));
+        each.home ? setenv("HOME", each.home, 1) : unsetenv("HOME");
+        each.data ? setenv("XDG_DATA_HOME", each.data, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Application::DataFolder(), each.folder);
+    }
+    Application::SetDataFolder(earlierFolder);
+}
+
+TEST(SaveFolder, WithNoHomeAnywhereTheGameSaysSoRatherThanSaveNowhere) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become a user whom the system does not list";
+    uid_t unlisted = 54321;
+    while (getpwuid(unlisted)) ++unlisted;
+    const auto withoutHome = [unlisted] {
+        Application::SetDataFolder("");
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        if (setuid(unlisted) != 0) std::exit(2);
+        try {
+            Application::DataFolder();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::exit(0);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(withoutHome(), testing::ExitedWithCode(0), "no folder to keep the saves in");
 }
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesOtherText) {
