@@ -41,6 +41,7 @@ void StartUp::Earliest() {
     // as none once the old scene is gone, and that is before the next one wakes.
     Hook(GameSceneManager::OnSceneLoadPrepared(), UIRtGrayscaleOverlay::ResetState);
     Hook(SaveManager::OnRunSaved(), NPCDialogManager::SaveDefineList);
+    SaveManager::dialogCounts = NPCDialogManager::ToSaveData;
 }
 
 void StartUp::BeforeFirstScene() {
