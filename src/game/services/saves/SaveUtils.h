@@ -1,6 +1,7 @@
 #pragma once
 // Reads and writes the save files, one record each, and is the only code that touches them. Nothing here throws:
-// failures are logged and reported. A record lists its fields as JsonRecord describes.
+// failures are logged and reported. (The game does not start without a data folder, so the paths are always known.)
+// A record lists its fields as JsonRecord describes.
 
 #include <cstddef>
 #include <functional>
