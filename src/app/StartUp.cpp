@@ -15,6 +15,7 @@
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/input/MyInput.h"
+#include "game/services/saves/SaveUtils.h"
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/settings/GameGlobalConfigSet.h"
 #include "game/services/settings/UserSetting.h"
@@ -42,9 +43,11 @@ void StartUp::Earliest() {
     // as none once the old scene is gone, and that is before the next one wakes.
     Hook(GameSceneManager::OnSceneLoadPrepared(), UIRtGrayscaleOverlay::ResetState);
     Hook(SaveManager::OnRunSaved(), NPCDialogManager::SaveDefineList);
+    SaveManager::dialogCounts = NPCDialogManager::ToSaveData;
 }
 
 void StartUp::BeforeFirstScene() {
+    SaveUtils::RemoveDrafts();
     UserSetting::Init();
     GameGlobalConfigSet::Init();
     ConfigLoader::LoadResources();

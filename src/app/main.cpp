@@ -25,6 +25,8 @@ int Fail(const std::string& cause) {
 // or logged, so it is the one named.
 int Play() {
     RequireAssets();
+    // Before a window opens: a game with nowhere to keep its saves would lose every run.
+    Application::DataFolder();
     Window window("Mirefold", "Image/Screens/WindowIcon");
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));

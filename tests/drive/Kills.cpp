@@ -21,6 +21,7 @@
 #include "engine/assets/Files.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/dialog/NPCDialogManager.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SaveManager.h"
 #include "game/run/SceneDataBridge.h"
@@ -175,6 +176,7 @@ public:
         report["draft_left"] = DraftLeft();
         CheckFiles();
         report["continued"] = StartAgain(number);
+        if (DraftLeft()) faults_.push_back("a draft outlived the next start");
         report["faults"] = faults_;
         return report;
     }
@@ -217,12 +219,34 @@ private:
         }
     }
 
+    // The next start holds at least the dialog counts that the last whole run save carried, even when the kill came
+    // before the user save followed it.
+    void CheckCounts() {
+        const auto& run = known_[std::string(SaveManager::kFileName) + ".json"];
+        if (!run) return;
+        const StateJson saved = StateJson::parse(*run, nullptr, false);
+        if (saved.is_discarded() || !saved.contains("npcDialogTriggerCounts")) return;
+        std::map<std::pair<std::string, std::string>, int> held;
+        for (const auto& npc : NPCDialogManager::ToSaveData().entries) {
+            for (const auto& count : npc.eventCounts) held[{npc.npcId, count.eventTypeName}] = count.triggerCount;
+        }
+        for (const auto& npc : saved["npcDialogTriggerCounts"].value("entries", StateJson::array())) {
+            for (const auto& count : npc.value("eventCounts", StateJson::array())) {
+                const std::pair key{npc.value("npcId", ""), count.value("eventTypeName", "")};
+                if (held[key] < count.value("triggerCount", 0)) {
+                    faults_.push_back(fmt::format("the next start lost {}'s count of {}", key.first, key.second));
+                }
+            }
+        }
+    }
+
     // The next start, which goes on from the run that was saved.
     bool StartAgain(int number) {
         const int errorsBefore = Log::ErrorCount();
         bool continued = false;
         try {
             GameSession game({.seed = number, .saves = folder_});
+            CheckCounts();
             if (SaveManager::Exists()) {
                 game.ClickWhenShown("Continue");
                 continued = game.WaitUntil([] {

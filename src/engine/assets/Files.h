@@ -1,13 +1,21 @@
 #pragma once
-// Whole files in and out. Both operations throw std::system_error, naming the file.
+// Whole files in and out. Every operation throws std::system_error, naming the file.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace Files {
 
-std::string Read(const std::string& path);
-// Whatever happens meanwhile, a power cut included, the path holds either its old content or the new one, whole.
+// Reads a regular file only, and none larger than the bound: a pipe, a device or a folder is refused at once, without
+// waiting on it, and so is a file that holds or grows past maxBytes.
+std::string Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// Whatever happens meanwhile, a power cut included, the path holds either its old content or the new one, whole. The
+// new content is written beside it, to the path with ".tmp" added, and renamed over it.
 void Replace(const std::string& path, std::string_view content);
+// Removes the draft that a Replace of this path left when the process was killed in mid-write. A folder in its place
+// is left alone.
+void RemoveDraft(const std::string& path);
 
 } // namespace Files

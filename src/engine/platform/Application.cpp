@@ -1,8 +1,13 @@
 #include "engine/platform/Application.h"
 
 #include <SDL_platform.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -12,15 +17,38 @@ std::string dataFolder;
 int targetFrameRate = Application::kDefaultFrameRate;
 bool quitting = false;
 std::optional<std::string> failure;
+// Enough for a user's record where the system suggests no size.
+constexpr std::size_t kUserRecordBytes = 4096;
+
+bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// HOME, or else the home that the system's user list gives; a relative path counts as none, since it would lead
+// somewhere else from every folder that the game is started in.
+std::optional<std::string> HomeFolder() {
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return home;
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : kUserRecordBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (found && IsAbsolute(found->pw_dir)) return found->pw_dir;
+    return std::nullopt;
+}
 
 } // namespace
 
 std::string Application::DataFolder() {
     if (!dataFolder.empty()) return dataFolder;
     // By the XDG rules a relative path counts as unset.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data + std::string(kFolderName);
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : ".") + "/.local/share" + kFolderName;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); IsAbsolute(data)) return data + std::string(kFolderName);
+    const auto home = HomeFolder();
+    if (!home) {
+        throw std::runtime_error(
+            "there is no folder to keep the saves in: this user has no home folder, and neither "
+            "HOME nor XDG_DATA_HOME names one. Set either to an absolute path.");
+    }
+    return *home + "/.local/share" + kFolderName;
 }
 
 void Application::SetDataFolder(std::string path) { dataFolder = std::move(path); }

@@ -10,7 +10,9 @@ class Application {
 public:
     static constexpr int kDefaultFrameRate = 60;
 
-    // The player's own folder, "mirefold" under XDG_DATA_HOME or ~/.local/share. It may not exist yet.
+    // The player's own folder, "mirefold" under XDG_DATA_HOME or ~/.local/share, the home coming from HOME or else the
+    // system's user list. It may not exist yet. Throws std::runtime_error, saying why, when there is no home at all:
+    // the game then does not start, rather than losing every run that it saves.
     static std::string DataFolder();
     // An empty path goes back to the default.
     static void SetDataFolder(std::string path);

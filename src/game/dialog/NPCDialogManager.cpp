@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/run/SaveManager.h"
 #include "game/services/saves/UserSaveManager.h"
 
 namespace {
@@ -27,17 +28,30 @@ void Increment(int& count) {
 
 } // namespace
 
+void NPCDialogManager::AutoLoad() {
+    LoadDefineList(true);
+    // The run save is written just before the user save, and a kill between the two leaves it the newer.
+    if (const auto carried = SaveManager::CarriedDialogCounts(); carried && carried->saveCount > saved.saveCount) {
+        Take(*carried);
+        SaveDefineList();
+    }
+}
+
 void NPCDialogManager::LoadDefineList(bool forceReload) {
     if (hasLoaded && !forceReload) return;
-    const auto save = UserSaveManager::Load(forceReload);
-    persistentTriggerCountDic.clear();
-    for (const auto& npc : save->npcDialogTriggerCounts.entries) {
-        if (!Trim(npc.npcId).empty()) persistentTriggerCountDic[npc.npcId] = ReadCounts(npc);
-    }
+    Take(UserSaveManager::Load(forceReload)->npcDialogTriggerCounts);
     hasLoaded = true;
 }
 
-void NPCDialogManager::SaveDefineList() {
+void NPCDialogManager::Take(const NPCDialogTriggerCountSaveData& record) {
+    persistentTriggerCountDic.clear();
+    for (const auto& npc : record.entries) {
+        if (!Trim(npc.npcId).empty()) persistentTriggerCountDic[npc.npcId] = ReadCounts(npc);
+    }
+    saved = record;
+}
+
+NPCDialogTriggerCountSaveData NPCDialogManager::ToSaveData() {
     LoadDefineList();
     NPCDialogTriggerCountSaveData record;
     for (const auto& [npcId, counts] : persistentTriggerCountDic) {
@@ -47,7 +61,16 @@ void NPCDialogManager::SaveDefineList() {
         for (const auto& [type, count] : counts)
             npc.eventCounts.push_back({CountedMessages::QualifiedName(type), count});
     }
+    // Counted anew only on a change, so that saving the same counts twice writes the same text.
+    record.saveCount = saved.saveCount;
+    if (record.entries != saved.entries) Increment(record.saveCount);
+    return record;
+}
+
+void NPCDialogManager::SaveDefineList() {
+    const NPCDialogTriggerCountSaveData record = ToSaveData();
     UserSaveManager::Update([&](UserSaveData& save) { save.npcDialogTriggerCounts = record; });
+    saved = record;
 }
 
 int& NPCDialogManager::CountOf(const std::string& npcId, MessageType type) {

@@ -10,7 +10,6 @@ constexpr Vec2 kStartPos{0, 20};
 constexpr Vec2 kEndPos{0, 100};
 constexpr float kFadeInDuration = 0.12f;
 constexpr float kMoveDuration = 0.8f;
-constexpr float kHoldDuration = 0.25f;
 constexpr float kFadeOutDuration = 0.25f;
 constexpr float kMaxTextWidth = 480;
 } // namespace
@@ -30,7 +29,7 @@ Ref<SceneObject> PopTextPanel::CreateElement() const {
     return element;
 }
 
-void PopTextPanel::Show(const std::string& text) {
+void PopTextPanel::Show(const std::string& text, float holdSeconds) {
     if (Trim(text).empty()) return;
     if (elementPool_.empty()) elementPool_.push_back(CreateElement());
     const auto element = elementPool_.front();
@@ -38,24 +37,24 @@ void PopTextPanel::Show(const std::string& text) {
     element->SetAsLastSibling();
     element->SetActive(true);
     element->GetInChildren<Text>()->SetText(text);
-    StartRoutine(Play(element));
+    StartRoutine(Play(element, holdSeconds));
 }
 
 void PopTextPanel::Notify(const std::string& text) {
     if (const auto panel = Instance()) panel->Show(text);
 }
 
-Routine PopTextPanel::Play(Ref<SceneObject> element) {
+Routine PopTextPanel::Play(Ref<SceneObject> element, float holdSeconds) {
     const auto group = element->Get<CanvasGroup>();
     group->alpha = 0;
     RectOf(element)->SetAnchoredPosition(kStartPos);
     Tween::Sequence(group)
         .Append(TweenFade(group, 1, kFadeInDuration))
-        .AppendInterval(kHoldDuration + kMoveDuration / 2)
+        .AppendInterval(holdSeconds + kMoveDuration / 2)
         .Append(TweenFade(group, 0, kFadeOutDuration))
         .SetUnscaled();
     co_await TweenAnchoredMove(RectOf(element), kEndPos, kMoveDuration).SetEase(Ease::OutCubic).SetUnscaled();
-    co_await RealSeconds(kHoldDuration);
+    co_await RealSeconds(holdSeconds);
     Tween::KillAll(group);
     element->SetActive(false);
     elementPool_.push_back(element);

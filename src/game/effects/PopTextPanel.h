@@ -10,14 +10,16 @@ class PopTextPanel final : public BaseMonoManager<PopTextPanel> {
 public:
     static Ref<PopTextPanel> Build();
 
-    // A blank text is ignored.
-    void Show(const std::string& text);
+    static constexpr float kHoldSeconds = 0.25f;
+
+    // A blank text is ignored. It stays a moment once it has risen: longer for one that the player must read whole.
+    void Show(const std::string& text, float holdSeconds = kHoldSeconds);
     // Shows it on the scene's panel, if there is one.
     static void Notify(const std::string& text);
 
 private:
     Ref<SceneObject> CreateElement() const;
-    Routine Play(Ref<SceneObject> element);
+    Routine Play(Ref<SceneObject> element, float holdSeconds);
 
     std::deque<Ref<SceneObject>> elementPool_;
 };

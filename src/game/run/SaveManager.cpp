@@ -28,6 +28,7 @@ void SaveManager::SaveCurrent(const RogueManager& rogueMgr, std::optional<SceneT
     save.chestIsBossItem = details.chestIsBossItem;
     save.cardOptionConfig = details.cardOptionConfig;
     if (switcher) save.pendingSceneChain = switcher->GetPendingSceneChainSnapshot();
+    if (dialogCounts) save.npcDialogTriggerCounts = dialogCounts();
 
     if (!SaveUtils::Save(kFileName, save)) {
         if (const auto notices = PopTextPanel::Instance()) notices->Show("存档失败，这一步的进度没有保存");
@@ -44,6 +45,16 @@ Shared<SaveData> SaveManager::Load() {
     Log::Error("Load failed: {}: {}", SaveUtils::GetFilePath(kFileName), *fault);
     SaveUtils::SetAside(kFileName);
     return nullptr;
+}
+
+std::optional<NPCDialogTriggerCountSaveData> SaveManager::CarriedDialogCounts() {
+    struct Carried {
+        void Fields(JsonRecord& json) { json("npcDialogTriggerCounts", counts); }
+        NPCDialogTriggerCountSaveData counts;
+    };
+    const auto carried = SaveUtils::Peek<Carried>(kFileName);
+    if (!carried) return std::nullopt;
+    return carried->counts;
 }
 
 void SaveManager::ClearCurrent() { SaveUtils::Delete(kFileName); }

@@ -1,6 +1,8 @@
 #pragma once
 // Writes, reads and deletes the run save. It holds no state.
 
+#include <functional>
+
 #include "game/run/save/SaveData.h"
 #include "game/services/BaseMonoManager.h"
 
@@ -32,4 +34,10 @@ public:
 
     // Raised after each save, for what is kept elsewhere at the same moments.
     static Signal<>& OnRunSaved();
+    // The dialog counts that each run save carries, kept on a floor above and wired at start-up. Without it a save
+    // carries none.
+    static inline std::function<NPCDialogTriggerCountSaveData()> dialogCounts;
+    // The dialog counts that the run save on the disk carries. Read without a word: the file is judged, and set
+    // aside if need be, when the run is continued.
+    static std::optional<NPCDialogTriggerCountSaveData> CarriedDialogCounts();
 };

@@ -13,6 +13,10 @@ namespace {
 static_assert(SketchBoard::DrawBoard::kSize.x == Game::Cards::CardData::kPaintingSize.x &&
               SketchBoard::DrawBoard::kSize.y == Game::Cards::CardData::kPaintingSize.y);
 
+// A painting is a PNG of at most 1800 by 1200, which is 12 MB in the file at the very worst (noise) and a few hundred
+// kB when drawn: the bound holds ninety of the worst and thousands of the usual.
+constexpr std::size_t kMostFileBytes = std::size_t{1} << 30;
+
 struct CustomCardArtEntry {
     void Fields(JsonRecord& json) { json.Bytes("PngData", PngData); }
 
@@ -87,7 +91,7 @@ std::optional<std::string> FindFault(const CustomCardArtSaveData& data) {
 
 Shared<CustomCardArtSaveData> ReadChecked() {
     const char* file = CustomCardArtDatabase::SaveFileName;
-    auto data = SaveUtils::Load<CustomCardArtSaveData>(file);
+    auto data = SaveUtils::Load<CustomCardArtSaveData>(file, kMostFileBytes);
     const auto fault = data ? FindFault(*data) : std::nullopt;
     if (!fault) return data;
     Log::Error("Load failed: {}: {}", SaveUtils::GetFilePath(file), *fault);
@@ -120,7 +124,7 @@ bool Save(Store changed) {
     for (const auto& [type, entries] : changed.candidatesMap)
         data.Buckets.push_back(MakeShared<CustomCardArtBucket>(CustomCardArtBucket{type, entries}));
     for (const auto& [type, index] : changed.defaultIndexMap) data.DefaultIndices[EnumName(type)] = index;
-    if (!SaveUtils::Save(CustomCardArtDatabase::SaveFileName, data)) return false;
+    if (!SaveUtils::Save(CustomCardArtDatabase::SaveFileName, data, kMostFileBytes)) return false;
     loadedStore = std::move(changed);
     return true;
 }

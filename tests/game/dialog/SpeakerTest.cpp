@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,7 @@
 #include "game/effects/TransitionUIMgr.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RoomInterfaces.h"
+#include "game/run/SaveManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
 #include "game/services/GameSceneManager.h"
@@ -28,6 +31,7 @@
 #include "game/services/input/MyInput.h"
 #include "game/services/messages/EventDefine_Dialog.h"
 #include "game/services/messages/EventDefine_Game.h"
+#include "game/services/saves/SaveUtils.h"
 #include "game/services/saves/UserSaveManager.h"
 #include "game/services/sound/Audio3DManager.h"
 #include "support/GameTest.h"
@@ -250,6 +254,30 @@ TEST_F(Speaker, CountsSurviveARestartOnlyOnceTheRunIsSaved) {
     EXPECT_THAT(After(GameEventMessage::OnPlayerHurt{}), IsEmpty());
     EXPECT_EQ(UserSaveManager::Load()->npcDialogTriggerCounts.entries.at(0).eventCounts.at(1).eventTypeName,
               "Game.Events.GameEvent.GameEventMessage+OnPlayerHurt, Mirefold");
+}
+
+// The run save carries the counts it was written with, so that one of the two files failing, as a kill between
+// their writes leaves them, loses no count: the copy written later wins at the next start.
+TEST_F(Speaker, CountsOutliveEitherFileOfARunSaveFailing) {
+    for (const char* failing : {UserSaveManager::SaveFileName, SaveManager::kFileName}) {
+        SCOPED_TRACE(failing);
+        game.Restart();
+        StartRun();
+        Seat(NPCType::Boss1);
+        EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), ElementsAre("Appear0"));
+        const std::string draft = SaveUtils::GetFilePath(failing) + ".tmp";
+        std::filesystem::create_directory(draft);
+        RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Save failed: ")));
+        std::filesystem::remove(draft);
+
+        game.Restart();
+        StartRun();
+        Seat(NPCType::Boss1);
+        EXPECT_THAT(After(EventDefine_Game::OnBattleInit{}), ElementsAre("Appear1"));
+        UserSaveManager::Update([](UserSaveData& save) { save.npcDialogTriggerCounts = {}; });
+        SaveManager::ClearCurrent();
+    }
 }
 
 TEST_F(Speaker, TheBossCountsOnlyItsOwnHurts) {

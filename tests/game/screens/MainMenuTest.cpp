@@ -1,5 +1,8 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
@@ -71,18 +74,29 @@ TEST_F(MainMenu, ASavedRunIsGivenUpOnlyOnceConfirmed) {
     EXPECT_FALSE(SaveManager::Exists());
 }
 
-TEST_F(MainMenu, AnUnreadableSaveIsReportedAndKeptAndStartsNothing) {
-    SaveARun();
-    DamageTheSave();
-    Reopen();
-    Use("Continue");
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
-    EXPECT_TRUE(Shows("存档无法读取"));
-    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
-    EXPECT_THAT(game.Clickable(), testing::Not(testing::Contains("Continue")));
-    EXPECT_TRUE(std::ranges::any_of(
-        std::filesystem::directory_iterator(SaveUtils::SaveRootPath()),
-        [](const auto& file) { return file.path().filename().string().starts_with(SaveManager::kFileName); }));
+// Whatever sits where the run should be, the player is told where it was kept, and nothing starts.
+TEST_F(MainMenu, AnUnreadableSaveIsReportedWithWhereItWasKeptAndStartsNothing) {
+    const std::string path = SaveUtils::GetFilePath(SaveManager::kFileName);
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"damaged", DamageTheSave},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    int number = 0;
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        SaveARun();
+        std::filesystem::remove(path);
+        damage();
+        Reopen();
+        Use("Continue");
+        EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+        const std::string aside = fmt::format("{}.unreadable-{}", path, ++number);
+        EXPECT_TRUE(Shows(fmt::format("存档无法读取，原文件已另存为 {}", aside)));
+        EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
+        EXPECT_THAT(game.Clickable(), testing::Not(testing::Contains("Continue")));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    }
 }
 
 TEST_F(MainMenu, ReloadingGoesBackToTheSaveOrElseChangesNothing) {

@@ -1,10 +1,15 @@
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets/Base64.h"
 #include "engine/assets/Files.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/platform/Application.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/services/saves/UserSaveManager.h"
@@ -13,7 +18,9 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class Saves : public EngineTest {
@@ -87,6 +94,128 @@ TEST_F(Saves, AFailedSaveIsReportedAndLeavesTheOldOne) {
     EXPECT_FALSE(SaveUtils::Save("slot", WithSettings(2)));
     EXPECT_THAT(TakeErrors(), ElementsAre("Save failed: data is null", StartsWith("Save failed: ")));
     EXPECT_EQ(SaveUtils::Load<UserSaveData>("slot")->intSettings.size(), 1);
+}
+
+// What a hostile machine may put where a save belongs. Each is refused at once, without waiting on it or reading it
+// whole, and its name is moved aside like any other unreadable save.
+TEST_F(Saves, WhatIsNoRegularFileOrTooLargeIsRefusedAtOnceAndSetAside) {
+    const std::string path = SaveUtils::GetFilePath("UserSave");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a file past the bound",
+         [&] {
+             std::ofstream(path) << R"({"tutorialCompleted": true})";
+             fs::resize_file(path, SaveUtils::kMostBytes + 1);
+         }},
+    };
+    int number = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        const auto kind = fs::symlink_status(path).type();
+        EXPECT_FALSE(UserSaveManager::Load(true)->tutorialCompleted);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load failed: ")));
+        const std::string aside = fmt::format("{}.unreadable-{}", path, ++number);
+        EXPECT_EQ(SaveUtils::KeptAside("UserSave"), aside);
+        EXPECT_EQ(fs::symlink_status(aside).type(), kind);
+        EXPECT_TRUE(UserSaveManager::Update(nullptr));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+        fs::remove(path);
+    }
+}
+
+TEST_F(Saves, ARecordTooLargeToBeReadAgainIsNotWritten) {
+    ASSERT_TRUE(SaveUtils::Save("slot", WithSettings(1)));
+    EXPECT_FALSE(SaveUtils::Save("slot", WithSettings(1000), 1000));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Save failed: ")));
+    EXPECT_EQ(SaveUtils::Load<UserSaveData>("slot")->intSettings.size(), 1);
+}
+
+// A draft is what a write leaves when it is killed. Whatever sits at its name, the next write neither waits on it
+// nor writes through it, and the next start clears away a stale one.
+TEST_F(Saves, ADraftInTheWayIsNeitherWrittenThroughNorWaitedOn) {
+    const std::string draft = SaveUtils::GetFilePath("slot") + ".tmp";
+    const std::string elsewhere = folder.Path() + "/elsewhere";
+    std::ofstream(elsewhere) << "untouched";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, draft); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); }},
+        {"a stale draft", [&] { std::ofstream(draft) << "{\"intSet"; }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        make();
+        EXPECT_TRUE(SaveUtils::Save("slot", WithSettings(2)));
+        EXPECT_EQ(Files::Read(elsewhere), "untouched");
+        EXPECT_EQ(SaveUtils::Load<UserSaveData>("slot")->intSettings.size(), 2);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    }
+
+    std::ofstream(draft) << "{\"intSet";
+    SaveUtils::RemoveDrafts();
+    EXPECT_FALSE(fs::exists(draft));
+    fs::create_directory(draft);
+    SaveUtils::RemoveDrafts();
+    EXPECT_TRUE(fs::is_directory(draft));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+// Where the saves go when the environment names no home, or names one relative to wherever the game was started.
+TEST(SaveFolder, ComesFromTheUserListWhenTheEnvironmentGivesNoAbsoluteHome) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string listed = std::string(user->pw_dir) + "/.local/share/mirefold";
+    struct Case {
+        const char* home;
+        const char* data;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, listed},
+        {"", "", listed},
+        {"relative/home", "relative/data", listed},
+        {"/a/home", "data", "/a/home/.local/share/mirefold"},
+        {"relative", "/a/data", "/a/data/mirefold"},
+    };
+    const auto restore = [](const char* name, const char* value) {
+        return [name, saved = value ? std::optional<std::string>(value) : std::nullopt] {
+            saved ? setenv(name, saved->c_str(), 1) : unsetenv(name);
+        };
+    };
+    const ScopeExit restoreHome(restore("HOME", std::getenv("HOME")));
+    const ScopeExit restoreData(restore("XDG_DATA_HOME", std::getenv("XDG_DATA_HOME")));
+    const std::string earlierFolder = Application::DataFolder();
+    Application::SetDataFolder("");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("HOME={} XDG_DATA_HOME={}", each.home ? each.home : "(unset)",
+                                 each.data ? each.data : "(unset)"));
+        each.home ? setenv("HOME", each.home, 1) : unsetenv("HOME");
+        each.data ? setenv("XDG_DATA_HOME", each.data, 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Application::DataFolder(), each.folder);
+    }
+    Application::SetDataFolder(earlierFolder);
+}
+
+TEST(SaveFolder, WithNoHomeAnywhereTheGameSaysSoRatherThanSaveNowhere) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become a user whom the system does not list";
+    uid_t unlisted = 54321;
+    while (getpwuid(unlisted)) ++unlisted;
+    const auto withoutHome = [unlisted] {
+        Application::SetDataFolder("");
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        if (setuid(unlisted) != 0) std::exit(2);
+        try {
+            Application::DataFolder();
+        } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::exit(0);
+        }
+        std::exit(1);
+    };
+    EXPECT_EXIT(withoutHome(), testing::ExitedWithCode(0), "no folder to keep the saves in");
 }
 
 TEST(Base64, RoundTripsEveryLengthAndRefusesOtherText) {

@@ -18,4 +18,5 @@ void SaveData::Fields(JsonRecord& json) {
     json("cardPityState", cardPityState);
     json("shownLuaEventIds", shownLuaEventIds);
     json("pendingSceneChain", pendingSceneChain);
+    json("npcDialogTriggerCounts", npcDialogTriggerCounts);
 }

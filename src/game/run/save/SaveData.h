@@ -8,6 +8,7 @@
 #include "game/run/SceneCardOptionConfig.h"
 #include "game/run/draw/SharedPityState.h"
 #include "game/run/save/MapSaveData.h"
+#include "game/services/saves/UserSaveData.h"
 #include "game/services/seeds/RunRandomSaveData.h"
 
 struct SaveData {
@@ -28,4 +29,7 @@ struct SaveData {
     SharedPityStateSaveData cardPityState;
     std::vector<std::string> shownLuaEventIds;
     std::vector<SceneType> pendingSceneChain;
+    // The dialog counts of the user save as this save leaves them, so that a kill between the writes of the two files
+    // loses none of them.
+    NPCDialogTriggerCountSaveData npcDialogTriggerCounts;
 };

@@ -66,7 +66,9 @@ void SettingPanel::BuildButtons(bool inRun) {
     if (inRun) {
         Kit::Button(row, "Reload", "读取存档", size, {this, &SettingPanel::SL})
             ->Object()
-            ->Add<UIInfo>("回到上一次自动存档。\n每次进入房间或回到地图时都会存档。");
+            ->Add<UIInfo>(
+                "回到上一次自动存档。\n进入地图、战斗、商店、篝火等地点时会自动存档。\n"
+                "事件里的选择，到下一个地点时才一并存下。");
         Kit::Button(row, "BackToMenu", "返回主菜单", size, {this, &SettingPanel::BackToMenu});
     }
     Kit::Button(row, "ClearInput", "重置输入", size, {this, &SettingPanel::ClearInput})

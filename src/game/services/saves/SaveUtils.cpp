@@ -1,6 +1,7 @@
 #include "game/services/saves/SaveUtils.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/assets/Files.h"
@@ -11,21 +12,33 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kExtension = ".json";
+constexpr std::string_view kDraftEnding = ".json.tmp";
+constexpr std::string_view kDraftSuffix = ".tmp";
 
 // Unusable files that could not be renamed either, and so must not be written over.
 std::set<std::string> stuckFiles;
+// Where each file that was set aside went, by its path.
+std::map<std::string, std::string> asidePaths;
 
 bool IsPresent(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
 }
 
+// A name is taken by anything there, a link that leads nowhere included.
+bool IsTaken(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 std::string UnusedAsidePath(const std::string& path) {
     for (int number = 1;; ++number) {
         std::string aside = fmt::format("{}.unreadable-{}", path, number);
-        if (!IsPresent(aside)) return aside;
+        if (!IsTaken(aside)) return aside;
     }
 }
+
+Json ParseFile(const std::string& path, std::size_t maxBytes) { return Json::Parse(Files::Read(path, maxBytes)); }
 
 } // namespace
 
@@ -56,10 +69,15 @@ bool SaveUtils::SetAside(const std::string& fileName) {
     std::error_code error;
     if (IsPresent(path)) {
         const std::string aside = UnusedAsidePath(path);
+        // A pipe or a link is renamed like a file: the name moves, and nothing is opened.
         fs::rename(path, aside, error);
-        if (!error) Log::Warning("The unusable save was kept as {}", aside);
+        if (!error) {
+            Log::Warning("The unusable save was kept as {}", aside);
+            asidePaths[path] = aside;
+        }
     }
     if (error) {
+        asidePaths.erase(path);
         stuckFiles.insert(path);
     } else {
         stuckFiles.erase(path);
@@ -67,14 +85,45 @@ bool SaveUtils::SetAside(const std::string& fileName) {
     return !error;
 }
 
-bool SaveUtils::Read(const std::string& fileName, const std::function<void(const JsonField&)>& fill) {
+std::optional<std::string> SaveUtils::KeptAside(const std::string& fileName) {
+    const auto aside = asidePaths.find(GetFilePath(fileName));
+    if (aside == asidePaths.end()) return std::nullopt;
+    return aside->second;
+}
+
+void SaveUtils::RemoveDrafts() {
+    try {
+        for (const auto& entry : fs::directory_iterator(SaveRootPath())) {
+            const std::string path = entry.path().string();
+            if (path.ends_with(kDraftEnding)) Files::RemoveDraft(path.substr(0, path.size() - kDraftSuffix.size()));
+        }
+    } catch (const std::exception& failure) {
+        // The next write of that file replaces it anyway.
+        Log::Warning("A cut-short save could not be cleared away: {}", failure.what());
+    }
+}
+
+bool SaveUtils::Glance(const std::string& fileName, std::size_t maxBytes,
+                       const std::function<void(const JsonField&)>& fill) {
+    try {
+        const std::string path = GetFilePath(fileName);
+        if (!IsPresent(path)) return false;
+        fill(JsonField(ParseFile(path, maxBytes), JsonRules::Lenient));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool SaveUtils::Read(const std::string& fileName, std::size_t maxBytes,
+                     const std::function<void(const JsonField&)>& fill) {
     const std::string path = GetFilePath(fileName);
     if (!IsPresent(path)) {
         Log::Warning("Save file not found: {}", path);
         return false;
     }
     try {
-        const Json document = Json::Parse(Files::Read(path));
+        const Json document = ParseFile(path, maxBytes);
         fill(JsonField(document, JsonRules::Lenient));
         return true;
     } catch (const std::exception& error) {
@@ -84,7 +133,7 @@ bool SaveUtils::Read(const std::string& fileName, const std::function<void(const
     }
 }
 
-bool SaveUtils::Write(const std::string& fileName, const std::function<Json()>& describe) {
+bool SaveUtils::Write(const std::string& fileName, std::size_t maxBytes, const std::function<Json()>& describe) {
     try {
         const std::string path = GetFilePath(fileName);
         const Json document = describe();
@@ -92,7 +141,11 @@ bool SaveUtils::Write(const std::string& fileName, const std::function<Json()>& 
         if (stuckFiles.contains(path) && !SetAside(fileName)) {
             throw std::runtime_error(path + " is unreadable and cannot be moved aside");
         }
-        Files::Replace(path, document.Dump());
+        const std::string text = document.Dump();
+        if (text.size() > maxBytes) {
+            throw std::length_error(fmt::format("{} would be larger than {} bytes", path, maxBytes));
+        }
+        Files::Replace(path, text);
         return true;
     } catch (const std::exception& error) {
         Log::Error("Save failed: {}", error.what());

@@ -1,8 +1,11 @@
 #pragma once
 // Reads and writes the save files, one record each, and is the only code that touches them. Nothing here throws:
-// failures are logged and reported. A record lists its fields as JsonRecord describes.
+// failures are logged and reported. (The game does not start without a data folder, so the paths are always known.)
+// A record lists its fields as JsonRecord describes.
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/assets/JsonRecord.h"
@@ -11,6 +14,9 @@
 class SaveUtils {
 public:
     static constexpr const char* SaveFolderName = "Saves";
+    // No file larger than its bound is read or written. A whole run's save holds about 40 kB and the user save a few;
+    // this is hundreds of times that, and only stops a file that no game wrote.
+    static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
 
     // Creates the folder when it is missing.
     static std::string SaveRootPath();
@@ -18,22 +24,37 @@ public:
     static bool Exists(const std::string& fileName);
     static void Delete(const std::string& fileName);
 
-    // None when the file is missing or unreadable. An unreadable file is set aside.
+    // None when the file is missing or unreadable: not a regular file, larger than maxBytes or not a record. An
+    // unreadable file is set aside.
     template <class T>
-    static Shared<T> Load(const std::string& fileName) {
+    static Shared<T> Load(const std::string& fileName, std::size_t maxBytes = kMostBytes) {
         auto data = MakeShared<T>();
-        return Read(fileName, [&](const JsonField& root) { FromJson(root, *data); }) ? data : nullptr;
+        return Read(fileName, maxBytes, [&](const JsonField& root) { FromJson(root, *data); }) ? data : nullptr;
     }
-    // False when it failed, in which case the earlier file is untouched.
+    // The same without a word and without setting the file aside, for a look at a file that its own reader judges.
     template <class T>
-    static bool Save(const std::string& fileName, const T& data) {
-        return Write(fileName, [&] { return ToJson(data); });
+    static Shared<T> Peek(const std::string& fileName, std::size_t maxBytes = kMostBytes) {
+        auto data = MakeShared<T>();
+        return Glance(fileName, maxBytes, [&](const JsonField& root) { FromJson(root, *data); }) ? data : nullptr;
+    }
+    // False when it failed, in which case the earlier file is untouched. A record that would make a file larger
+    // than maxBytes is not written, since it could not be read again.
+    template <class T>
+    static bool Save(const std::string& fileName, const T& data, std::size_t maxBytes = kMostBytes) {
+        return Write(fileName, maxBytes, [&] { return ToJson(data); });
     }
 
     // Renames a file that cannot be used, so that no later save overwrites it. False when it is still in place.
     static bool SetAside(const std::string& fileName);
+    // Where the file was last set aside since the game started, if it was.
+    static std::optional<std::string> KeptAside(const std::string& fileName);
+    // At start-up: removes what a write that was cut short left in the folder.
+    static void RemoveDrafts();
 
 private:
-    static bool Read(const std::string& fileName, const std::function<void(const JsonField&)>& fill);
-    static bool Write(const std::string& fileName, const std::function<Json()>& describe);
+    static bool Read(const std::string& fileName, std::size_t maxBytes,
+                     const std::function<void(const JsonField&)>& fill);
+    static bool Glance(const std::string& fileName, std::size_t maxBytes,
+                       const std::function<void(const JsonField&)>& fill);
+    static bool Write(const std::string& fileName, std::size_t maxBytes, const std::function<Json()>& describe);
 };

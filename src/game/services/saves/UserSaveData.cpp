@@ -12,7 +12,10 @@ void NPCDialogNpcCountSaveData::Fields(JsonRecord& json) {
     json("eventCounts", eventCounts);
 }
 
-void NPCDialogTriggerCountSaveData::Fields(JsonRecord& json) { json("entries", entries); }
+void NPCDialogTriggerCountSaveData::Fields(JsonRecord& json) {
+    json("entries", entries);
+    json("saveCount", saveCount);
+}
 
 void IntUserSettingEntry::Fields(JsonRecord& json) {
     json("key", key);
