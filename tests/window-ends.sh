@@ -37,15 +37,19 @@ start() {
     sleep 2
 }
 
-# ended SECONDS: waits that long at most for the game to end by itself, and sets `status` and `took`.
+# The clock in microseconds.
+now() { echo "${EPOCHREALTIME//[.,]/}"; }
+
+# ended SECONDS: waits that long at most for the game to end by itself, and sets `status` and `took`, in milliseconds.
 ended() {
-    local begun=$EPOCHREALTIME
+    local begun
+    begun=$(now)
     status=
     for _ in $(seq $(($1 * 20))); do
         kill -0 $game 2>/dev/null || break
         sleep 0.05
     done
-    took=$(bc <<<"$EPOCHREALTIME - $begun")
+    took=$((($(now) - begun) / 1000))
     if kill -0 $game 2>/dev/null; then
         fail "still running after $1 s"
         kill -KILL $game
@@ -71,10 +75,10 @@ start "the display gone"
 kill -KILL $server
 { wait $server; } 2>/dev/null || true
 ended 10
-echo "the display gone: the game ended in $took s"
+echo "the display gone: the game ended in $took ms"
 ((status != 0 && status < 128)) || fail "ended with status $status"
 said=$(grep -v '^warning: ' "$log" || true)
 [[ $said == 'Mirefold: the display has gone away' ]] || fail "expected one line about the display"
-(($(bc <<<"$took < 2"))) || fail "took $took s to end"
+((took < 1000)) || fail "took $took ms to end"
 
 exit $failed

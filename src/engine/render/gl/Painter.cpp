@@ -145,18 +145,21 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
 }
 
 const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
-    if (const auto problem = ShaderProblem(assetName)) {
+    const Custom& custom = Compile(assetName);
+    if (custom.problem) {
         const auto path = AssetIndex::FindFile(assetName, AssetKind::Text);
-        Application::Fail(path ? fmt::format("{}: {}", *path, *problem)
+        Application::Fail(path ? fmt::format("{}: {}", *path, *custom.problem)
                                : fmt::format("There is no shader \"{}\" in {}", assetName, AssetIndex::Root()));
     }
-    return custom_[assetName].program.get();
+    return custom.program.get();
 }
 
-std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) {
+std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) { return Compile(assetName).problem; }
+
+const Painter::Custom& Painter::Compile(const std::string& assetName) {
     const auto [entry, isNew] = custom_.try_emplace(assetName);
     Custom& custom = entry->second;
-    if (!isNew) return custom.problem;
+    if (!isNew) return custom;
     try {
         const auto source = AssetIndex::ReadText(assetName);
         if (!source) throw AssetError("there is no such shader");
@@ -166,7 +169,7 @@ std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) 
         const std::string_view what = error.what();
         custom.problem = what.substr(0, what.find('\n'));
     }
-    return custom.problem;
+    return custom;
 }
 
 Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection) {

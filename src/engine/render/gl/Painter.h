@@ -57,6 +57,12 @@ public:
     void CountDrawCalls(int calls) { drawCalls_ += calls; }
 
 private:
+    struct Custom {
+        std::unique_ptr<ShaderProgram> program;
+        std::optional<std::string> problem;
+    };
+    // Once for each asset.
+    const Custom& Compile(const std::string& assetName);
     const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
     void Bind(const BatchKey& key, const ShaderProgram& program) const;
 
@@ -65,10 +71,6 @@ private:
     ShaderProgram textured_{ShaderProgram::Surface::Textured};
     ShaderProgram sheen_{ShaderProgram::Surface::Sheen};
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
-    struct Custom {
-        std::unique_ptr<ShaderProgram> program;
-        std::optional<std::string> problem;
-    };
     std::map<std::string, Custom> custom_;
     std::shared_ptr<Texture> white_;
     unsigned vertexArray_ = 0;
