@@ -33,7 +33,7 @@ start() {
     env --default-signal=HUP "$bin/mirefold" 2>"$log" &
     game=$!
     timeout 60 xdotool search --sync --name '^Mirefold$' >/dev/null || fail "no window opened"
-    # The menu has come in.
+    # A moment for the menu to come in.
     sleep 2
 }
 
@@ -68,12 +68,14 @@ for signal in TERM HUP; do
     if grep -v '^warning: ' "$log" | grep -q .; then fail "said something on the way out"; fi
     kill $server
     { wait $server; } 2>/dev/null || true
+    server=
 done
 
 # Nothing can be drawn without a display, so the game ends, and says why in one line.
 start "the display gone"
 kill -KILL $server
 { wait $server; } 2>/dev/null || true
+server=
 ended 10
 echo "the display gone: the game ended in $took ms"
 ((status != 0 && status < 128)) || fail "ended with status $status"
