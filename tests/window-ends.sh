@@ -6,6 +6,8 @@
 set -euo pipefail
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
+# A checked build's leak report still counts as something said, but not the list of suppressions that it used.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0
 XDG_DATA_HOME=$(mktemp -d)
 log=$XDG_DATA_HOME/log
 server=
