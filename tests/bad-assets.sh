@@ -66,6 +66,15 @@ printf 'GIF89a' | dd of="$assets/Image/UI/Button.png" conv=notrunc status=none
 check "a picture of another kind" "$assets/Image/UI/Button.png: not a PNG or JPEG picture"
 
 install
+replace Shader/Glitch.frag
+printf 'vec4 Shade(vec2 uv) { return nothing; }\n' >"$assets/Shader/Glitch.frag"
+check "a damaged shader" "$assets/Shader/Glitch.frag: the shader does not compile: *"
+
+install
+rm "$assets/Shader/InkCover.frag"
+check "a missing shader" "There is no shader \"Shader/InkCover\" in $assets"
+
+install
 rm -r "$assets/Font"
 check "no font" "The font Font/Main is missing or damaged in $assets"
 

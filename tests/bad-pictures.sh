@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs validate on damaged copies of the built assets: each damage is a picture that the game would miss, or one that
-# stands in for two things, and validate must fail and name it. The undamaged copy must pass.
+# stands in for two things, or a shader that is missing or does not compile, and validate must fail and name it. The
+# undamaged copy must pass.
 #   tests/bad-pictures.sh build/release
 set -euo pipefail
 build=$(realpath "$1")
@@ -17,7 +18,7 @@ fresh() {
 # replace FILE: turns a link into a copy that the case may change.
 replace() { cp --remove-destination "$(readlink "$assets/$1")" "$assets/$1"; }
 
-# check CASE LINE...: validate fails, and says each LINE.
+# check CASE LINE...: validate fails, and says each LINE, which may end in * where the rest is the compiler's own.
 check() {
     local case=$1 status=0 said line
     shift
@@ -28,7 +29,7 @@ check() {
         return
     fi
     for line in "$@"; do
-        if ! grep -qxF -- "$line" <<<"$said"; then
+        if ! grep -qxF -- "$line" <<<"$said" && ! { [[ $line == *'*' ]] && grep -qF -- "${line%'*'}" <<<"$said"; }; then
             echo "bad pictures, $case: no line '$line' in:" >&2
             echo "$said" >&2
             failed=1
@@ -72,5 +73,13 @@ check "pictures shared" \
     "CardConfig/Sunflower.json: shows Image/Cards/Sunflower, which is also the picture of the card CardConfig/Sunflower.json" \
     "SkillConfig/TripleAttack.json: shows Image/Skills/CS_RepeatAttack, which is also the picture of the skill SkillConfig/DoubleAttack.json" \
     "NPCDefine/Brimm.json: shows Image/Figures/Brimm, which is also the picture of the speaker NPCDefine/Brimm.json"
+
+fresh
+replace Shader/Glitch.frag
+printf 'vec4 Shade(vec2 uv) { return nothing; }\n' >"$assets/Shader/Glitch.frag"
+rm "$assets/Shader/InkCover.frag"
+check "shaders damaged and missing" \
+    "Shader/Glitch.frag: the shader does not compile: *" \
+    "Shader/InkCover.frag: is missing"
 
 exit $failed

@@ -4,7 +4,9 @@
 #include "app/StartUp.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetIndex.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
+#include "game/effects/Shaders.h"
 #include "game/run/SceneDataBridge.h"
 
 void RequireAssets() {
@@ -14,6 +16,7 @@ void RequireAssets() {
 
 void LaunchGame() {
     RequireAssets();
+    Graphics::RequireShaders({Shaders::kAll.begin(), Shaders::kAll.end()});
     StartUp::Earliest();
     StartUp::BeforeFirstScene();
     Scene::Register(SceneNames::kMenu, BuildMenuScene);

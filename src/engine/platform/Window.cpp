@@ -9,6 +9,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
+#include "engine/platform/ProcessEnd.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
@@ -48,6 +49,7 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     Screen::SetWindowed(known ? Vec2Int(desktop.w, desktop.h) : Screen::DesktopSize());
     Screen::SetWindowSize(Screen::Size());
     FollowScreenRequests();
+    ProcessEnd::Watch(title);
 }
 
 Window::~Window() = default;
@@ -77,6 +79,7 @@ void Window::Run() {
 void Window::PumpEvents() {
     Vec2Int windowSize;
     SDL_GetWindowSize(surface_->Handle(), &windowSize.x, &windowSize.y);
+    if (ProcessEnd::TakeHangup()) Application::Quit();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) Application::Quit();
         InjectInputEvent(event, windowSize);

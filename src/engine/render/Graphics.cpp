@@ -10,6 +10,11 @@
 namespace {
 
 std::unique_ptr<FrameComposer> composer;
+std::vector<std::string> requiredShaders;
+
+void CompileRequiredShaders() {
+    for (const std::string& name : requiredShaders) composer->GetPainter().CustomProgram(name);
+}
 
 } // namespace
 
@@ -34,12 +39,19 @@ Image Graphics::ReadBack(const Texture& target) {
     return image;
 }
 
-bool Graphics::CheckShader(const std::string& assetName) {
-    return composer && composer->GetPainter().CustomProgram(assetName) != nullptr;
+std::optional<std::string> Graphics::ShaderProblem(const std::string& assetName) {
+    if (!composer) return std::nullopt;
+    return composer->GetPainter().ShaderProblem(assetName);
+}
+
+void Graphics::RequireShaders(std::vector<std::string> assetNames) {
+    requiredShaders = std::move(assetNames);
+    if (composer) CompileRequiredShaders();
 }
 
 void Graphics::Start(int depthBits, SideContext side) {
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
+    CompileRequiredShaders();
 }
 
 void Graphics::Stop() { composer.reset(); }

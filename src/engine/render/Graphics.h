@@ -3,6 +3,9 @@
 // every call does nothing and images come back blank.
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -28,8 +31,11 @@ public:
     // Fills a target with the source, through the material's shader when there is one.
     static void Blit(const Texture& source, const Texture& target, const Material* material = nullptr);
     static Image ReadBack(const Texture& target);
-    // Compiles a shader asset; a failure is logged.
-    static bool CheckShader(const std::string& assetName);
+    // Compiles a shader asset, and says in one line what is wrong with it, if anything. Nothing until started.
+    static std::optional<std::string> ShaderProblem(const std::string& assetName);
+    // The shaders that the game cannot go on without. Each is compiled as soon as drawing starts, or at once if it
+    // has, and one that is missing or does not compile ends the game (Application::Fail) before it is needed.
+    static void RequireShaders(std::vector<std::string> assetNames);
 
     // For the platform layer, with its context current. A null target is the window. Targets get a depth buffer of
     // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight. The side

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTweens.h"
 #include "engine/ui/Canvas.h"
+#include "game/effects/Shaders.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/GameSceneManager.h"
 
@@ -19,7 +20,7 @@ void TransitionUIMgr::Build() {
     canvas->Object()->KeepAcrossScenes();
     const auto cover = canvas->Object()->Add<TransitionUIMgr>();
     cover->blackScreenImage = Kit::Backdrop(canvas, Colors::kWhite);
-    cover->blackScreenImage->material.shader = "Shader/InkCover";
+    cover->blackScreenImage->material.shader = Shaders::kInkCover;
     cover->blackScreenImage->Object()->SetActive(false);
     GameSceneManager::SetCover(cover);
 }

@@ -4,12 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/scene/SceneObject.h"
+#include "game/effects/Shaders.h"
 #include "game/services/settings/GameSettings.h"
 
 namespace Game::UI {
 namespace {
 
-constexpr const char* kShader = "Shader/Hidden/UIRtGrayscale";
+constexpr const char* kShader = Shaders::kGrayscale;
 
 } // namespace
 

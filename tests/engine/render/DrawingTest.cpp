@@ -7,6 +7,7 @@
 #include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/platform/Screen.h"
@@ -205,7 +206,7 @@ TEST_F(Drawing, PicturesOnEveryPageOfTheAtlasShowAsTheyWouldAlone) {
     }
 }
 
-TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {
+TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneEndsTheGame) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-shaders-{}", getpid());
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Swap.frag") << "uniform float _Amount;\n"
@@ -229,10 +230,18 @@ TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneIsReportedOnce) {
         EXPECT_THAT(SeenAt(kRight), IsAbout(stage == Interface ? Colors::kRed : Colors::kBlue));
     }
 
-    pass->material.shader = "Broken";
-    offscreen.DrawFrame();
-    EXPECT_THAT(SeenAt(kRight), IsAbout(Colors::kRed));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+    // The frame is drawn without the pass, and the game ends naming the file, or the name that has no file.
+    const std::pair<const char*, std::string> broken[] = {
+        {"Broken", (folder / "Broken.frag").string() + ": the shader does not compile: "},
+        {"Missing", "There is no shader \"Missing\" in " + folder.string()},
+    };
+    for (const auto& [shader, failure] : broken) {
+        pass->material.shader = shader;
+        EXPECT_THAT(SeenAt(kRight), IsAbout(Colors::kRed));
+        EXPECT_THAT(Application::Failure(), testing::Optional(testing::StartsWith(failure)));
+        EXPECT_THAT(*Application::Failure(), testing::Not(testing::HasSubstr("\n")));
+        Application::Reset();
+    }
     pass->SetEnabled(false);
     EXPECT_EQ(offscreen.DrawFrame(), plainCalls);
 }
@@ -255,7 +264,7 @@ TEST_F(Drawing, ACoveringPictureFillsAWindowOfAnotherShapeCuttingItsEdgesEvenly)
 
 TEST_F(Drawing, EveryShippedShaderCompiles) {
     for (const std::string& name : AssetIndex::List("Shader", AssetKind::Text))
-        EXPECT_TRUE(Graphics::CheckShader(name));
+        EXPECT_EQ(Graphics::ShaderProblem(name), std::nullopt) << name;
 }
 
 TEST_F(Drawing, AFullTableTakesFewDrawCalls) {

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 
@@ -144,17 +145,31 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
 }
 
 const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
-    const auto [entry, isNew] = custom_.try_emplace(assetName);
-    if (isNew) {
-        try {
-            const auto source = AssetIndex::ReadText(assetName);
-            if (!source) throw AssetError("there is no such shader");
-            entry->second = std::make_unique<ShaderProgram>(ShaderProgram::Surface::Custom, *source);
-        } catch (const std::runtime_error& error) {
-            Log::Error("{}: {}", assetName, error.what());
-        }
+    const Custom& custom = Compile(assetName);
+    if (custom.problem) {
+        const auto path = AssetIndex::FindFile(assetName, AssetKind::Text);
+        Application::Fail(path ? fmt::format("{}: {}", *path, *custom.problem)
+                               : fmt::format("There is no shader \"{}\" in {}", assetName, AssetIndex::Root()));
     }
-    return entry->second.get();
+    return custom.program.get();
+}
+
+std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) { return Compile(assetName).problem; }
+
+const Painter::Custom& Painter::Compile(const std::string& assetName) {
+    const auto [entry, isNew] = custom_.try_emplace(assetName);
+    Custom& custom = entry->second;
+    if (!isNew) return custom;
+    try {
+        const auto source = AssetIndex::ReadText(assetName);
+        if (!source) throw AssetError("there is no such shader");
+        custom.program = std::make_unique<ShaderProgram>(ShaderProgram::Surface::Custom, *source);
+    } catch (const std::runtime_error& error) {
+        // The compiler's complaint runs over many lines; the first names the line of the file that is wrong.
+        const std::string_view what = error.what();
+        custom.problem = what.substr(0, what.find('\n'));
+    }
+    return custom;
 }
 
 Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
@@ -45,13 +47,22 @@ public:
     // The draw calls of a merged list, with the projection that it was merged with.
     void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting);
 
-    // None, after one logged error, for a shader that is missing or does not compile.
+    // None for a shader asset that is missing or does not compile; the game then ends, naming its file, and the frame
+    // is drawn without it.
     const ShaderProgram* CustomProgram(const std::string& assetName);
+    // Compiles a shader asset once, and says in one line what is wrong with it, if anything.
+    std::optional<std::string> ShaderProblem(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
     void CountDrawCalls(int calls) { drawCalls_ += calls; }
 
 private:
+    struct Custom {
+        std::unique_ptr<ShaderProgram> program;
+        std::optional<std::string> problem;
+    };
+    // Once for each asset.
+    const Custom& Compile(const std::string& assetName);
     const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
     void Bind(const BatchKey& key, const ShaderProgram& program) const;
 
@@ -60,7 +71,7 @@ private:
     ShaderProgram textured_{ShaderProgram::Surface::Textured};
     ShaderProgram sheen_{ShaderProgram::Surface::Sheen};
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
-    std::map<std::string, std::unique_ptr<ShaderProgram>> custom_;
+    std::map<std::string, Custom> custom_;
     std::shared_ptr<Texture> white_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;

@@ -4,18 +4,19 @@
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "game/effects/Shaders.h"
 #include "game/effects/camera/ScreenVolume.h"
 
 // The colours slip apart, like a badly registered print.
 class Glitch_Volume final : public ScreenVolume {
 public:
-    Glitch_Volume() : ScreenVolume("Shader/Glitch", {"_OffsetStrength", 0, -0.1f, 0.1f}) {}
+    Glitch_Volume() : ScreenVolume(Shaders::kGlitch, {"_OffsetStrength", 0, -0.1f, 0.1f}) {}
 };
 
 // Now and then the picture jerks and tears.
 class ScreenSpasm_Volume final : public ScreenVolume {
 public:
-    ScreenSpasm_Volume() : ScreenVolume("Shader/Hidden/Brimm/ScreenSpasm", {"_Intensity", 0, 0, 1}) {}
+    ScreenSpasm_Volume() : ScreenVolume(Shaders::kScreenSpasm, {"_Intensity", 0, 0, 1}) {}
 
     VolumeParameter spawnChance{"_SpawnChance", 0.35f, 0, 1};
     VolumeParameter interval{"_Interval", 1.8f, 0.2f, 8};
@@ -37,7 +38,7 @@ private:
 // Crawling grain and scan lines.
 class TVSnow_Volume final : public ScreenVolume {
 public:
-    TVSnow_Volume() : ScreenVolume("Shader/Hidden/Brimm/TVSnow", {"_Intensity", 0, 0, 1}) {}
+    TVSnow_Volume() : ScreenVolume(Shaders::kTVSnow, {"_Intensity", 0, 0, 1}) {}
 
     VolumeParameter noiseTiling{"_NoiseTiling", 320, 16, 1024};
     VolumeParameter noiseSpeed{"_NoiseSpeed", 35, 0, 200};
@@ -55,7 +56,7 @@ private:
 // Repaints the picture in two inks, and lets a stain creep in from the edges.
 class InkWash_Volume final : public ScreenVolume {
 public:
-    InkWash_Volume() : ScreenVolume("Shader/InkWash", {"_Intensity", 0, 0, 1}) {}
+    InkWash_Volume() : ScreenVolume(Shaders::kInkWash, {"_Intensity", 0, 0, 1}) {}
 
     // The share of the picture's own colours that is lost.
     VolumeParameter drain{"_Drain", 1, 0, 1};

@@ -6,6 +6,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
+#include "game/effects/Shaders.h"
 
 class Camera;
 class Canvas;
@@ -16,7 +17,7 @@ class UiImage;
 class UIBlurComposer final : public Component {
 public:
     // Reads "_BlurRadius" and "_BlurDirection".
-    static constexpr const char* kShader = "Shader/Blur";
+    static constexpr const char* kShader = Shaders::kBlur;
 
     void CaptureNow();
 
