@@ -10,6 +10,7 @@
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowArea.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -75,12 +76,16 @@ void Window::Run() {
 }
 
 void Window::PumpEvents() {
-    Vec2Int windowSize;
-    SDL_GetWindowSize(surface_->Handle(), &windowSize.x, &windowSize.y);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) Application::Quit();
-        InjectInputEvent(event, windowSize);
+        InjectInputEvent(event, area_.window);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();
     }
+}
+
+void Window::Measure() {
+    area_ = MeasureWindow(surface_->Handle());
+    Screen::SetSize(area_.pixels);
 }
 
 void Window::FollowScreenRequests() {
@@ -96,9 +101,9 @@ void Window::FollowScreenRequests() {
         SDL_SetWindowSize(window, size.x, size.y);
         SDL_SetWindowPosition(window, centred, centred);
     }
-    Vec2Int pixels;
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    Screen::SetSize(pixels);
+    // Whatever was asked, the game is laid out, drawn and pointed at for the size that the window has. A window
+    // manager may carry a request out frames later, and one that announces a size SDL already expects sends no event.
+    Measure();
 }
 
 bool Window::IsVisible() const {
