@@ -47,6 +47,8 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     SDL_DisplayMode desktop{};
     const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0;
     Screen::SetWindowed(known ? Vec2Int(desktop.w, desktop.h) : Screen::DesktopSize());
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0)
+        Screen::SetUsableSize({usable.w, usable.h});
     Screen::SetWindowSize(Screen::Size());
     FollowScreenRequests();
 }
