@@ -48,7 +48,7 @@ public:
     std::vector<Rect> CanvasBoxes() const override {
         std::vector<Rect> boxes;
         const auto sheet = ground_ ? ground_->GetInChildren<SpriteRenderer>() : nullptr;
-        if (!sheet) return boxes;
+        if (!sheet || !sheet->Object()->IsActiveInHierarchy()) return boxes;
         const Vec2 half = sheet->DrawnSize() / 2.f;
         for (int slice = 0; slice < kSheetSlices; ++slice) {
             Vec2 low(std::numeric_limits<float>::max());

@@ -2,7 +2,6 @@
 
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,7 +55,18 @@ Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+std::vector<const KeptInView*>& KeptParts() {
+    static std::vector<const KeptInView*> parts;
+    return parts;
+}
+
 } // namespace
+
+KeptInView::KeptInView() { KeptParts().push_back(this); }
+
+KeptInView::~KeptInView() { std::erase(KeptParts(), this); }
+
+const std::vector<const KeptInView*>& KeptInView::All() { return KeptParts(); }
 
 Ref<ItemRenderer> ItemRenderer::Build() {
     const auto bar = Canvas::Create("RelicBar", CanvasOrder::kHud)->Object()->Add<ItemRenderer>();
@@ -85,8 +95,7 @@ int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
     if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
         for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver));
     }
-    for (const auto& part : Scene::FindComponents<KeptInView>())
-        std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
+    for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
     if (kept.empty()) return Count(columns_);
     for (int index = 0; index < Count(buttons_); ++index) {
         const Rect icon = RectOf(buttons_[index]->Object())->CanvasRect();

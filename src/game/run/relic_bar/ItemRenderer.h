@@ -9,11 +9,19 @@
 class CustomVerticalLayoutGroup;
 class Text;
 
-// A part of a scene that no relic icon may lie over, such as the map's sheet. Its boxes are in canvas space.
+// A part of a scene that no relic icon may lie over, such as the map's sheet. Its boxes are in canvas space. Each one
+// is known to the bar from its making to its end.
 class KeptInView {
 public:
-    virtual ~KeptInView() = default;
+    KeptInView();
+    virtual ~KeptInView();
+    KeptInView(const KeptInView&) = delete;
+    KeptInView& operator=(const KeptInView&) = delete;
+
+    // Empty while it is not shown.
     virtual std::vector<Rect> CanvasBoxes() const = 0;
+
+    static const std::vector<const KeptInView*>& All();
 };
 
 class ItemRenderer final : public Component, public IItemRenderer {
