@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window, and uses its menu with a real pointer. Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh build/release/bin [DRIVER]
-# The driver, which finds the button, is the one beside the game unless named.
+#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh [--full-screen] build/release/bin [DRIVER]
+# The driver, which finds the button, is the one beside the game unless named. With --full-screen the settings ask for
+# full screen, which a display without a window manager never grants: the game must still show and answer the window
+# that it has.
 set -euo pipefail
+full_screen=false
+if [[ ${1-} == --full-screen ]]; then full_screen=true; shift; fi
 bin=$1
 drive=${2:-$bin/mirefold-drive}
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
 XDG_DATA_HOME=$(mktemp -d)
+if $full_screen; then
+    mkdir -p "$XDG_DATA_HOME/mirefold/Saves"
+    echo '{"intSettings": [{"key": "display_mode", "value": 1}]}' >"$XDG_DATA_HOME/mirefold/Saves/UserSave.json"
+fi
 log=$XDG_DATA_HOME/log
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
 

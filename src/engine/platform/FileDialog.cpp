@@ -9,11 +9,19 @@
 #include <csignal>
 #include <vector>
 
+#include "engine/platform/DialogFitting.h"
+#include "engine/platform/Screen.h"
+
 namespace {
 
 // Both programs answer so.
 constexpr int kExitChosen = 0;
 constexpr int kExitCancelled = 1;
+// Left to itself a chooser may open taller than a small screen, with its buttons out of reach.
+constexpr float kMostOfTheScreen = 0.9f;
+// Looking for its window costs a connection to the display, so not every frame, and not for ever.
+constexpr int kPollsBetweenLooks = 6;
+constexpr int kLooks = 100;
 
 // The process, or 0. No shell takes part, so the arguments need no quoting.
 pid_t Spawn(std::vector<std::string> command, int output) {
@@ -70,7 +78,11 @@ std::optional<FileDialog::Result> FileDialog::Poll() {
     int status = 0;
     const pid_t ended = waitpid(process_, &status, WNOHANG);
     ReadOutput();
-    if (ended == 0) return std::nullopt;
+    if (ended == 0) {
+        if (!fitted_ && polls_ < kPollsBetweenLooks * kLooks && polls_++ % kPollsBetweenLooks == 0)
+            fitted_ = FitWindowOf(process_, Vec2Int(Vec2(Screen::UsableSize()) * kMostOfTheScreen));
+        return std::nullopt;
+    }
 
     process_ = 0;
     const int code = ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;

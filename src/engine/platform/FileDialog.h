@@ -1,6 +1,6 @@
 #pragma once
 // The desktop's dialog for opening a file (zenity or kdialog), running beside the game. It owns that process, and ends
-// it when destroyed.
+// it when destroyed. A dialog window larger than the screen's usable area is made to fit it.
 
 #include <memory>
 #include <optional>
@@ -34,4 +34,7 @@ private:
     int process_;
     int output_;
     std::string printed_;
+    // Its window, once shown, is fitted onto the screen.
+    bool fitted_ = false;
+    int polls_ = 0;
 };

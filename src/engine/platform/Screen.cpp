@@ -7,6 +7,7 @@ namespace {
 struct State {
     Vec2Int size = Screen::kDefaultSize;
     Vec2Int desktopSize{1920, 1080};
+    std::optional<Vec2Int> usableSize;
     std::optional<Vec2Int> requestedSize;
     bool fullScreen = false;
     bool hasWindow = false;
@@ -18,6 +19,10 @@ State state;
 Vec2Int Screen::Size() { return state.size; }
 
 Vec2Int Screen::DesktopSize() { return state.desktopSize; }
+
+Vec2Int Screen::UsableSize() { return state.usableSize.value_or(state.desktopSize); }
+
+void Screen::SetUsableSize(Vec2Int usableSize) { state.usableSize = glm::max(usableSize, 1); }
 
 bool Screen::IsFullScreen() { return state.fullScreen; }
 

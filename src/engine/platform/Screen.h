@@ -15,6 +15,8 @@ public:
     static int Height() { return Size().y; }
     static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
     static Vec2Int DesktopSize();
+    // Of the desktop, what the system's panels leave to windows: the most that a dialog beside the game may take.
+    static Vec2Int UsableSize();
 
     static bool IsFullScreen();
     // Full screen keeps the desktop's resolution.
@@ -25,6 +27,7 @@ public:
     // For the window and the driver.
     static void SetSize(Vec2Int size);
     static void SetWindowed(Vec2Int desktopSize);
+    static void SetUsableSize(Vec2Int usableSize);
     static std::optional<Vec2Int> TakeRequestedSize();
     static void Reset();
 };

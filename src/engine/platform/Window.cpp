@@ -11,6 +11,7 @@
 #include "engine/platform/InputEvents.h"
 #include "engine/platform/ProcessEnd.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowArea.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -47,6 +48,8 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     SDL_DisplayMode desktop{};
     const bool known = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &desktop) == 0;
     Screen::SetWindowed(known ? Vec2Int(desktop.w, desktop.h) : Screen::DesktopSize());
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0)
+        Screen::SetUsableSize({usable.w, usable.h});
     Screen::SetWindowSize(Screen::Size());
     FollowScreenRequests();
     ProcessEnd::Watch(title);
@@ -77,13 +80,17 @@ void Window::Run() {
 }
 
 void Window::PumpEvents() {
-    Vec2Int windowSize;
-    SDL_GetWindowSize(surface_->Handle(), &windowSize.x, &windowSize.y);
     if (ProcessEnd::TakeHangup()) Application::Quit();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) Application::Quit();
-        InjectInputEvent(event, windowSize);
+        InjectInputEvent(event, area_.window);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();
     }
+}
+
+void Window::Measure() {
+    area_ = MeasureWindow(surface_->Handle());
+    Screen::SetSize(area_.pixels);
 }
 
 void Window::FollowScreenRequests() {
@@ -99,9 +106,9 @@ void Window::FollowScreenRequests() {
         SDL_SetWindowSize(window, size.x, size.y);
         SDL_SetWindowPosition(window, centred, centred);
     }
-    Vec2Int pixels;
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    Screen::SetSize(pixels);
+    // Whatever was asked, the game is laid out, drawn and pointed at for the size that the window has. A window
+    // manager may carry a request out frames later, and one that announces a size SDL already expects sends no event.
+    Measure();
 }
 
 bool Window::IsVisible() const {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/WindowArea.h"
+
 class GlSurface;
 
 class Window {
@@ -19,7 +21,9 @@ private:
     void PumpEvents();
     void FollowScreenRequests();
     bool IsVisible() const;
+    void Measure();
 
     std::unique_ptr<GlSurface> surface_;
     bool fullScreen_ = false;
+    WindowArea area_;
 };

@@ -15,6 +15,8 @@ constexpr Vec2 kCornerBoxSize{300, 108};
 constexpr float kSideMargin = 16;
 // A box that touches the speaker's chin seems to hide it.
 constexpr float kHeadRoom = 8;
+// Above and below the pointer, about half a cell of the board: the row that the player points at stays in view.
+constexpr float kPointerRoom = 34;
 constexpr Vec2 kPortraitSize{57, 66};
 constexpr float kTopMargin = 40;
 constexpr float kBottomMargin = 18;
@@ -43,6 +45,10 @@ Rect OnCanvas(const Placement& placement) {
 bool Near(const Rect& box, const Rect& head) {
     return box.x < head.Max().x + kHeadRoom && head.x - kHeadRoom < box.Max().x && box.y < head.Max().y + kHeadRoom &&
            head.y - kHeadRoom < box.Max().y;
+}
+
+bool AcrossTheRowOf(const Rect& box, Vec2 pointer) {
+    return box.y < pointer.y + kPointerRoom && pointer.y - kPointerRoom < box.Max().y;
 }
 
 } // namespace
@@ -75,8 +81,14 @@ void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Re
     const Placement other = place == Place::Top ? bottom : top;
     const Placement places[] = {asked, At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
                                 At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other};
-    const auto clear =
-        std::ranges::find_if(places, [&](const Placement& at) { return !head || !Near(OnCanvas(at), *head); });
+    const auto clearOfHead = [&](const Placement& at) { return !head || !Near(OnCanvas(at), *head); };
+    // Over the table a line most often speaks of what the player has just done, where the pointer still is.
+    const Vec2 pointer = Canvas::PointerPosition();
+    const auto clearOfBoth = [&](const Placement& at) {
+        return clearOfHead(at) && (place != Place::Top || !AcrossTheRowOf(OnCanvas(at), pointer));
+    };
+    auto clear = std::ranges::find_if(places, clearOfBoth);
+    if (clear == std::end(places)) clear = std::ranges::find_if(places, clearOfHead);
     box_->Place(clear != std::end(places) ? *clear : asked);
 }
 

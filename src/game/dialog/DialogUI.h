@@ -22,8 +22,8 @@ public:
 
     static Ref<DialogUI> Build();
 
-    // The box goes to the place asked for, unless it would hide the speaker's head there; then it goes narrower into a
-    // top corner beside it, and only as a last resort to the other place.
+    // The box goes to the place asked for, unless it would hide the speaker's head there, or, over the table, the row
+    // that the pointer is on; then it goes narrower into a top corner, and only as a last resort to the other place.
     void SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head = std::nullopt);
     void Display(const std::string& content);
     // Without a typewriter, as Display.

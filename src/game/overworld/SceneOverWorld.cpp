@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "game/effects/scenery/VirtualDirectLight.h"
 #include "game/effects/widgets/Theme.h"
 #include "game/overworld/MapManager.h"
@@ -12,6 +14,7 @@
 #include "game/overworld/view/MapRenderer.h"
 #include "game/run/Props.h"
 #include "game/run/RogueManager.h"
+#include "game/run/relic_bar/ItemRenderer.h"
 #include "game/services/settings/UserSetting.h"
 #include "game/services/sound/MusicManager.h"
 
@@ -34,6 +37,38 @@ constexpr Vec3 kStartPlace{-1.44f, 0.002f, 0};
 constexpr Vec2 kMapArea{2.72f, 0.7f};
 // Beyond the nodes' centres: half the boss's ring.
 constexpr float kNodeReach = 0.1f;
+// Slices across the sheet's depth, each boxed on its own, so that the boxes follow the slant of its near end.
+constexpr int kSheetSlices = 32;
+
+// The chapter's sheet, which the relic bar leaves in view: its name, its nodes and its paths.
+class SheetKeptInView final : public Component, public KeptInView {
+public:
+    explicit SheetKeptInView(Ref<SceneObject> ground) : ground_(std::move(ground)) {}
+
+    std::vector<Rect> CanvasBoxes() const override {
+        std::vector<Rect> boxes;
+        const auto sheet = ground_ ? ground_->GetInChildren<SpriteRenderer>() : nullptr;
+        if (!sheet || !sheet->Object()->IsActiveInHierarchy()) return boxes;
+        const Vec2 half = sheet->DrawnSize() / 2.f;
+        for (int slice = 0; slice < kSheetSlices; ++slice) {
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high(std::numeric_limits<float>::lowest());
+            for (const int edge : {slice, slice + 1}) {
+                const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
+                for (const float x : {-half.x, half.x}) {
+                    const Vec2 point = Canvas::WorldToCanvas(sheet->Object()->TransformPoint({x, y, 0}));
+                    low = glm::min(low, point);
+                    high = glm::max(high, point);
+                }
+            }
+            boxes.push_back(Rect::FromCorners(low, high));
+        }
+        return boxes;
+    }
+
+private:
+    Ref<SceneObject> ground_;
+};
 
 Ref<MapRenderer> BuildMapView(const Ref<SceneObject>& room) {
     using enum MapNodeType;
@@ -64,13 +99,13 @@ void SceneOverWorld::Build(const Ref<SceneObject>& root) {
     using enum MapNodeType;
     const auto room = root->Add<SceneOverWorld>();
     room->ground = root->CreateChild("Ground");
+    root->Add<SheetKeptInView>(room->ground);
     room->mapRenderer = BuildMapView(root);
     room->BuildCamera();
     room->mapNodeIconTipSUI = MapNodeIconTipSUI::Build(root, room->mapRenderer, room->cameraController,
                                                        {Fight, HardFight, Event, Store, Fire, Lake, Chest, Boss});
-    // At the sheet's ends, where no scrolling brings them under the top bar.
-    Props::Cutout(root, "Inkwell", {-1.67f, 0, 0.22f}, 0.22f);
-    Props::Flat(root, "Key", {-1.63f, 0, -0.12f}, 0.17f, 75);
+    // At the sheet's far end, where no scrolling brings them under the top bar. The desk at its near end is the relic
+    // bar's.
     Props::Cutout(root, "Candles", {1.66f, 0, 0.3f}, 0.19f);
 }
 

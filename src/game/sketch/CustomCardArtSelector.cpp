@@ -68,9 +68,11 @@ Ref<Selector> Selector::Build(Ref<DrawBroadPanel> drawingPanel) {
 
     const auto row = Kit::Row(body, At(Anchor::kBottomRight, Vec2(0), {well->GetRect()->Width(), 32}), {.spacing = 10});
     const Placement plain = Sized(Kit::kButtonSize.x, Kit::kButtonSize.y);
-    Kit::Button(row, "ArtSetDefault", "设为默认", plain, {selector, &Selector::SetCurrentAsDefault});
-    Kit::Button(row, "ArtModify", "修改", plain, {selector, &Selector::ModifyCurrentCardArt});
-    Kit::DangerButton(row, "ArtDelete", "删除", plain, {selector, &Selector::DeleteCurrent});
+    selector->onSelection_ = {
+        Kit::Button(row, "ArtSetDefault", "设为默认", plain, {selector, &Selector::SetCurrentAsDefault}),
+        Kit::Button(row, "ArtModify", "修改", plain, {selector, &Selector::ModifyCurrentCardArt}),
+        Kit::DangerButton(row, "ArtDelete", "删除", plain, {selector, &Selector::DeleteCurrent}),
+    };
     return selector;
 }
 
@@ -78,6 +80,8 @@ void Selector::OpenPanel(CardType type) {
     currentCardType = type;
     currentSelectedSprite = nullptr;
     if (!linkedDisplayer) linkedDisplayer = UICardDisplayManager::Instance();
+    // This window has a cross of its own, where the collection's would show through.
+    if (linkedDisplayer) linkedDisplayer->SetCloseCovered(true);
     MyInput::Handle(kHandle);
     window_->Title()->SetText(CardFactory::CreateCardData(type)->CardName);
     window_->Open();
@@ -92,6 +96,7 @@ void Selector::ClosePanel() {
     // In this order, so that the cards share the one picture that stays decoded.
     Database::ReleaseCachedSprites(currentCardType);
     NotifyLinkedDisplayerRefresh();
+    if (linkedDisplayer) linkedDisplayer->SetCloseCovered(false);
     window_->Close();
     MyInput::ReturnHandle(kHandle);
 }
@@ -214,6 +219,7 @@ void Selector::RebuildCells() {
 void Selector::Select(Shared<Sprite> sprite) {
     currentSelectedSprite = std::move(sprite);
     for (const Cell& cell : cells_) cell.card->SetSelectionHighlight(cell.sprite == currentSelectedSprite);
+    for (const auto& button : onSelection_) button->SetInteractable(currentSelectedSprite != nullptr);
 }
 
 } // namespace SketchBoard

@@ -9,6 +9,7 @@
 #include "game/cards/CardsFwd.h"
 #include "game/services/definitions/CardType.h"
 
+class Button;
 class ModalWindow;
 class ScrollView;
 struct Sprite;
@@ -64,6 +65,8 @@ private:
     Ref<Text> currentCaption_;
     Ref<ScrollView> list_;
     Ref<Text> emptyNote_;
+    // Set as default, repaint and delete, which act on the selected painting and are unavailable without one.
+    std::vector<Ref<Button>> onSelection_;
     std::vector<Cell> cells_;
     CardType currentCardType{};
     Shared<Sprite> currentSelectedSprite;

@@ -1,8 +1,12 @@
 #include "engine/core/Lists.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
 #include "game/cards/CardDriver.h"
+#include "game/dialog/DialogUI.h"
 #include "game/run/GameBattleState.h"
 #include "game/run/SceneSwitcher.h"
 #include "support/GameTest.h"
@@ -89,6 +93,36 @@ TEST_F(Tutorial, AFirstStartLeadsThroughTheIntroAndTheLessonBackToTheMap) {
                                    "SceneStart_AfterSelectCard", "OnTutorialAppear", "Tutorial_OnDisplayCardFirst",
                                    "Tutorial_MergeTip", "Tutorial_OnMergeSuccess", "Tutorial_OnPlayerUseSkillCard",
                                    "Tutorial_OnPlayerWin"));
+}
+
+// The comment on the first skill card leaves its result in view: the row of the enemy that it struck.
+TEST_F(Tutorial, TheBoxLeavesTheStruckEnemyInView) {
+    for (const Vec2Int& window : {Vec2Int(1024, 768), Vec2Int(1280, 720), Vec2Int(2560, 1440)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Screen::SetSize(window);
+        StartRun();
+        game.EnterBattle("tutorial");
+        game.SkipDialog();
+        game.Console("hand SunSlash");
+        game.Press(Key::BackQuote);
+        game.Idle();
+        const auto enemy = Filtered(GridManager::Instance()->GetAllCardDrivers(),
+                                    [](const auto& card) { return card && card->Data().IsEnemy; });
+        ASSERT_EQ(enemy.size(), 1u);
+        for (const auto& held : HandManager::Instance()->Drivers()) {
+            if (held->Data().CardType == CardType::SunSlash)
+                game.Click(GameSession::Find(held->Object()).value().point);
+        }
+        game.Wait(0.5f);
+        const Vec2 struck = GameSession::Find(enemy.front()->Object()).value().point;
+        game.Click(struck);
+        ASSERT_TRUE(game.WaitUntil([] { return DialogUI::Instance()->IsOpen(); }, 3));
+        game.Wait(0.5f);
+        const Rect box = RectOf(DialogUI::Instance()->Object()->Find("DialogBox"))->CanvasRect();
+        EXPECT_FALSE(box.Contains(Canvas::ScreenToCanvas(struck)));
+        game.SkipDialog();
+    }
+    Screen::SetSize(Screen::kDefaultSize);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Animator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
 #include "game/overworld/MapManager.h"
 #include "game/overworld/manual/ManualMapDefinition.h"
+#include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/run/RunInterfaces.h"
 #include "game/run/SceneSwitcher.h"
@@ -192,6 +195,49 @@ TEST_F(OverWorldRoom, AWideWindowSlidesNoFurtherThanA16By9OneSees) {
         const float seen = farthestSeen({1280, 720}, side);
         EXPECT_LE(farthestSeen({2560, 1080}, side) * side, seen * side + 0.01f) << side;
         EXPECT_NEAR(farthestSeen({1920, 1080}, side), seen, 0.01f) << side;
+    }
+    Screen::SetSize(Screen::kDefaultSize);
+}
+
+// The sheet's near end, with its name, stays in view however many relics are held, at every shape of window: the relics
+// that would lie over it fold away. Up to 16:9 the sheet leaves room for a full column; a wider window sees the whole
+// sheet, edge to edge, and then only the count of the relics stays out until the pointer opens the bar.
+TEST_F(OverWorldRoom, RelicsLeaveTheSheetAndItsNameInView) {
+    const auto run = RogueManager::Instance();
+    int held = 0;
+    for (const ItemType relic :
+         {ItemType::Scallion, ItemType::CharonsAshes, ItemType::BottledSun, ItemType::SolarPanel, ItemType::GhostHand,
+          ItemType::BurningBlood, ItemType::SnakeRing, ItemType::ShatteredCore, ItemType::LeafGreenHeart,
+          ItemType::NewLeaf, ItemType::FragilePact, ItemType::VerdantBlessing, ItemType::Cola, ItemType::HeFeiShui,
+          ItemType::Wire, ItemType::Pill, ItemType::Sunglasses, ItemType::ToiletPaper}) {
+        Start(run->player->AddItemCoroutine(relic));
+        ++held;
+    }
+    ShowAfter(0);
+    const auto title = ::Scene::FindObject("Title");
+    ASSERT_TRUE(title);
+    const std::pair<Vec2Int, size_t> shapes[] = {
+        {{1024, 768}, 10}, {{1280, 720}, 10}, {{1920, 1080}, 10}, {{2560, 1440}, 10}, {{2560, 1080}, 0}};
+    for (const auto& [window, least] : shapes) {
+        Screen::SetSize(window);
+        game.Wait(2.5f);
+        // Along the sheet's near edge, a little inside, and on its name.
+        std::vector<Vec3> kept{title->Position()};
+        for (const float x : {-1.57f, -1.52f, -1.47f}) {
+            for (int i = 0; i <= 24; ++i) kept.push_back({x, 0, 0.58f - 0.05f * static_cast<float>(i)});
+        }
+        for (const Vec3& point : kept) {
+            const Vec2 pixel = Canvas::CanvasToScreen(Canvas::WorldToCanvas(point));
+            for (auto element : PointerEvents::RaycastUi(pixel)) {
+                for (; element; element = element->Parent())
+                    EXPECT_FALSE(element->name.starts_with("OwnedRelic_")) << window.x << "x" << window.y;
+            }
+        }
+        size_t shown = 0;
+        for (const PointerTarget& target : PointerEvents::Targets())
+            shown += target.object->name.starts_with("OwnedRelic_");
+        EXPECT_GE(shown, least) << window.x << "x" << window.y;
+        EXPECT_LT(shown, static_cast<size_t>(held));
     }
     Screen::SetSize(Screen::kDefaultSize);
 }

@@ -1,12 +1,17 @@
 // The rooms that work on the cards of the deck: campfire, lake, copy and merge.
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/event/EventMgr.h"
 #include "game/cards/merge/FormulaManager.h"
 #include "game/cards/view/CardForDisplay.h"
+#include "game/cards/view/CardView.h"
+#include "game/effects/FloatTextUI.h"
 #include "game/rooms/RoomTest.h"
 #include "game/rooms/upgrade/UpgradeContent.h"
 #include "game/rooms/widgets/CardDisplayer.h"
+#include "game/rooms/widgets/CardSlot.h"
 #include "game/rooms/widgets/UpgradeOptionElement.h"
 #include "game/services/messages/GameEventMessage.h"
 
@@ -154,6 +159,34 @@ TEST_F(DeckRooms, TheCampfireUpgradesAPlantThatWasNotUpgradedYet) {
     const bool cheaper = Deck()[2]->ActualSunCost < Deck()[0]->ActualSunCost;
     EXPECT_EQ(cheaper, offered.find("费用-1") != std::string::npos);
     EXPECT_EQ(Deck()[2]->IsFireUpgraded, !cheaper);
+}
+
+// While the close view lingers on the upgraded card, its tip has risen clear of it, so the changed card is seen whole.
+TEST_F(DeckRooms, TheUpgradedCardIsSeenUnderItsTip) {
+    SetDeck({Podslinger});
+    Enter(SceneType::Fire);
+    ClickAll({"Upgrade", "Card_0"});
+    const auto card = Scene::FindComponent<CardSlot>()->GetCurrentCard();
+    game.Click("Confirm");
+    game.Wait(1.3f);
+    ASSERT_EQ(Room(), SceneType::Fire);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const float x : {-CardView::kWidth / 2, CardView::kWidth / 2}) {
+        for (const float z : {-CardView::kLength / 2, CardView::kLength / 2}) {
+            const Vec2 point = Canvas::WorldToCanvas(card->Object()->TransformPoint({x, CardView::kThickness, z}));
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+    }
+    const Rect face = Rect::FromCorners(low, high);
+    std::vector<Rect> tips;
+    for (const auto& text : Game::UI::FloatTextUI::Instance()->Object()->GetAllInChildren<Text>()) {
+        if (text->Object()->IsActiveInHierarchy() && !text->GetText().empty())
+            tips.push_back(RectOf(text->Object())->CanvasRect());
+    }
+    ASSERT_THAT(tips, SizeIs(1));
+    const Rect& tip = tips[0];
+    EXPECT_FALSE(tip.x < face.Max().x && face.x < tip.Max().x && tip.y < face.Max().y && face.y < tip.Max().y);
 }
 
 TEST_F(DeckRooms, AnInheritedUpgradeIsNotOfferedAgain) {

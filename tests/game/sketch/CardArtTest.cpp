@@ -149,7 +149,6 @@ TEST_F(CardArt, APaintingIsOnTheBoardAfterARestartPixelForPixel) {
 TEST_F(CardArt, DeleteAfterARepaintRemovesTheRepaintedOne) {
     Add({1, 2, 3});
     OpenArtSelector(game, kType);
-    EXPECT_EQ(Use("ArtDelete"), "请先选择一张自定义卡图");
     game.Click("ArtNew");
     game.Click("SketchConfirm");
     game.Click("Art_0");
@@ -160,6 +159,34 @@ TEST_F(CardArt, DeleteAfterARepaintRemovesTheRepaintedOne) {
     EXPECT_EQ(Use("SketchConfirm"), "已修改当前自定义卡图");
     EXPECT_EQ(Use("ArtDelete"), "已删除自定义卡图");
     EXPECT_THAT(Widths(), ElementsAre(2, 3));
+}
+
+TEST_F(CardArt, WhatActsOnThePaintingChosenIsUnavailableUntilOneIs) {
+    const auto available = [] {
+        std::vector<bool> clickable;
+        for (const char* name : {"ArtSetDefault", "ArtModify", "ArtDelete"})
+            clickable.push_back(GameSession::Find(name).value().clickable);
+        return clickable;
+    };
+    const std::vector none(3, false), all(3, true);
+    OpenArtSelector(game, kType);
+    EXPECT_EQ(available(), none);
+    const auto notices = PopTextPanel::Instance()->Object()->Children().size();
+    game.Click("ArtDelete");
+    EXPECT_EQ(PopTextPanel::Instance()->Object()->Children().size(), notices);
+
+    for (int painting = 0; painting < 2; ++painting) {
+        game.Click("ArtNew");
+        game.Click("SketchConfirm");
+    }
+    // The new painting is the one chosen.
+    EXPECT_EQ(available(), all);
+    EXPECT_EQ(Use("ArtDelete"), "已删除自定义卡图");
+    EXPECT_EQ(available(), none);
+    game.Click("Art_0");
+    EXPECT_EQ(available(), all);
+    EXPECT_EQ(Use("ArtSetDefault"), "已设为默认卡图");
+    EXPECT_EQ(available(), all);
 }
 
 TEST_F(CardArt, AFailedWriteIsReportedAndChangesNothing) {

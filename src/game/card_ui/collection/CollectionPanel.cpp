@@ -32,6 +32,7 @@ CollectionPanel::CollectionPanel(const Ref<SceneObject>& parent) {
     filterDropDown = Kit::Dropdown(controls, "CollectionFilter", Sized(136, 26), {}, 0);
     sortDropDown = Kit::Dropdown(controls, "CollectionSort", Sized(88, 26), {"默认", "按类型", "稀有度"}, 0);
     closeButton = Kit::IconButton(controls, "CollectionClose", "Close", Sized(28, 28));
+    closeButton->Object()->Add<CanvasGroup>();
 
     well = Kit::Group(board, "Well");
     Kit::Backdrop(well, kWellShade);

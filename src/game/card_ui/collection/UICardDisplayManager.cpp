@@ -147,6 +147,12 @@ Manager::Shown UICardDisplayManager::Leave(Outcome outcome) {
     return std::exchange(shown_, {});
 }
 
+void UICardDisplayManager::SetCloseCovered(bool covered) {
+    const auto group = panel_->closeButton->Object()->Get<CanvasGroup>();
+    group->alpha = covered ? 0 : 1;
+    group->blocksRaycasts = !covered;
+}
+
 Manager::Shown UICardDisplayManager::Close(Outcome outcome) {
     panel_->cardGrid->Clear();
     panel_->relicView->Content()->DestroyChildren();

@@ -61,6 +61,8 @@ public:
     void SetCustomActive(std::vector<CustomActiveOption> options);
     // After the data of the shown cards has changed.
     void RefreshDisplayedCards();
+    // While a window with a cross of its own stands over this one, this one's cross is hidden in its place.
+    void SetCloseCovered(bool covered);
 
     bool IsOpen() const;
     // The running selection, or none.

@@ -183,7 +183,9 @@ Routine SceneUpgrade::Upgrade(Ref<CardForDisplay> card) {
     card->cardView->Shake();
     card->cardView->Flash(Colors::kGreen, 0.1f, 0.2f, 0.2f);
     selectedUpgradeContent_->OnUpgrade(*card->card);
-    ShowFloatText(card->Object(), selectedUpgradeContent_->UpgradeTip, "#FFFFFF");
+    // The tip rises from the card's top edge, so that the changed card stays in view under it.
+    ShowFloatText(card->Object()->CreateChild("Tip", kForward * (CardView::kLength / 2)),
+                  selectedUpgradeContent_->UpgradeTip, "#FFFFFF");
     card->cardView->RefreshView();
     co_await Seconds(kAdmireSeconds);
 

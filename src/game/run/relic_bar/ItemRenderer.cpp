@@ -55,7 +55,18 @@ Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
+std::vector<const KeptInView*>& KeptParts() {
+    static std::vector<const KeptInView*> parts;
+    return parts;
+}
+
 } // namespace
+
+KeptInView::KeptInView() { KeptParts().push_back(this); }
+
+KeptInView::~KeptInView() { std::erase(KeptParts(), this); }
+
+const std::vector<const KeptInView*>& KeptInView::All() { return KeptParts(); }
 
 Ref<ItemRenderer> ItemRenderer::Build() {
     const auto bar = Canvas::Create("RelicBar", CanvasOrder::kHud)->Object()->Add<ItemRenderer>();
@@ -71,21 +82,24 @@ int ItemRenderer::ExecutionOrder() const { return Camera::kExecutionOrder + 1; }
 void ItemRenderer::LateUpdate() {
     if (buttons_.empty()) return;
     const int all = Count(columns_);
-    const int clear = ColumnsClearOfTheHand();
+    const int clear = ColumnsClearOfWhatIsKeptInView();
     // Once open, the bar stays open while the pointer is anywhere over it.
     const bool peeking = clear < all && IsPointerOver(shownColumns_ > clear ? all : clear);
     Fold(peeking ? all : clear);
 }
 
-// Those before the first whose icons would lie over a card that the hand holds in rows.
-int ItemRenderer::ColumnsClearOfTheHand() const {
-    const auto hand = HandManager::Instance();
-    if (!hand || !hand->IsVertical()) return Count(columns_);
-    std::vector<Rect> cards;
-    for (const auto& driver : hand->Drivers()) cards.push_back(CanvasBounds(driver));
+// Those before the first whose icons would lie over a card that the hand holds in rows, or over a part of the scene
+// that is kept in view.
+int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
+    std::vector<Rect> kept;
+    if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
+        for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver));
+    }
+    for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
+    if (kept.empty()) return Count(columns_);
     for (int index = 0; index < Count(buttons_); ++index) {
         const Rect icon = RectOf(buttons_[index]->Object())->CanvasRect();
-        if (std::ranges::any_of(cards, [&icon](const Rect& card) { return Overlap(card, icon); })) {
+        if (std::ranges::any_of(kept, [&icon](const Rect& box) { return Overlap(box, icon); })) {
             return index / kIconsPerColumn;
         }
     }

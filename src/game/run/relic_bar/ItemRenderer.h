@@ -1,13 +1,28 @@
 #pragma once
 // The bar of owned relics at the left edge of the screen, which owns their icons. A full column spills into the next.
-// When the hand lies in rows beside the board, the columns that would cover its cards fold away, and come back while
-// the pointer is over the bar.
+// The columns that would cover what must stay in view fold away, and come back while the pointer is over the bar: the
+// hand's cards when it lies in rows beside the board, and whatever a scene marks with a KeptInView.
 
 #include "game/run/ItemManager.h"
 #include "game/run/relic_bar/ItemButton.h"
 
 class CustomVerticalLayoutGroup;
 class Text;
+
+// A part of a scene that no relic icon may lie over, such as the map's sheet. Its boxes are in canvas space. Each one
+// is known to the bar from its making to its end.
+class KeptInView {
+public:
+    KeptInView();
+    virtual ~KeptInView();
+    KeptInView(const KeptInView&) = delete;
+    KeptInView& operator=(const KeptInView&) = delete;
+
+    // Empty while it is not shown.
+    virtual std::vector<Rect> CanvasBoxes() const = 0;
+
+    static const std::vector<const KeptInView*>& All();
+};
 
 class ItemRenderer final : public Component, public IItemRenderer {
 public:
@@ -28,7 +43,7 @@ private:
     void RefreshLayoutImmediate();
     Routine FlyIn(Ref<ItemButton> button);
 
-    int ColumnsClearOfTheHand() const;
+    int ColumnsClearOfWhatIsKeptInView() const;
     bool IsPointerOver(int columns) const;
     // In canvas space, around the icons of the first columns.
     Rect Area(int columns) const;
