@@ -1,5 +1,7 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <unordered_map>
+
 #include "engine/core/Guarded.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -42,9 +44,16 @@ std::vector<Ref<Handler>> HandlersOn(const Ref<SceneObject>& object) {
     return handlers;
 }
 
+template <class Handler>
+bool HasHandler(const Ref<SceneObject>& object) {
+    return object && std::ranges::any_of(object->ComponentList(), [](const Shared<Component>& component) {
+               return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+           });
+}
+
 template <class... Handlers>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
-    while (object && (HandlersOn<Handlers>(object).empty() && ...)) object = object->Parent();
+    while (object && !(HasHandler<Handlers>(object) || ...)) object = object->Parent();
     return object;
 }
 
@@ -55,14 +64,18 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerE
     }
 }
 
-Ref<SceneObject> Pick(Vec2 point) {
-    if (const auto elements = UiPicking::At(point); !elements.empty()) return elements.front();
+// The nearest collider that takes pointer events, when no interface element is in the way.
+Ref<SceneObject> PickInWorld(Vec2 point) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Rect::FromCorners(Vec2(0), Canvas::Size()).Contains(Canvas::ScreenToCanvas(point))) return nullptr;
-    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(point))) {
-        if (hit.collider->takesPointerEvents) return hit.object;
-    }
-    return nullptr;
+    return Physics::Raycast(camera->ScreenPointToRay(point), LayerMask::All(), Physics::kUnlimited,
+                            [](const Collider& collider) { return collider.takesPointerEvents; })
+        .object;
+}
+
+Ref<SceneObject> Pick(Vec2 point) {
+    const Ref<SceneObject> element = UiPicking::TopAt(point);
+    return element ? element : PickInWorld(point);
 }
 
 bool NeedsPick() {
@@ -143,54 +156,98 @@ std::optional<Vec2> FindPoint(Place place, Reaches reaches) {
     return std::nullopt;
 }
 
-std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera) {
-    const Ref<SceneObject>& object = collider.Object();
-    const Vec3 size = collider.size;
-    const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
-        const Vec3 share = size.y <= std::min(size.x, size.z) ? Vec3(at.x, 0, at.y)
-                           : size.z <= size.x                 ? Vec3(at, 0)
-                                                              : Vec3(0, at);
-        return camera.WorldToScreen(object->TransformPoint(collider.center + size * share));
-    };
-    const Ref<SceneObject> answering = collider.takesPointerEvents ? Answering(object) : nullptr;
-    const bool takesClicks = !HandlersOn<IClickHandler>(answering).empty();
-    // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
-    const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
-    const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
-        if (!foundByLayer) return Pick(at) == object;
-        return Physics::RaycastScreen(at, object->layer).object == object && !PointerEvents::IsOverUi(at);
-    });
-    if (!point) return std::nullopt;
-    return foundByLayer ? PointerTarget{object, *point, true}
-                        : PointerTarget{answering, *point, AcceptsClicks(answering)};
-}
+// Looks for targets. Nothing in the scene changes while it probes, so the interface is sorted once and each object's
+// answering handler is looked up once; the answers are those of Pick and Answering.
+class TargetSearch {
+public:
+    // Stops at the first target that is wanted, having probed nothing after it.
+    template <class Wanted>
+    std::optional<PointerTarget> Run(Wanted wanted) {
+        for (const auto& [element, area] : ui_.ReachableAreas()) {
+            const Ref<SceneObject> answering = AnsweringFor(element);
+            if (!answering || Listed(answering)) continue;
+            const auto point =
+                FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
+                          [&](Vec2 at) { return AnsweringFor(Pick(at)) == answering; });
+            if (point && Found({answering, *point, AcceptsClicks(answering)}, wanted)) return targets_.back();
+        }
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || Physics::IsBlocked()) return std::nullopt;
+        for (const Collider* collider : Physics::Colliders()) {
+            const auto target = TargetOf(*collider, *camera);
+            if (target && !Listed(target->object) && Found(*target, wanted)) return targets_.back();
+        }
+        return std::nullopt;
+    }
+
+    std::vector<PointerTarget>& Targets() { return targets_; }
+
+private:
+    template <class Wanted>
+    bool Found(const PointerTarget& target, Wanted& wanted) {
+        targets_.push_back(target);
+        return wanted(target);
+    }
+
+    bool Listed(const Ref<SceneObject>& object) const {
+        return std::ranges::any_of(targets_, [&](const PointerTarget& known) { return known.object == object; });
+    }
+
+    Ref<SceneObject> Pick(Vec2 point) const {
+        const Ref<SceneObject> element = ui_.TopAt(point);
+        return element ? element : PickInWorld(point);
+    }
+
+    const Ref<SceneObject>& AnsweringFor(const Ref<SceneObject>& hit) {
+        static const Ref<SceneObject> kNone;
+        if (!hit) return kNone;
+        const auto [known, added] = answering_.try_emplace(hit.Get());
+        if (added) known->second = Answering(hit);
+        return known->second;
+    }
+
+    std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera) {
+        const Ref<SceneObject>& object = collider.Object();
+        const Vec3 size = collider.size;
+        const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
+            const Vec3 share = size.y <= std::min(size.x, size.z) ? Vec3(at.x, 0, at.y)
+                               : size.z <= size.x                 ? Vec3(at, 0)
+                                                                  : Vec3(0, at);
+            return camera.WorldToScreen(object->TransformPoint(collider.center + size * share));
+        };
+        const Ref<SceneObject> answering = collider.takesPointerEvents ? AnsweringFor(object) : nullptr;
+        const bool takesClicks = HasHandler<IClickHandler>(answering);
+        // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
+        const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
+        const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
+            if (!foundByLayer) return Pick(at) == object;
+            return !ui_.TopAt(at) && Physics::RaycastScreen(at, object->layer).object == object;
+        });
+        if (!point) return std::nullopt;
+        return foundByLayer ? PointerTarget{object, *point, true}
+                            : PointerTarget{answering, *point, AcceptsClicks(answering)};
+    }
+
+    UiStack ui_;
+    std::unordered_map<const SceneObject*, Ref<SceneObject>> answering_;
+    std::vector<PointerTarget> targets_;
+};
 
 } // namespace
 
 Ref<SceneObject> PointerEvents::Hovered() { return state.hit; }
 bool PointerEvents::IsPointerOverUi() { return IsOverUi(Input::MousePosition()); }
-bool PointerEvents::IsOverUi(Vec2 screenPoint) { return !UiPicking::At(screenPoint).empty(); }
+bool PointerEvents::IsOverUi(Vec2 screenPoint) { return static_cast<bool>(UiPicking::TopAt(screenPoint)); }
 std::vector<Ref<SceneObject>> PointerEvents::RaycastUi(Vec2 screenPoint) { return UiPicking::At(screenPoint); }
 
 std::vector<PointerTarget> PointerEvents::Targets() {
-    std::vector<PointerTarget> targets;
-    const auto listed = [&](const Ref<SceneObject>& object) {
-        return std::ranges::any_of(targets, [&](const PointerTarget& known) { return known.object == object; });
-    };
-    for (const auto& [element, area] : UiPicking::ReachableAreas()) {
-        const Ref<SceneObject> answering = Answering(element);
-        if (!answering || listed(answering)) continue;
-        const auto point = FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
-                                     [&](Vec2 at) { return Answering(Pick(at)) == answering; });
-        if (point) targets.push_back({answering, *point, AcceptsClicks(answering)});
-    }
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || Physics::IsBlocked()) return targets;
-    for (const Collider* collider : Physics::Colliders()) {
-        const auto target = TargetOf(*collider, *camera);
-        if (target && !listed(target->object)) targets.push_back(*target);
-    }
-    return targets;
+    TargetSearch search;
+    search.Run([](const PointerTarget&) { return false; });
+    return std::move(search.Targets());
+}
+
+std::optional<PointerTarget> PointerEvents::FindTarget(const std::function<bool(const PointerTarget&)>& wanted) {
+    return TargetSearch().Run(wanted);
 }
 
 void PointerEvents::Step() {

@@ -1,6 +1,7 @@
 #include "engine/ui/UiPicking.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +19,19 @@ void Remember(std::vector<Ref<T>>& list, T* item) {
     // Sweeping only when full keeps adding cheap.
     if (list.size() == list.capacity()) std::erase_if(list, [](const Ref<T>& known) { return !known; });
     list.emplace_back(item);
+}
+
+// Visits the live items in order and drops the dead ones on the way: cards come and go by the hundred, and their
+// elements would otherwise be walked over until the list next fills.
+template <class T, class Visit>
+void Walk(std::vector<Ref<T>>& list, Visit visit) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        if (kept != i) list[kept] = std::move(list[i]);
+        visit(list[kept++]);
+    }
+    list.resize(kept);
 }
 
 bool TakesHits(const Ref<Graphic>& graphic) {
@@ -69,14 +83,14 @@ void UiPicking::Add(ModalBlocker* blocker) { Remember(blockers, blocker); }
 std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    for (const Ref<Graphic>& graphic : graphics) {
+    Walk(graphics, [&](const Ref<Graphic>& graphic) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             hits.push_back(graphic->Object());
-    }
-    for (const Ref<ModalBlocker>& blocker : blockers) {
-        if (blocker && blocker->IsActiveAndEnabled()) hits.push_back(blocker->Object());
-    }
+    });
+    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
+        if (blocker->IsActiveAndEnabled()) hits.push_back(blocker->Object());
+    });
     if (hits.size() < 2) return hits;
 
     std::map<DrawOrder, Ref<SceneObject>, std::greater<>> fromTheTop;
@@ -89,11 +103,73 @@ std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     return hits;
 }
 
+Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
+    // As At, without sorting the rest: the highest in drawing order, and of two as high the one found first.
+    Ref<SceneObject> top;
+    std::optional<DrawOrder> topOrder;
+    bool found = false;
+    const auto consider = [&](const Ref<SceneObject>& hit) {
+        if (!std::exchange(found, true)) {
+            top = hit;
+            return;
+        }
+        if (!topOrder) topOrder = DrawOrderOf(top);
+        if (DrawOrder order = DrawOrderOf(hit); order > *topOrder) {
+            top = hit;
+            topOrder = std::move(order);
+        }
+    };
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    Walk(graphics, [&](const Ref<Graphic>& graphic) {
+        if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
+            ReachableArea(*graphic).Contains(canvasPoint))
+            consider(graphic->Object());
+    });
+    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
+        if (blocker->IsActiveAndEnabled()) consider(blocker->Object());
+    });
+    return top;
+}
+
 std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
     std::vector<std::pair<Ref<SceneObject>, Rect>> areas;
-    for (const Ref<Graphic>& graphic : graphics) {
-        if (!TakesHits(graphic)) continue;
+    Walk(graphics, [&](const Ref<Graphic>& graphic) {
+        if (!TakesHits(graphic)) return;
         if (const Rect area = ReachableArea(*graphic); area.width > 0) areas.emplace_back(graphic->Object(), area);
-    }
+    });
     return areas;
+}
+
+UiStack::UiStack() {
+    std::vector<std::pair<DrawOrder, Layer>> layers;
+    Walk(graphics, [&](const Ref<Graphic>& graphic) {
+        if (!TakesHits(graphic)) return;
+        const Rect area = ReachableArea(*graphic);
+        // What the pointer cannot reach anywhere need not be sorted.
+        if (area.width <= 0) return;
+        const Ref<SceneObject>& object = graphic->Object();
+        areas_.emplace_back(object, area);
+        const RectTransform& rect = *graphic->GetRect();
+        layers.push_back({DrawOrderOf(object), {object, &rect, rect.CanvasRect(), area}});
+    });
+    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
+        if (blocker->IsActiveAndEnabled()) layers.push_back({DrawOrderOf(blocker->Object()), {blocker->Object()}});
+    });
+    // Stable, so that of two as high the one found first stays on top, as in UiPicking::At.
+    std::ranges::stable_sort(layers, std::greater<>(),
+                             [](const auto& layer) -> const DrawOrder& { return layer.first; });
+    fromTheTop_.reserve(layers.size());
+    for (auto& [order, layer] : layers) fromTheTop_.push_back(std::move(layer));
+}
+
+Ref<SceneObject> UiStack::TopAt(Vec2 screenPoint) const {
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    for (const Layer& layer : fromTheTop_) {
+        if (!layer.rect) return layer.object;
+        // The tests of RectTransform::ContainsScreenPoint and of the reachable area, the cheapest first.
+        if (layer.reachable.Contains(canvasPoint) && layer.canvasRect.Contains(canvasPoint) &&
+            layer.rect->LocalRect().Contains(layer.rect->ScreenToLocal(screenPoint)))
+            return layer.object;
+    }
+    return nullptr;
 }
