@@ -48,7 +48,7 @@ std::string MakePrivateFolder() {
 
 template <class Test>
 std::optional<PointerTarget> FindTarget(Test matches) {
-    return PointerEvents::FindTarget([&](const PointerTarget& target) { return matches(target.object); });
+    return PointerEvents::FindTarget(matches);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <typeindex>
 #include <unordered_map>
 
 #include "engine/core/Guarded.h"
@@ -44,10 +45,20 @@ std::vector<Ref<Handler>> HandlersOn(const Ref<SceneObject>& object) {
     return handlers;
 }
 
+// Whether a component is a Handler, which its class alone decides: asked once for each class, since a cast that
+// fails is slow and the search for targets asks about every component of every element.
+template <class Handler>
+bool IsHandler(const Component& component) {
+    static std::unordered_map<std::type_index, bool> known;
+    const auto [entry, added] = known.try_emplace(std::type_index(typeid(component)));
+    if (added) entry->second = dynamic_cast<const Handler*>(&component) != nullptr;
+    return entry->second;
+}
+
 template <class Handler>
 bool HasHandler(const Ref<SceneObject>& object) {
     return object && std::ranges::any_of(object->ComponentList(), [](const Shared<Component>& component) {
-               return component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get());
+               return component->IsActiveAndEnabled() && IsHandler<Handler>(*component);
            });
 }
 
@@ -160,22 +171,28 @@ std::optional<Vec2> FindPoint(Place place, Reaches reaches) {
 // answering handler is looked up once; the answers are those of Pick and Answering.
 class TargetSearch {
 public:
-    // Stops at the first target that is wanted, having probed nothing after it.
-    template <class Wanted>
-    std::optional<PointerTarget> Run(Wanted wanted) {
+    // Every target, or with `wanted` only the first whose object is wanted. Those of other objects are then not
+    // probed: whether they would be listed can matter only to a later one of the same object, which is not wanted
+    // either.
+    std::optional<PointerTarget> Run(const std::function<bool(const Ref<SceneObject>&)>& wanted) {
+        const auto skipped = [&](const Ref<SceneObject>& object) { return wanted && !wanted(object); };
         for (const auto& [element, area] : ui_.ReachableAreas()) {
             const Ref<SceneObject> answering = AnsweringFor(element);
-            if (!answering || Listed(answering)) continue;
+            if (!answering || skipped(answering) || Listed(answering)) continue;
             const auto point =
                 FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
                           [&](Vec2 at) { return AnsweringFor(Pick(at)) == answering; });
-            if (point && Found({answering, *point, AcceptsClicks(answering)}, wanted)) return targets_.back();
+            if (!point) continue;
+            targets_.push_back({answering, *point, AcceptsClicks(answering)});
+            if (wanted) return targets_.back();
         }
         const Ref<Camera> camera = Camera::Main();
         if (!camera || Physics::IsBlocked()) return std::nullopt;
         for (const Collider* collider : Physics::Colliders()) {
-            const auto target = TargetOf(*collider, *camera);
-            if (target && !Listed(target->object) && Found(*target, wanted)) return targets_.back();
+            const auto target = TargetOf(*collider, *camera, skipped);
+            if (!target || Listed(target->object)) continue;
+            targets_.push_back(*target);
+            if (wanted) return targets_.back();
         }
         return std::nullopt;
     }
@@ -183,12 +200,6 @@ public:
     std::vector<PointerTarget>& Targets() { return targets_; }
 
 private:
-    template <class Wanted>
-    bool Found(const PointerTarget& target, Wanted& wanted) {
-        targets_.push_back(target);
-        return wanted(target);
-    }
-
     bool Listed(const Ref<SceneObject>& object) const {
         return std::ranges::any_of(targets_, [&](const PointerTarget& known) { return known.object == object; });
     }
@@ -206,7 +217,8 @@ private:
         return known->second;
     }
 
-    std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera) {
+    template <class Skipped>
+    std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera, Skipped skipped) {
         const Ref<SceneObject>& object = collider.Object();
         const Vec3 size = collider.size;
         const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
@@ -219,6 +231,7 @@ private:
         const bool takesClicks = HasHandler<IClickHandler>(answering);
         // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
         const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
+        if (skipped(foundByLayer ? object : answering)) return std::nullopt;
         const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
             if (!foundByLayer) return Pick(at) == object;
             return !ui_.TopAt(at) && Physics::RaycastScreen(at, object->layer).object == object;
@@ -242,11 +255,11 @@ std::vector<Ref<SceneObject>> PointerEvents::RaycastUi(Vec2 screenPoint) { retur
 
 std::vector<PointerTarget> PointerEvents::Targets() {
     TargetSearch search;
-    search.Run([](const PointerTarget&) { return false; });
+    search.Run(nullptr);
     return std::move(search.Targets());
 }
 
-std::optional<PointerTarget> PointerEvents::FindTarget(const std::function<bool(const PointerTarget&)>& wanted) {
+std::optional<PointerTarget> PointerEvents::FindTarget(const std::function<bool(const Ref<SceneObject>&)>& wanted) {
     return TargetSearch().Run(wanted);
 }
 

@@ -29,8 +29,8 @@ public:
 
     // For automated play: every element with a pointer handler and every collider that is not wholly covered.
     static std::vector<PointerTarget> Targets();
-    // The first of those that is wanted, without probing the rest.
-    static std::optional<PointerTarget> FindTarget(const std::function<bool(const PointerTarget&)>& wanted);
+    // The first of those whose object is wanted, found without probing the others.
+    static std::optional<PointerTarget> FindTarget(const std::function<bool(const Ref<SceneObject>&)>& wanted);
 
     // Only the engine calls these.
     static void Step();

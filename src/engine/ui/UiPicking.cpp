@@ -21,19 +21,6 @@ void Remember(std::vector<Ref<T>>& list, T* item) {
     list.emplace_back(item);
 }
 
-// Visits the live items in order and drops the dead ones on the way: cards come and go by the hundred, and their
-// elements would otherwise be walked over until the list next fills.
-template <class T, class Visit>
-void Walk(std::vector<Ref<T>>& list, Visit visit) {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        if (kept != i) list[kept] = std::move(list[i]);
-        visit(list[kept++]);
-    }
-    list.resize(kept);
-}
-
 bool TakesHits(const Ref<Graphic>& graphic) {
     return graphic && graphic->raycastTarget && graphic->IsActiveAndEnabled();
 }
@@ -83,14 +70,14 @@ void UiPicking::Add(ModalBlocker* blocker) { Remember(blockers, blocker); }
 std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    Walk(graphics, [&](const Ref<Graphic>& graphic) {
+    for (const Ref<Graphic>& graphic : graphics) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             hits.push_back(graphic->Object());
-    });
-    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
-        if (blocker->IsActiveAndEnabled()) hits.push_back(blocker->Object());
-    });
+    }
+    for (const Ref<ModalBlocker>& blocker : blockers) {
+        if (blocker && blocker->IsActiveAndEnabled()) hits.push_back(blocker->Object());
+    }
     if (hits.size() < 2) return hits;
 
     std::map<DrawOrder, Ref<SceneObject>, std::greater<>> fromTheTop;
@@ -120,41 +107,42 @@ Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
         }
     };
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    Walk(graphics, [&](const Ref<Graphic>& graphic) {
+    for (const Ref<Graphic>& graphic : graphics) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             consider(graphic->Object());
-    });
-    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
-        if (blocker->IsActiveAndEnabled()) consider(blocker->Object());
-    });
+    }
+    for (const Ref<ModalBlocker>& blocker : blockers) {
+        if (blocker && blocker->IsActiveAndEnabled()) consider(blocker->Object());
+    }
     return top;
 }
 
 std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
     std::vector<std::pair<Ref<SceneObject>, Rect>> areas;
-    Walk(graphics, [&](const Ref<Graphic>& graphic) {
-        if (!TakesHits(graphic)) return;
+    for (const Ref<Graphic>& graphic : graphics) {
+        if (!TakesHits(graphic)) continue;
         if (const Rect area = ReachableArea(*graphic); area.width > 0) areas.emplace_back(graphic->Object(), area);
-    });
+    }
     return areas;
 }
 
 UiStack::UiStack() {
     std::vector<std::pair<DrawOrder, Layer>> layers;
-    Walk(graphics, [&](const Ref<Graphic>& graphic) {
-        if (!TakesHits(graphic)) return;
+    for (const Ref<Graphic>& graphic : graphics) {
+        if (!TakesHits(graphic)) continue;
         const Rect area = ReachableArea(*graphic);
         // What the pointer cannot reach anywhere need not be sorted.
-        if (area.width <= 0) return;
+        if (area.width <= 0) continue;
         const Ref<SceneObject>& object = graphic->Object();
         areas_.emplace_back(object, area);
         const RectTransform& rect = *graphic->GetRect();
         layers.push_back({DrawOrderOf(object), {object, &rect, rect.CanvasRect(), area}});
-    });
-    Walk(blockers, [&](const Ref<ModalBlocker>& blocker) {
-        if (blocker->IsActiveAndEnabled()) layers.push_back({DrawOrderOf(blocker->Object()), {blocker->Object()}});
-    });
+    }
+    for (const Ref<ModalBlocker>& blocker : blockers) {
+        if (blocker && blocker->IsActiveAndEnabled())
+            layers.push_back({DrawOrderOf(blocker->Object()), {blocker->Object()}});
+    }
     // Stable, so that of two as high the one found first stays on top, as in UiPicking::At.
     std::ranges::stable_sort(layers, std::greater<>(),
                              [](const auto& layer) -> const DrawOrder& { return layer.first; });

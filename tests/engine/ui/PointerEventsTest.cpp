@@ -161,19 +161,23 @@ TEST_F(PointerEventsTest, TheSearchForTargetsSeesTheInterfaceAsThePointerDoes) {
         }
     };
     agree("open");
+    MakeBox("Box", 5, Layer::Card)->SetPosition({0.5f, 0, 5});
+    const auto covered = MakeButton(canvas, "Covered", {20, 10})->Object();
+    MakeButton(canvas, "Cover", {20, 10});
+    const auto targets = PointerEvents::Targets();
+    ASSERT_GT(targets.size(), 5u);
+    for (const PointerTarget& wanted : targets) {
+        const auto found =
+            PointerEvents::FindTarget([&](const Ref<SceneObject>& object) { return object == wanted.object; });
+        ASSERT_TRUE(found) << wanted.object->name;
+        EXPECT_EQ(found->point, wanted.point) << wanted.object->name;
+    }
+    EXPECT_FALSE(PointerEvents::FindTarget([&](const Ref<SceneObject>& object) { return object == covered; }));
+
     const auto modal = Canvas::Create("Modal", 3);
     modal->Object()->Add<ModalBlocker>();
     MakeButton(modal, "Dialog", {0, 30});
     agree("under a modal window");
-
-    const auto targets = PointerEvents::Targets();
-    ASSERT_FALSE(targets.empty());
-    for (const PointerTarget& wanted : targets) {
-        const auto found =
-            PointerEvents::FindTarget([&](const PointerTarget& target) { return target.object == wanted.object; });
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->point, wanted.point);
-    }
 }
 
 } // namespace
