@@ -11,7 +11,9 @@
 
 namespace {
 
-std::vector<Ref<Graphic>> graphics;
+// The graphics that are enabled on active objects, in the order in which they were made: the same elements, in the
+// same order, as a list of all of them would give, but without walking the many that are hidden.
+std::vector<std::pair<std::uint64_t, Ref<Graphic>>> graphics;
 std::vector<Ref<ModalBlocker>> blockers;
 
 template <class T>
@@ -64,13 +66,26 @@ DrawOrder DrawOrderOf(const Ref<SceneObject>& object) {
 
 } // namespace
 
-void UiPicking::Add(Graphic* graphic) { Remember(graphics, graphic); }
+void UiPicking::Add(Graphic* graphic) {
+    // A graphic destroyed with no farewell would stay: sweeping only when full keeps adding cheap.
+    if (graphics.size() == graphics.capacity())
+        std::erase_if(graphics, [](const auto& known) { return !known.second; });
+    const auto place =
+        std::ranges::upper_bound(graphics, graphic->MadeAt(), {}, &decltype(graphics)::value_type::first);
+    graphics.emplace(place, graphic->MadeAt(), graphic);
+}
+
+void UiPicking::Remove(Graphic* graphic) {
+    const auto place =
+        std::ranges::lower_bound(graphics, graphic->MadeAt(), {}, &decltype(graphics)::value_type::first);
+    if (place != graphics.end() && place->first == graphic->MadeAt()) graphics.erase(place);
+}
 void UiPicking::Add(ModalBlocker* blocker) { Remember(blockers, blocker); }
 
 std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             hits.push_back(graphic->Object());
@@ -107,7 +122,7 @@ Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
         }
     };
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             consider(graphic->Object());
@@ -120,7 +135,7 @@ Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
 
 std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
     std::vector<std::pair<Ref<SceneObject>, Rect>> areas;
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (!TakesHits(graphic)) continue;
         if (const Rect area = ReachableArea(*graphic); area.width > 0) areas.emplace_back(graphic->Object(), area);
     }
@@ -129,7 +144,7 @@ std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
 
 UiStack::UiStack() {
     std::vector<std::pair<DrawOrder, Layer>> layers;
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (!TakesHits(graphic)) continue;
         const Rect area = ReachableArea(*graphic);
         // What the pointer cannot reach anywhere need not be sorted.

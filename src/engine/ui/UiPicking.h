@@ -1,5 +1,6 @@
 #pragma once
-// Which interface elements lie at a window pixel. It keeps weak lists of the graphics and modal blockers that exist.
+// Which interface elements lie at a window pixel. It keeps weak lists of the graphics that are enabled and of the modal
+// blockers that exist.
 
 #include "engine/scene/SceneObject.h"
 
@@ -16,7 +17,9 @@ public:
     // The graphics that take pointer hits, with the part of each that masks and the window leave, in canvas space.
     static std::vector<std::pair<Ref<SceneObject>, Rect>> ReachableAreas();
 
+    // A graphic is added while it is enabled on an active object.
     static void Add(Graphic* graphic);
+    static void Remove(Graphic* graphic);
     static void Add(ModalBlocker* blocker);
 };
 
