@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <cstdint>
 #include <typeindex>
 #include <unordered_map>
 
@@ -45,26 +46,41 @@ std::vector<Ref<Handler>> HandlersOn(const Ref<SceneObject>& object) {
     return handlers;
 }
 
-// Whether a component is a Handler, which its class alone decides: asked once for each class, since a cast that
-// fails is slow and the search for targets asks about every component of every element.
+// The pointer handlers that a component is, as bits. Its class alone decides, so each class is asked once: a cast that
+// fails is slow, and the search for targets asks about every component of every element.
 template <class Handler>
-bool IsHandler(const Component& component) {
-    static std::unordered_map<std::type_index, bool> known;
+constexpr std::uint8_t kKind = std::same_as<Handler, IClickHandler>   ? 1
+                               : std::same_as<Handler, IHoverHandler> ? 2
+                               : std::same_as<Handler, IDragHandler>  ? 4
+                                                                      : 8;
+static_assert(kKind<IScrollHandler> == 8);
+
+std::uint8_t KindsOf(const Component& component) {
+    static std::unordered_map<std::type_index, std::uint8_t> known;
     const auto [entry, added] = known.try_emplace(std::type_index(typeid(component)));
-    if (added) entry->second = dynamic_cast<const Handler*>(&component) != nullptr;
+    if (added) {
+        const auto is = [&]<class Handler>() { return dynamic_cast<const Handler*>(&component) ? kKind<Handler> : 0; };
+        entry->second = is.operator()<IClickHandler>() | is.operator()<IHoverHandler>() |
+                        is.operator()<IDragHandler>() | is.operator()<IScrollHandler>();
+    }
     return entry->second;
+}
+
+// Whether an enabled component on the object is one of the kinds.
+bool HasAny(const Ref<SceneObject>& object, std::uint8_t kinds) {
+    return object && std::ranges::any_of(object->ComponentList(), [&](const Shared<Component>& component) {
+               return component->IsActiveAndEnabled() && (KindsOf(*component) & kinds) != 0;
+           });
 }
 
 template <class Handler>
 bool HasHandler(const Ref<SceneObject>& object) {
-    return object && std::ranges::any_of(object->ComponentList(), [](const Shared<Component>& component) {
-               return component->IsActiveAndEnabled() && IsHandler<Handler>(*component);
-           });
+    return HasAny(object, kKind<Handler>);
 }
 
 template <class... Handlers>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
-    while (object && !(HasHandler<Handlers>(object) || ...)) object = object->Parent();
+    while (object && !HasAny(object, (kKind<Handlers> | ...))) object = object->Parent();
     return object;
 }
 
