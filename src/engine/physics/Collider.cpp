@@ -1,26 +1,47 @@
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 
+namespace {
+
+// Bit for bit, so that a kept answer is always the one that these very inputs give; a plain loop, which the compiler
+// unrolls, is much cheaper than a call to memcmp for these few words.
+template <class T>
+bool SameBits(const T& kept, const T& now) {
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0 && std::is_standard_layout_v<T>);
+    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
+    std::array<std::uint32_t, kWords> a;
+    std::array<std::uint32_t, kWords> b;
+    std::memcpy(a.data(), &kept, sizeof(T));
+    std::memcpy(b.data(), &now, sizeof(T));
+    std::uint32_t differs = 0;
+    for (std::size_t i = 0; i < kWords; ++i) differs |= a[i] ^ b[i];
+    return differs == 0;
+}
+
+} // namespace
+
 std::optional<float> Collider::Intersect(const Ray& ray) const {
-    const Inputs inputs{Object()->WorldMatrix(), ray, size, center};
-    static_assert(sizeof(Inputs) == sizeof(Mat4) + sizeof(Ray) + 2 * sizeof(Vec3), "compared byte for byte");
-    // Compared bit for bit, so that a kept answer is always the one that these inputs give.
-    const bool moved = !memo_.known || std::memcmp(&memo_.inputs.world, &inputs.world, sizeof(Mat4)) != 0;
-    constexpr std::size_t kRest = sizeof(Inputs) - offsetof(Inputs, ray);
-    if (!moved && std::memcmp(&memo_.inputs.ray, &inputs.ray, kRest) == 0) return memo_.distance;
+    const Mat4& world = Object()->WorldMatrix();
+    const bool moved = !memo_.known || !SameBits(memo_.inputs.world, world);
+    if (!moved && SameBits(memo_.inputs.ray, ray) && SameBits(memo_.inputs.size, size) &&
+        SameBits(memo_.inputs.center, center))
+        return memo_.distance;
     if (moved) {
-        const glm::mat3 axes(inputs.world);
+        const glm::mat3 axes(world);
         memo_.flat = glm::determinant(axes) == 0;
         memo_.toLocal = memo_.flat ? glm::mat3(0) : glm::inverse(axes);
     }
-    memo_.inputs = inputs;
-    memo_.distance = Trace(ray, inputs.world);
+    memo_.inputs = {world, ray, size, center};
+    memo_.distance = Trace(ray, world);
     memo_.known = true;
     return memo_.distance;
 }
