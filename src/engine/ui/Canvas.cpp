@@ -95,11 +95,13 @@ void Canvas::FitToWindow(Vec2 size) const {
     const Vec3 stretch = fixed ? Vec3(size / fixedSize, 1) : Vec3(1);
     if (fixed) object.SetLocalScale(stretch);
     // Whatever owns a canvas may move about the world; the canvas stays where the window is.
+    const Ref<SceneObject> parent = object.Parent();
+    if (!parent) return;
     Mat4 inPlace(1);
     inPlace[0][0] = stretch.x;
     inPlace[1][1] = stretch.y;
-    if (!object.Parent() || object.WorldMatrix() == inPlace) return;
-    const Vec3 parentScale = object.Parent()->WorldScale();
+    if (object.WorldMatrix() == inPlace) return;
+    const Vec3 parentScale = parent->WorldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) object.SetLocalScale(stretch / parentScale);
     object.SetRotation(kNoRotation);
     object.SetPosition(Vec3(0));

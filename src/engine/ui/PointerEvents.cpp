@@ -1,7 +1,7 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <cstdint>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/Guarded.h"
@@ -56,8 +56,10 @@ constexpr std::uint8_t kKind = std::same_as<Handler, IClickHandler>   ? 1
 static_assert(kKind<IScrollHandler> == 8);
 
 std::uint8_t KindsOf(const Component& component) {
-    static std::unordered_map<std::type_index, std::uint8_t> known;
-    const auto [entry, added] = known.try_emplace(std::type_index(typeid(component)));
+    // Keyed by the address of the class's type_info, which is cheap to hash. Should a class have two, it is asked
+    // twice, with the same answer.
+    static std::unordered_map<const std::type_info*, std::uint8_t> known;
+    const auto [entry, added] = known.try_emplace(&typeid(component));
     if (added) {
         const auto is = [&]<class Handler>() { return dynamic_cast<const Handler*>(&component) ? kKind<Handler> : 0; };
         entry->second = is.operator()<IClickHandler>() | is.operator()<IHoverHandler>() |
