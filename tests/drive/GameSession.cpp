@@ -48,10 +48,7 @@ std::string MakePrivateFolder() {
 
 template <class Test>
 std::optional<PointerTarget> FindTarget(Test matches) {
-    for (const PointerTarget& target : PointerEvents::Targets()) {
-        if (matches(target.object)) return target;
-    }
-    return std::nullopt;
+    return PointerEvents::FindTarget(matches);
 }
 
 } // namespace

@@ -21,4 +21,25 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // What a ray test reads, so that a ray cast again at a collider that has not changed costs a comparison: the
+    // pointer's ray is cast many times a frame, and most colliders stay where they are.
+    struct Inputs {
+        Mat4 world{0};
+        Ray ray;
+        Vec3 size{0};
+        Vec3 center{0};
+    };
+    struct Memo {
+        Inputs inputs;
+        // The inverse of the world axes.
+        glm::mat3 toLocal{0};
+        bool flat = true;
+        std::optional<float> distance;
+        bool known = false;
+    };
+    std::optional<float> Trace(const Ray& ray, const Mat4& world) const;
+
+    mutable Memo memo_;
 };

@@ -5,8 +5,7 @@
 #include "engine/scene/SceneObject.h"
 
 RaycastHit Physics::Raycast(const Ray& ray, LayerMask mask, float maxDistance) {
-    const std::vector<RaycastHit> hits = RaycastAll(ray, mask, maxDistance);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    return Raycast(ray, mask, maxDistance, [](const Collider&) { return true; });
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, LayerMask mask, float maxDistance) {

@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/SceneObject.h"
 
 // Tests false for a miss.
 struct RaycastHit {
@@ -22,8 +23,11 @@ class Physics {
 public:
     static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
-    // The nearest hit.
+    // The nearest hit; of two as near, the collider enabled first.
     static RaycastHit Raycast(const Ray& ray, LayerMask mask = LayerMask::All(), float maxDistance = kUnlimited);
+    // The same among the colliders that pass the test.
+    template <class Test>
+    static RaycastHit Raycast(const Ray& ray, LayerMask mask, float maxDistance, Test passes);
     // Every hit, nearest first.
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, LayerMask mask = LayerMask::All(),
                                               float maxDistance = kUnlimited);
@@ -41,3 +45,18 @@ private:
     static inline std::vector<Collider*> colliders_;
     static inline int blockers_ = 0;
 };
+
+template <class Test>
+RaycastHit Physics::Raycast(const Ray& ray, LayerMask mask, float maxDistance, Test passes) {
+    RaycastHit nearest;
+    if (IsBlocked()) return nearest;
+    for (Collider* collider : colliders_) {
+        const Ref<SceneObject>& object = collider->Object();
+        if (!mask.Has(object->layer) || !passes(*collider)) continue;
+        const std::optional<float> distance = collider->Intersect(ray);
+        if (!distance || !(*distance <= maxDistance) || (nearest && *distance >= nearest.distance)) continue;
+        nearest = {collider, object, Vec3(0), *distance};
+    }
+    if (nearest) nearest.point = ray.At(nearest.distance);
+    return nearest;
+}

@@ -61,7 +61,7 @@ Ref<Canvas> Canvas::Create(std::string name, int sortOrder, const Ref<SceneObjec
     const Ref<SceneObject> object = RectTransform::Create(std::move(name), nullptr)->Object();
     const Ref<Canvas> canvas = object->Add<Canvas>(sortOrder);
     object->SetParent(parent);
-    canvas->FitToWindow();
+    canvas->FitToWindow(Size());
     return canvas;
 }
 
@@ -84,21 +84,24 @@ Vec2 Canvas::PositionOf(const Ref<SceneObject>& object) {
 }
 
 void Canvas::FitAllToWindow() {
-    for (const Canvas* canvas : windowCanvases) canvas->FitToWindow();
+    const Vec2 size = Size();
+    for (const Canvas* canvas : windowCanvases) canvas->FitToWindow(size);
 }
 
-void Canvas::FitToWindow() const {
+void Canvas::FitToWindow(Vec2 size) const {
     SceneObject& object = *Object();
     const bool fixed = fixedSize.x > 0 && fixedSize.y > 0;
-    rect_->SetSize(fixed ? fixedSize : Size());
-    const Vec3 stretch = fixed ? Vec3(Size() / fixedSize, 1) : Vec3(1);
+    rect_->SetSize(fixed ? fixedSize : size);
+    const Vec3 stretch = fixed ? Vec3(size / fixedSize, 1) : Vec3(1);
     if (fixed) object.SetLocalScale(stretch);
     // Whatever owns a canvas may move about the world; the canvas stays where the window is.
+    const Ref<SceneObject> parent = object.Parent();
+    if (!parent) return;
     Mat4 inPlace(1);
     inPlace[0][0] = stretch.x;
     inPlace[1][1] = stretch.y;
-    if (!object.Parent() || object.WorldMatrix() == inPlace) return;
-    const Vec3 parentScale = object.Parent()->WorldScale();
+    if (object.WorldMatrix() == inPlace) return;
+    const Vec3 parentScale = parent->WorldScale();
     if (parentScale.x * parentScale.y * parentScale.z != 0) object.SetLocalScale(stretch / parentScale);
     object.SetRotation(kNoRotation);
     object.SetPosition(Vec3(0));
@@ -115,7 +118,7 @@ void Canvas::OnAttached() {
 void Canvas::OnEnable() {
     if (!rect_) return;
     windowCanvases.push_back(this);
-    FitToWindow();
+    FitToWindow(Size());
 }
 
 void Canvas::OnDisable() { std::erase(windowCanvases, this); }

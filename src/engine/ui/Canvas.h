@@ -41,7 +41,8 @@ public:
     void OnDisable() override;
 
 private:
-    void FitToWindow() const;
+    // To a window of the given size in canvas units.
+    void FitToWindow(Vec2 size) const;
 
     // None for a canvas that only lifts an element of another.
     Ref<RectTransform> rect_;

@@ -2,7 +2,14 @@
 
 #include "engine/ui/UiPicking.h"
 
+namespace {
+std::uint64_t graphicsMade = 0;
+}
+
 void Graphic::OnAttached() {
     UiComponent::OnAttached();
-    UiPicking::Add(this);
+    madeAt_ = ++graphicsMade;
 }
+
+void Graphic::OnEnable() { UiPicking::Add(this); }
+void Graphic::OnDisable() { UiPicking::Remove(this); }

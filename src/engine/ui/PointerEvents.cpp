@@ -1,5 +1,9 @@
 #include "engine/ui/PointerEvents.h"
 
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/Guarded.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Time.h"
@@ -42,9 +46,43 @@ std::vector<Ref<Handler>> HandlersOn(const Ref<SceneObject>& object) {
     return handlers;
 }
 
+// The pointer handlers that a component is, as bits. Its class alone decides, so each class is asked once: a cast that
+// fails is slow, and the search for targets asks about every component of every element.
+template <class Handler>
+constexpr std::uint8_t kKind = std::same_as<Handler, IClickHandler>   ? 1
+                               : std::same_as<Handler, IHoverHandler> ? 2
+                               : std::same_as<Handler, IDragHandler>  ? 4
+                                                                      : 8;
+static_assert(kKind<IScrollHandler> == 8);
+
+std::uint8_t KindsOf(const Component& component) {
+    // Keyed by the address of the class's type_info, which is cheap to hash. Should a class have two, it is asked
+    // twice, with the same answer.
+    static std::unordered_map<const std::type_info*, std::uint8_t> known;
+    const auto [entry, added] = known.try_emplace(&typeid(component));
+    if (added) {
+        const auto is = [&]<class Handler>() { return dynamic_cast<const Handler*>(&component) ? kKind<Handler> : 0; };
+        entry->second = is.operator()<IClickHandler>() | is.operator()<IHoverHandler>() |
+                        is.operator()<IDragHandler>() | is.operator()<IScrollHandler>();
+    }
+    return entry->second;
+}
+
+// Whether an enabled component on the object is one of the kinds.
+bool HasAny(const Ref<SceneObject>& object, std::uint8_t kinds) {
+    return object && std::ranges::any_of(object->ComponentList(), [&](const Shared<Component>& component) {
+               return component->IsActiveAndEnabled() && (KindsOf(*component) & kinds) != 0;
+           });
+}
+
+template <class Handler>
+bool HasHandler(const Ref<SceneObject>& object) {
+    return HasAny(object, kKind<Handler>);
+}
+
 template <class... Handlers>
 Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
-    while (object && (HandlersOn<Handlers>(object).empty() && ...)) object = object->Parent();
+    while (object && !HasAny(object, (kKind<Handlers> | ...))) object = object->Parent();
     return object;
 }
 
@@ -55,14 +93,18 @@ void Send(const Ref<SceneObject>& object, void (Handler::*method)(const PointerE
     }
 }
 
-Ref<SceneObject> Pick(Vec2 point) {
-    if (const auto elements = UiPicking::At(point); !elements.empty()) return elements.front();
+// The nearest collider that takes pointer events, when no interface element is in the way.
+Ref<SceneObject> PickInWorld(Vec2 point) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Rect::FromCorners(Vec2(0), Canvas::Size()).Contains(Canvas::ScreenToCanvas(point))) return nullptr;
-    for (const RaycastHit& hit : Physics::RaycastAll(camera->ScreenPointToRay(point))) {
-        if (hit.collider->takesPointerEvents) return hit.object;
-    }
-    return nullptr;
+    return Physics::Raycast(camera->ScreenPointToRay(point), LayerMask::All(), Physics::kUnlimited,
+                            [](const Collider& collider) { return collider.takesPointerEvents; })
+        .object;
+}
+
+Ref<SceneObject> Pick(Vec2 point) {
+    const Ref<SceneObject> element = UiPicking::TopAt(point);
+    return element ? element : PickInWorld(point);
 }
 
 bool NeedsPick() {
@@ -143,54 +185,100 @@ std::optional<Vec2> FindPoint(Place place, Reaches reaches) {
     return std::nullopt;
 }
 
-std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera) {
-    const Ref<SceneObject>& object = collider.Object();
-    const Vec3 size = collider.size;
-    const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
-        const Vec3 share = size.y <= std::min(size.x, size.z) ? Vec3(at.x, 0, at.y)
-                           : size.z <= size.x                 ? Vec3(at, 0)
-                                                              : Vec3(0, at);
-        return camera.WorldToScreen(object->TransformPoint(collider.center + size * share));
-    };
-    const Ref<SceneObject> answering = collider.takesPointerEvents ? Answering(object) : nullptr;
-    const bool takesClicks = !HandlersOn<IClickHandler>(answering).empty();
-    // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
-    const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
-    const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
-        if (!foundByLayer) return Pick(at) == object;
-        return Physics::RaycastScreen(at, object->layer).object == object && !PointerEvents::IsOverUi(at);
-    });
-    if (!point) return std::nullopt;
-    return foundByLayer ? PointerTarget{object, *point, true}
-                        : PointerTarget{answering, *point, AcceptsClicks(answering)};
-}
+// Looks for targets. Nothing in the scene changes while it probes, so the interface is sorted once and each object's
+// answering handler is looked up once; the answers are those of Pick and Answering.
+class TargetSearch {
+public:
+    // Every target, or with `wanted` only the first whose object is wanted. Those of other objects are then not
+    // probed: whether they would be listed can matter only to a later one of the same object, which is not wanted
+    // either.
+    std::optional<PointerTarget> Run(const std::function<bool(const Ref<SceneObject>&)>& wanted) {
+        const auto skipped = [&](const Ref<SceneObject>& object) { return wanted && !wanted(object); };
+        for (const auto& [element, area] : ui_.ReachableAreas()) {
+            const Ref<SceneObject> answering = AnsweringFor(element);
+            if (!answering || skipped(answering) || Listed(answering)) continue;
+            const auto point =
+                FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
+                          [&](Vec2 at) { return AnsweringFor(Pick(at)) == answering; });
+            if (!point) continue;
+            targets_.push_back({answering, *point, AcceptsClicks(answering)});
+            if (wanted) return targets_.back();
+        }
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera || Physics::IsBlocked()) return std::nullopt;
+        for (const Collider* collider : Physics::Colliders()) {
+            const auto target = TargetOf(*collider, *camera, skipped);
+            if (!target || Listed(target->object)) continue;
+            targets_.push_back(*target);
+            if (wanted) return targets_.back();
+        }
+        return std::nullopt;
+    }
+
+    std::vector<PointerTarget>& Targets() { return targets_; }
+
+private:
+    bool Listed(const Ref<SceneObject>& object) const {
+        return std::ranges::any_of(targets_, [&](const PointerTarget& known) { return known.object == object; });
+    }
+
+    Ref<SceneObject> Pick(Vec2 point) const {
+        const Ref<SceneObject> element = ui_.TopAt(point);
+        return element ? element : PickInWorld(point);
+    }
+
+    const Ref<SceneObject>& AnsweringFor(const Ref<SceneObject>& hit) {
+        static const Ref<SceneObject> kNone;
+        if (!hit) return kNone;
+        const auto [known, added] = answering_.try_emplace(hit.Get());
+        if (added) known->second = Answering(hit);
+        return known->second;
+    }
+
+    template <class Skipped>
+    std::optional<PointerTarget> TargetOf(const Collider& collider, const Camera& camera, Skipped skipped) {
+        const Ref<SceneObject>& object = collider.Object();
+        const Vec3 size = collider.size;
+        const auto acrossLargestFace = [&](Vec2 at) -> Vec2 {
+            const Vec3 share = size.y <= std::min(size.x, size.z) ? Vec3(at.x, 0, at.y)
+                               : size.z <= size.x                 ? Vec3(at, 0)
+                                                                  : Vec3(0, at);
+            return camera.WorldToScreen(object->TransformPoint(collider.center + size * share));
+        };
+        const Ref<SceneObject> answering = collider.takesPointerEvents ? AnsweringFor(object) : nullptr;
+        const bool takesClicks = HasHandler<IClickHandler>(answering);
+        // Without a click handler, the game's own ray casts may be looking for it, and they see only their layer.
+        const bool foundByLayer = !takesClicks && (!answering || object->layer != Layer::Default);
+        if (skipped(foundByLayer ? object : answering)) return std::nullopt;
+        const auto point = FindPoint(acrossLargestFace, [&](Vec2 at) {
+            if (!foundByLayer) return Pick(at) == object;
+            return !ui_.TopAt(at) && Physics::RaycastScreen(at, object->layer).object == object;
+        });
+        if (!point) return std::nullopt;
+        return foundByLayer ? PointerTarget{object, *point, true}
+                            : PointerTarget{answering, *point, AcceptsClicks(answering)};
+    }
+
+    UiStack ui_;
+    std::unordered_map<const SceneObject*, Ref<SceneObject>> answering_;
+    std::vector<PointerTarget> targets_;
+};
 
 } // namespace
 
 Ref<SceneObject> PointerEvents::Hovered() { return state.hit; }
 bool PointerEvents::IsPointerOverUi() { return IsOverUi(Input::MousePosition()); }
-bool PointerEvents::IsOverUi(Vec2 screenPoint) { return !UiPicking::At(screenPoint).empty(); }
+bool PointerEvents::IsOverUi(Vec2 screenPoint) { return static_cast<bool>(UiPicking::TopAt(screenPoint)); }
 std::vector<Ref<SceneObject>> PointerEvents::RaycastUi(Vec2 screenPoint) { return UiPicking::At(screenPoint); }
 
 std::vector<PointerTarget> PointerEvents::Targets() {
-    std::vector<PointerTarget> targets;
-    const auto listed = [&](const Ref<SceneObject>& object) {
-        return std::ranges::any_of(targets, [&](const PointerTarget& known) { return known.object == object; });
-    };
-    for (const auto& [element, area] : UiPicking::ReachableAreas()) {
-        const Ref<SceneObject> answering = Answering(element);
-        if (!answering || listed(answering)) continue;
-        const auto point = FindPoint([&](Vec2 at) { return Canvas::CanvasToScreen(area.Center() + area.Size() * at); },
-                                     [&](Vec2 at) { return Answering(Pick(at)) == answering; });
-        if (point) targets.push_back({answering, *point, AcceptsClicks(answering)});
-    }
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || Physics::IsBlocked()) return targets;
-    for (const Collider* collider : Physics::Colliders()) {
-        const auto target = TargetOf(*collider, *camera);
-        if (target && !listed(target->object)) targets.push_back(*target);
-    }
-    return targets;
+    TargetSearch search;
+    search.Run(nullptr);
+    return std::move(search.Targets());
+}
+
+std::optional<PointerTarget> PointerEvents::FindTarget(const std::function<bool(const Ref<SceneObject>&)>& wanted) {
+    return TargetSearch().Run(wanted);
 }
 
 void PointerEvents::Step() {

@@ -2,6 +2,8 @@
 // Finds what the pointer is over (an interface element, else the nearest collider) and tells the components of
 // engine/input/PointerHandlers.h, at the start of each frame.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ public:
 
     // For automated play: every element with a pointer handler and every collider that is not wholly covered.
     static std::vector<PointerTarget> Targets();
+    // The first of those whose object is wanted, found without probing the others.
+    static std::optional<PointerTarget> FindTarget(const std::function<bool(const Ref<SceneObject>&)>& wanted);
 
     // Only the engine calls these.
     static void Step();

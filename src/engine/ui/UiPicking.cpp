@@ -1,6 +1,7 @@
 #include "engine/ui/UiPicking.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-std::vector<Ref<Graphic>> graphics;
+// The graphics that are enabled on active objects, in the order in which they were made: the same elements, in the
+// same order, as a list of all of them would give, but without walking the many that are hidden.
+std::vector<std::pair<std::uint64_t, Ref<Graphic>>> graphics;
 std::vector<Ref<ModalBlocker>> blockers;
 
 template <class T>
@@ -63,13 +66,26 @@ DrawOrder DrawOrderOf(const Ref<SceneObject>& object) {
 
 } // namespace
 
-void UiPicking::Add(Graphic* graphic) { Remember(graphics, graphic); }
+void UiPicking::Add(Graphic* graphic) {
+    // A graphic destroyed with no farewell would stay: sweeping only when full keeps adding cheap.
+    if (graphics.size() == graphics.capacity())
+        std::erase_if(graphics, [](const auto& known) { return !known.second; });
+    const auto place =
+        std::ranges::upper_bound(graphics, graphic->MadeAt(), {}, &decltype(graphics)::value_type::first);
+    graphics.emplace(place, graphic->MadeAt(), graphic);
+}
+
+void UiPicking::Remove(Graphic* graphic) {
+    const auto place =
+        std::ranges::lower_bound(graphics, graphic->MadeAt(), {}, &decltype(graphics)::value_type::first);
+    if (place != graphics.end() && place->first == graphic->MadeAt()) graphics.erase(place);
+}
 void UiPicking::Add(ModalBlocker* blocker) { Remember(blockers, blocker); }
 
 std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     std::vector<Ref<SceneObject>> hits;
     const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
             ReachableArea(*graphic).Contains(canvasPoint))
             hits.push_back(graphic->Object());
@@ -89,11 +105,74 @@ std::vector<Ref<SceneObject>> UiPicking::At(Vec2 screenPoint) {
     return hits;
 }
 
+Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
+    // As At, without sorting the rest: the highest in drawing order, and of two as high the one found first.
+    Ref<SceneObject> top;
+    std::optional<DrawOrder> topOrder;
+    bool found = false;
+    const auto consider = [&](const Ref<SceneObject>& hit) {
+        if (!std::exchange(found, true)) {
+            top = hit;
+            return;
+        }
+        if (!topOrder) topOrder = DrawOrderOf(top);
+        if (DrawOrder order = DrawOrderOf(hit); order > *topOrder) {
+            top = hit;
+            topOrder = std::move(order);
+        }
+    };
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    for (const auto& [made, graphic] : graphics) {
+        if (TakesHits(graphic) && graphic->GetRect()->ContainsScreenPoint(screenPoint) &&
+            ReachableArea(*graphic).Contains(canvasPoint))
+            consider(graphic->Object());
+    }
+    for (const Ref<ModalBlocker>& blocker : blockers) {
+        if (blocker && blocker->IsActiveAndEnabled()) consider(blocker->Object());
+    }
+    return top;
+}
+
 std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
     std::vector<std::pair<Ref<SceneObject>, Rect>> areas;
-    for (const Ref<Graphic>& graphic : graphics) {
+    for (const auto& [made, graphic] : graphics) {
         if (!TakesHits(graphic)) continue;
         if (const Rect area = ReachableArea(*graphic); area.width > 0) areas.emplace_back(graphic->Object(), area);
     }
     return areas;
+}
+
+UiStack::UiStack() {
+    std::vector<std::pair<DrawOrder, Layer>> layers;
+    for (const auto& [made, graphic] : graphics) {
+        if (!TakesHits(graphic)) continue;
+        const Rect area = ReachableArea(*graphic);
+        // What the pointer cannot reach anywhere need not be sorted.
+        if (area.width <= 0) continue;
+        const Ref<SceneObject>& object = graphic->Object();
+        areas_.emplace_back(object, area);
+        const RectTransform& rect = *graphic->GetRect();
+        layers.push_back({DrawOrderOf(object), {object, &rect, rect.CanvasRect(), area}});
+    }
+    for (const Ref<ModalBlocker>& blocker : blockers) {
+        if (blocker && blocker->IsActiveAndEnabled())
+            layers.push_back({DrawOrderOf(blocker->Object()), {blocker->Object()}});
+    }
+    // Stable, so that of two as high the one found first stays on top, as in UiPicking::At.
+    std::ranges::stable_sort(layers, std::greater<>(),
+                             [](const auto& layer) -> const DrawOrder& { return layer.first; });
+    fromTheTop_.reserve(layers.size());
+    for (auto& [order, layer] : layers) fromTheTop_.push_back(std::move(layer));
+}
+
+Ref<SceneObject> UiStack::TopAt(Vec2 screenPoint) const {
+    const Vec2 canvasPoint = Canvas::ScreenToCanvas(screenPoint);
+    for (const Layer& layer : fromTheTop_) {
+        if (!layer.rect) return layer.object;
+        // The tests of RectTransform::ContainsScreenPoint and of the reachable area, the cheapest first.
+        if (layer.reachable.Contains(canvasPoint) && layer.canvasRect.Contains(canvasPoint) &&
+            layer.rect->LocalRect().Contains(layer.rect->ScreenToLocal(screenPoint)))
+            return layer.object;
+    }
+    return nullptr;
 }

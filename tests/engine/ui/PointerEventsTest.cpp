@@ -3,6 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ModalBlocker.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UiPicking.h"
 #include "support/PointerTest.h"
 
 namespace {
@@ -90,6 +92,92 @@ TEST_F(PointerEventsTest, APartlyCoveredTargetIsListedWithAPointThatHitsIt) {
     EXPECT_THAT(Clickable(), UnorderedElementsAre("Peeking", "Cover"));
     Click("Peeking");
     EXPECT_THAT(heard, ElementsAre("Peeking"));
+}
+
+TEST_F(PointerEventsTest, ARayCastAgainSeesEveryChangeToTheCollider) {
+    const auto box = MakeBox("Box", 5, Layer::Card);
+    const auto collider = box->Get<Collider>();
+    const Ray ray{Vec3(0.3f, 0, 0), kForward};
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::optional<float> distance;
+    } cases[] = {
+        {"none", [] {}, 4.5f},
+        {"moved nearer", [&] { box->SetPosition({0, 0, 3}); }, 2.5f},
+        {"stretched", [&] { box->SetLocalScale({3, 1, 1}); }, 2.5f},
+        {"turned", [&] { box->SetRotation(Euler(0, 90, 0)); }, 1.5f},
+        {"squashed flat", [&] { box->SetLocalScale({3, 0, 1}); }, std::nullopt},
+        {"grown back", [&] { box->SetLocalScale({3, 1, 1}); }, 1.5f},
+        {"narrowed", [&] { collider->size = Vec3(1, 1, 0.5f); }, std::nullopt},
+        {"deepened", [&] { collider->size = Vec3(1.5f, 1, 1); }, 0.75f},
+        {"shifted aside", [&] { collider->center = Vec3(0, 1, 0); }, std::nullopt},
+        {"shifted back", [&] { collider->center = Vec3(0); }, 0.75f},
+        {"carried by its parent",
+         [&] {
+             box->SetParent(SceneObject::Create("Holder"));
+             box->Parent()->SetPosition({0, 0, 1});
+         },
+         1.75f},
+    };
+    // Each change is followed by the same ray as before it, which must not be answered as before.
+    for (const auto& [change, make, distance] : cases) {
+        make();
+        const std::optional<float> hit = collider->Intersect(ray);
+        ASSERT_EQ(hit.has_value(), distance.has_value()) << change;
+        if (hit) EXPECT_NEAR(*hit, *distance, 1e-4) << change;
+        EXPECT_EQ(collider->Intersect(ray), hit) << change;
+    }
+    EXPECT_FALSE(collider->Intersect({Vec3(5, 0, 0), kForward}));
+    EXPECT_TRUE(collider->Intersect(ray));
+}
+
+// The sorted view that the search for targets uses must give what the pointer itself finds, at every point.
+TEST_F(PointerEventsTest, TheSearchForTargetsSeesTheInterfaceAsThePointerDoes) {
+    const auto high = Canvas::Create("High", 5);
+    MakeButton(high, "Over", {-60, 0});
+    const auto faded = MakeButton(high, "Faded", {60, 0});
+    faded->Object()->Add<CanvasGroup>()->alpha = 0;
+    const auto framed = RectTransform::Create("Frame", canvas->Object(), At({0, 40}, {120, 60}))->Object();
+    framed->Add<RectMask>();
+    MakeButton(framed->Get<RectTransform>(), "Masked", {0, 20});
+    MakeButton(canvas, "Low");
+    MakeButton(canvas, "Later", {20, 10});
+    MakeButton(canvas, "Gone", {-20, -10})->Object()->Destroy();
+    const auto turned = MakeButton(canvas, "Turned", {0, -60});
+    turned->Object()->SetRotation(Euler(0, 0, 30));
+    Step();
+
+    const auto agree = [](const char* when) {
+        const UiStack stack;
+        for (float x = 250; x <= 550; x += 7) {
+            for (float y = 100; y <= 350; y += 7) {
+                const Vec2 point = Canvas::CanvasToScreen({x, y});
+                const auto all = UiPicking::At(point);
+                const Ref<SceneObject> top = all.empty() ? nullptr : all.front();
+                ASSERT_EQ(UiPicking::TopAt(point), top) << when << " at " << x << ", " << y;
+                ASSERT_EQ(stack.TopAt(point), top) << when << " at " << x << ", " << y;
+            }
+        }
+    };
+    agree("open");
+    MakeBox("Box", 5, Layer::Card)->SetPosition({0.5f, 0, 5});
+    const auto covered = MakeButton(canvas, "Covered", {20, 10})->Object();
+    MakeButton(canvas, "Cover", {20, 10});
+    const auto targets = PointerEvents::Targets();
+    ASSERT_GT(targets.size(), 5u);
+    for (const PointerTarget& wanted : targets) {
+        const auto found =
+            PointerEvents::FindTarget([&](const Ref<SceneObject>& object) { return object == wanted.object; });
+        ASSERT_TRUE(found) << wanted.object->name;
+        EXPECT_EQ(found->point, wanted.point) << wanted.object->name;
+    }
+    EXPECT_FALSE(PointerEvents::FindTarget([&](const Ref<SceneObject>& object) { return object == covered; }));
+
+    const auto modal = Canvas::Create("Modal", 3);
+    modal->Object()->Add<ModalBlocker>();
+    MakeButton(modal, "Dialog", {0, 30});
+    agree("under a modal window");
 }
 
 } // namespace
