@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(LeftBattle, ACreatureStillEnteringTheBoardStaysBehind) {
-    LeaveDuring(Entering("Slowpoke", PlantCard()), {0, 0}, "Slowpoke enters");
+    LeaveDuring(Entering(PlantCard(), "Slowpoke"), {0, 0}, "Slowpoke enters");
     EXPECT_THAT(trace, Not(Contains("Slowpoke is in")));
 }
 

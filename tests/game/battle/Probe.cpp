@@ -14,16 +14,19 @@ class CS_Probe final : public CardSkillBase {
 };
 REGISTER_SKILL(CS_Probe);
 
-// Takes its time to enter the board.
-class CS_ProbeEntrance final : public CardSkillBase {
-    Routine OnCardDisplay(Ref<CardDriver> self) override {
-        const std::string name = self->Data().CardName;
-        ProbedBattle::trace.push_back(name + " enters");
+// Takes its time to enter the board, and writes under its asset's name. A card has each class once, so there are two.
+class ProbeEntrance : public CardSkillBase {
+    Routine OnCardDisplay(Ref<CardDriver>) override {
+        const std::string name = SkillSO->name;
+        ProbedBattle::trace.push_back(name + " enters" + (MyInput::IsEnabled() ? "" : " under a lock"));
         co_await Seconds(ProbedBattle::entranceSeconds);
         ProbedBattle::trace.push_back(name + " is in");
     }
 };
+class CS_ProbeEntrance final : public ProbeEntrance {};
 REGISTER_SKILL(CS_ProbeEntrance);
+class CS_ProbeLaterEntrance final : public ProbeEntrance {};
+REGISTER_SKILL(CS_ProbeLaterEntrance);
 
 } // namespace Game::Cards::Skill
 
@@ -109,11 +112,12 @@ Unit ProbedBattle::Named(const std::string& name, const Unit& unit) {
     return unit;
 }
 
-Unit ProbedBattle::Entering(const std::string& name, const Unit& unit) {
+Unit ProbedBattle::Entering(const Unit& unit, const std::string& entrance) {
     CardSkillSO probe;
-    probe.name = probe.ScriptObject = "CS_ProbeEntrance";
+    probe.ScriptObject =
+        unit.card->SkillManager->Find("CS_ProbeEntrance") ? "CS_ProbeLaterEntrance" : "CS_ProbeEntrance";
+    probe.name = entrance;
     unit.card->SkillManager->AddCardSkill(probe);
-    unit.Data().CardName = name;
     return unit;
 }
 

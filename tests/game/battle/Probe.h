@@ -19,8 +19,9 @@ protected:
 
     // The card then writes its name whenever it acts.
     static Unit Named(const std::string& name, const Unit& unit);
-    // The card then writes "NAME enters" and, after entranceSeconds, "NAME is in" as it enters the board.
-    static Unit Entering(const std::string& name, const Unit& unit);
+    // One more skill (two at most), which writes "ENTRANCE enters" and, entranceSeconds later, "ENTRANCE is in" as the
+    // card enters the board.
+    static Unit Entering(const Unit& unit, const std::string& entrance);
     // A skill card with one of the usages of Probe.cpp.
     Unit ProbeCard(const std::string& usageClass, const Stats& stats = {});
 };
