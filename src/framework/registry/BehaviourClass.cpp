@@ -6,7 +6,7 @@ const BehaviourClass* BehaviourClass::Find(std::string_view fullName) {
     return Registry<BehaviourClass>::Find(fullName);
 }
 
-bool BehaviourClass::Register(const std::type_info& type, Shared<Tracked> (*make)()) {
+bool BehaviourClass::Register(const std::type_info& type, Shared<Tracked> (*make)(), void (*throwPointer)()) {
     const std::string visibleName = ReplaceAll(TypeName(type), "(anonymous namespace)::", "");
-    return Registry<BehaviourClass>::Add({ReplaceAll(visibleName, "::", "."), type, make});
+    return Registry<BehaviourClass>::Add({ReplaceAll(visibleName, "::", "."), type, make, throwPointer});
 }

@@ -1,18 +1,25 @@
 #pragma once
 // The process-wide table through which assets name code: one table for each kind of entry, filled before main.
+// A name means one entry: a second entry of a name is a mistake in the build, which would otherwise leave it to the
+// link order which of the two is found, so the process ends at once with one line that names it.
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// Writes "Two registrations share the name ..." and ends the process. It runs before main, with no log to write to.
+[[noreturn]] void RefuseSecondEntry(std::string_view name);
+
 template <class Entry>
 class Registry {
 public:
-    // Keeps the first entry of a name.
+    // Ends the process when the name is taken. True, so that a registration can stand as a constant.
     static bool Add(Entry entry) {
         std::string name = entry.name;
-        return Entries().try_emplace(std::move(name), std::move(entry)).second;
+        const auto [where, added] = Entries().try_emplace(std::move(name), std::move(entry));
+        if (!added) RefuseSecondEntry(where->first);
+        return true;
     }
     // Null when there is none. Entries stay where they are for good, so their addresses are identities.
     static const Entry* Find(std::string_view name) {

@@ -46,6 +46,11 @@ public:
     void ClearSunCount();
     bool IsSunCountEnough(int cost) const { return GetSunCount() >= cost; }
 
+    // Starts a routine that belongs to the battle rather than to what set it going, such as a play's effect or a
+    // creature's entrance: it outlives the card and the state that started it, and stops when the battle room goes, so
+    // that none of it runs on into the next room.
+    static RoutineHandle StartBattleRoutine(Routine routine) { return Instance()->StartRoutine(std::move(routine)); }
+
     MonoFSM& GetFSM() { return fsm_; }
     const Shared<const BattleConfig>& Config() const { return battleConfig_; }
     // None before the set-up.

@@ -1,6 +1,7 @@
 #pragma once
 // The host of delayed actions and of routines that must outlive whatever started them. The first one made survives
-// every scene load; later ones remove themselves.
+// every scene load; later ones remove themselves. What a battle's plays set going belongs to the battle instead
+// (BattleManager::StartBattleRoutine), which ends it with the battle room.
 
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"

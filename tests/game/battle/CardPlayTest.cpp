@@ -110,6 +110,24 @@ TEST_F(CardPlay, TheTurnCannotEndBeforeTheBattleIsAnnounced) {
     EXPECT_THAT(trace, ElementsAre("refused"));
 }
 
+// A card's own entrances and the cell's announcement to everyone else are two routines side by side: the cell speaks
+// when the card has slid onto it, whether or not the entrances are over. Played from the hand, the entrances follow
+// one another once the short lock is over; put straight onto a cell, they all begin at once.
+TEST_F(CardPlay, TheCellAnnouncesANewCardWhileItsEntrancesRun) {
+    entranceSeconds = 0.25f;
+    Begin();
+    EventMgr::AddListener<GameEventMessage::OnCardDisplay>({this, [] { trace.emplace_back("announced"); }});
+    const Unit played = Entering(Entering(PlantCard(), "First"), "Second");
+    EXPECT_TRUE(Play(played, {0, 0}));
+    EXPECT_THAT(trace, ElementsAre("First enters", "announced", "First is in", "Second enters", "Second is in"));
+
+    trace.clear();
+    const Unit summoned = Entering(Entering(CardFactory::CreateCard(DefinePlant(), false), "First"), "Second");
+    ASSERT_TRUE(CardFactory::CreateCardAtGrid(summoned.card, 1, 1, false));
+    Settle();
+    EXPECT_THAT(trace, ElementsAre("First enters", "Second enters", "announced", "First is in", "Second is in"));
+}
+
 // The same battle under the player's own hands.
 class BattleInput : public ProbedBattle {
 protected:

@@ -14,6 +14,20 @@ class CS_Probe final : public CardSkillBase {
 };
 REGISTER_SKILL(CS_Probe);
 
+// Takes its time to enter the board, and writes under its asset's name. A card has each class once, so there are two.
+class ProbeEntrance : public CardSkillBase {
+    Routine OnCardDisplay(Ref<CardDriver>) override {
+        const std::string name = SkillSO->name;
+        ProbedBattle::trace.push_back(name + " enters" + (MyInput::IsEnabled() ? "" : " under a lock"));
+        co_await Seconds(ProbedBattle::entranceSeconds);
+        ProbedBattle::trace.push_back(name + " is in");
+    }
+};
+class CS_ProbeEntrance final : public ProbeEntrance {};
+REGISTER_SKILL(CS_ProbeEntrance);
+class CS_ProbeLaterEntrance final : public ProbeEntrance {};
+REGISTER_SKILL(CS_ProbeLaterEntrance);
+
 } // namespace Game::Cards::Skill
 
 namespace Game::Cards::Usage {
@@ -48,6 +62,16 @@ class U_ProbeSlay final : public UBase_HandleOneCard {
 };
 REGISTER_USAGE(U_ProbeSlay);
 
+class U_ProbeLinger final : public UBase_HandleOneGrid {
+    bool IsTargetGrid(const Ref<CardGrid>&) override { return true; }
+    Routine HandleExecute() override {
+        ProbedBattle::trace.emplace_back("effect begins");
+        co_await Seconds(ProbedBattle::kLingerSeconds);
+        ProbedBattle::trace.emplace_back("effect over");
+    }
+};
+REGISTER_USAGE(U_ProbeLinger);
+
 class U_ProbeAll final : public UBase_HandleAll {
     bool IsTargetType(const Shared<Card>&) override { return true; }
     Routine HandleExecute() override { co_await Note("all"); }
@@ -75,13 +99,25 @@ REGISTER_USAGE(U_ProbeCarry);
 
 } // namespace Game::Cards::Usage
 
-ProbedBattle::ProbedBattle() { trace.clear(); }
+ProbedBattle::ProbedBattle() {
+    trace.clear();
+    entranceSeconds = kLingerSeconds;
+}
 
 Unit ProbedBattle::Named(const std::string& name, const Unit& unit) {
     CardSkillSO probe;
     probe.name = probe.ScriptObject = "CS_Probe";
     unit.card->SkillManager->AddCardSkill(probe);
     unit.Data().CardName = name;
+    return unit;
+}
+
+Unit ProbedBattle::Entering(const Unit& unit, const std::string& entrance) {
+    CardSkillSO probe;
+    probe.ScriptObject =
+        unit.card->SkillManager->Find("CS_ProbeEntrance") ? "CS_ProbeLaterEntrance" : "CS_ProbeEntrance";
+    probe.name = entrance;
+    unit.card->SkillManager->AddCardSkill(probe);
     return unit;
 }
 

@@ -84,6 +84,7 @@ TEST_F(Attacking, SlowMotionEndsEvenWithoutItsAttacker) {
 }
 
 TEST_F(Attacking, SlowMotionIsExtendedByHitsAndYieldsToANewerSpeed) {
+    Begin();
     HitSlowMotion::Trigger();
     StepSeconds(0.2f);
     HitSlowMotion::Trigger();

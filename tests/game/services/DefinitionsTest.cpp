@@ -11,8 +11,8 @@
 
 namespace Game::Cards::Skill {
 namespace {
-struct CS_Probe : Tracked {};
-REGISTER_CLASS(CS_Probe);
+struct CS_Listed : Tracked {};
+REGISTER_CLASS(CS_Listed);
 } // namespace
 } // namespace Game::Cards::Skill
 
@@ -278,9 +278,9 @@ TEST_F(DefinitionFiles, ValidationKeepsEachRelicWhereItsRoleAllows) {
 }
 
 TEST_F(DefinitionFiles, ASkillWithoutClassOrWithARepeatedNameIsLeftOut) {
-    assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 1})");
-    assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Probe", "Priority": 2})");
-    assets.Add("SkillConfig/NoBuff.json", R"({"ScriptObject": "CS_Probe", "IsBuff": true})");
+    assets.Add("SkillConfig/A/Probe.json", R"({"ScriptObject": "CS_Listed", "Priority": 1})");
+    assets.Add("SkillConfig/B/Probe.json", R"({"ScriptObject": "CS_Listed", "Priority": 2})");
+    assets.Add("SkillConfig/NoBuff.json", R"({"ScriptObject": "CS_Listed", "IsBuff": true})");
     ConfigLoader::LoadSkillConfig();
     EXPECT_THAT(TakeErrors(), ElementsAre("包含重复key,soName:Probe", "无法找到skillType:NoBuff"));
     ASSERT_EQ(ConfigLoader::SkillSODic.size(), 1);

@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "framework/fsm/MonoFSM.h"
 #include "game/battle/AttackRangeRender.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/CardDraggerMgr.h"
 #include "game/battle/CardGrid.h"
 #include "game/battle/HandManager.h"
@@ -15,7 +16,6 @@
 #include "game/cards/CardDriver.h"
 #include "game/cards/usage/CardUsage.h"
 #include "game/cards/view/CardView.h"
-#include "game/services/GameManager.h"
 #include "game/services/input/MyInput.h"
 
 namespace {
@@ -100,7 +100,7 @@ void StateDisplay::PlayAt(const Ref<CardGrid>& cell) {
         return;
     }
     executing_ = true;
-    GameManager::Instance()->StartRoutine(Execute(cell));
+    BattleManager::StartBattleRoutine(Execute(cell));
 }
 
 // However the usage ends, even by a failure, the selection must not stay stuck on it.

@@ -1,6 +1,7 @@
 #include "game/cards/input/CardDragReceiver.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/CardGrid.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/description/CardInfo.h"
@@ -10,7 +11,6 @@
 #include "game/cards/usage/Usage_Merge.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
-#include "game/services/GameManager.h"
 #include "game/services/sound/SoundAt.h"
 
 bool CardDragReceiver::IsDraggable() const { return !driver->IsEnemy() && driver->IsOnBoard(); }
@@ -65,7 +65,7 @@ void CardDragReceiver::OnEndDrag() {
         CancelDrag();
         return;
     }
-    GameManager::Instance()->StartRoutine(
+    BattleManager::StartBattleRoutine(
         ResolveUsageAtTargetGrid(cell)->ExecuteAtTargetGrid(cell, {this, &CardDragReceiver::OnUsageExecuteOver}));
     EndSelection();
 }

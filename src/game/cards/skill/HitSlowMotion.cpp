@@ -4,7 +4,7 @@
 
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
-#include "game/services/GameManager.h"
+#include "game/battle/BattleManager.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ Routine Restore(int token) {
 } // namespace
 
 void HitSlowMotion::Trigger() {
-    if (Time::Scale() > kFastestSlowedScale) return;
+    if (!BattleManager::Instance() || Time::Scale() > kFastestSlowedScale) return;
     if (!IsSlowed()) restoreScale = Time::Scale();
     Time::SetScale(*restoreScale * kScaleFactor);
-    GameManager::Instance()->StartRoutine(Restore(++latestToken));
+    // Stopped with the battle, it restores the speed at once.
+    BattleManager::StartBattleRoutine(Restore(++latestToken));
 }

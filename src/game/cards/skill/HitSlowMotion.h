@@ -7,6 +7,7 @@ public:
     // In real seconds.
     static constexpr float kDuration = 0.3f;
 
-    // Does nothing in a game that the player has sped up. A time scale that is set meanwhile stands.
+    // Does nothing outside a battle, or in a game that the player has sped up. A time scale that is set meanwhile
+    // stands.
     static void Trigger();
 };

@@ -9,7 +9,6 @@
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/description/CardSkillInfo.h"
-#include "game/services/GameManager.h"
 #include "game/services/input/MyInput.h"
 
 namespace Game::Cards::Usage {
@@ -56,7 +55,7 @@ Routine CardUsage::SpendCardOn(Routine effect, std::string inputHandle) {
     HandleCost();
     MyInput::Handle(inputHandle);
     const ScopeExit giveBack([&inputHandle] { MyInput::ReturnHandle(inputHandle); });
-    GameManager::Instance()->StartRoutine(KillOwner());
+    BattleManager::StartBattleRoutine(KillOwner());
     co_await effect;
 }
 

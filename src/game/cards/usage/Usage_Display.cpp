@@ -2,6 +2,7 @@
 
 #include "engine/core/Lists.h"
 #include "game/battle/AttackRangeRender.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
 #include "game/cards/Card.h"
@@ -11,7 +12,6 @@
 #include "game/cards/usage/BoardMerge.h"
 #include "game/cards/usage/TargetHighlight.h"
 #include "game/cards/usage/UsageRegistry.h"
-#include "game/services/GameManager.h"
 #include "game/services/definitions/CardConfig.h"
 #include "game/services/input/ScopedInputLock.h"
 #include "game/services/sound/SoundAt.h"
@@ -74,7 +74,7 @@ void Usage_Display::OnExit() {
 Routine Usage_Display::ExecuteAtTargetGrid(Ref<CardGrid> grid, ExecuteEnd onExecuteEnd) {
     if (IsPlantable(grid, card)) {
         HandleCost();
-        GameManager::Instance()->StartRoutine(PlaceCard(grid));
+        BattleManager::StartBattleRoutine(PlaceCard(grid));
     } else if (CanMergeAt(grid, card)) {
         HandleCost();
         MergeCard(grid);
