@@ -175,6 +175,14 @@ TEST_F(ImpossibleSaves, ARunSaveIsRefusedForWhatNoRunReaches) {
          [](StateJson& save) { Grow(save["pendingSceneChain"], static_cast<int>(SceneType::OverWorld), 21); }},
         {"51 pities",
          [](StateJson& save) { Grow(save["cardPityState"]["entries"], {{"access", 1}, {"epicBonus", 0}}, 51); }},
+        // The run save's copy of the dialog counts is held to what the user save's own copy is.
+        {"dialog counts saved past any play",
+         [](StateJson& save) { save["npcDialogTriggerCounts"]["saveCount"] = INT_MAX; }},
+        {"a negative dialog count",
+         [](StateJson& save) {
+             save["npcDialogTriggerCounts"]["entries"] = StateJson::parse(
+                 R"([{"npcId": "Boss1", "eventCounts": [{"eventTypeName": "X", "triggerCount": -5}]}])");
+         }},
     };
     ExpectEachRefused(SaveManager::kFileName, sound, damages, &LoadRun);
 }
@@ -218,6 +226,34 @@ TEST_F(ImpossibleSaves, AUserSaveIsRefusedForWhatTheGameNeverWrites) {
          }},
     };
     ExpectEachRefused(UserSaveManager::SaveFileName, UserSave(), damages, &LoadUser);
+}
+
+// The counts that a run save carries win over the user save's at a start only when the run itself could be
+// continued: a refused run save must neither rewrite the user save nor, through it, cost the player the settings.
+TEST_F(ImpossibleSaves, ARefusedRunSaveGivesTheUserSaveNothing) {
+    StateJson run = RunSave();
+    run["playerData"]["Health"] = 99999;
+    run["npcDialogTriggerCounts"]["saveCount"] = INT_MAX;
+    auto& speakers = run["npcDialogTriggerCounts"]["entries"];
+    speakers = StateJson::array();
+    for (int index = 0; index < 150; ++index) {
+        speakers.push_back({{"npcId", fmt::format("Speaker{}", index)},
+                            {"eventCounts",
+                             {{{"eventTypeName", "Game.Events.GameEvent.GameEventMessage+OnPlayerWin, Mirefold"},
+                               {"triggerCount", -5}}}}});
+    }
+    const std::string user = UserSave().dump();
+    const std::string userPath = SaveUtils::GetFilePath(UserSaveManager::SaveFileName);
+    Files::Replace(userPath, user);
+    Files::Replace(SaveUtils::GetFilePath(SaveManager::kFileName), run.dump());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        game.Restart();
+        EXPECT_EQ(Files::Read(userPath), user);
+        EXPECT_FALSE(std::filesystem::exists(userPath + ".unreadable-1"));
+        EXPECT_TRUE(UserSaveManager::Load()->tutorialCompleted);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 // A setting or a speaker of another version, or a speed the window steps past, costs nothing: the player keeps the

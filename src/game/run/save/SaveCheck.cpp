@@ -9,6 +9,7 @@
 #include "game/services/definitions/CardFamilySO.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/definitions/MergeSO.h"
+#include "game/services/saves/UserSaveCheck.h"
 
 namespace {
 
@@ -140,6 +141,9 @@ void CheckRun(const SaveData& save) {
         RequireWithin(pity.epicBonus, SharedPityState::DefaultEpicBonusValue, kMaxAmount, "a pity");
     }
     RequireAtMost(save.shownLuaEventIds, kMaxShownEvents, "the list of shown events");
+    // The copy of the dialog counts goes into the user save at the next start when it is the newer.
+    const auto countFault = FindDialogCountFault(save.npcDialogTriggerCounts);
+    Require(!countFault, countFault.value_or(""));
 }
 
 } // namespace
