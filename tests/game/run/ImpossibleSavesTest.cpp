@@ -10,10 +10,15 @@
 #include "drive/GameState.h"
 #include "engine/assets/Base64.h"
 #include "engine/assets/Files.h"
+#include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardData.h"
+#include "game/cards/deck/CardInventory.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SaveManager.h"
+#include "game/run/save/SaveData.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/definitions/MapConfigSO.h"
 #include "game/services/definitions/MergeSO.h"
@@ -254,6 +259,28 @@ TEST_F(ImpossibleSaves, ARefusedRunSaveGivesTheUserSaveNothing) {
         EXPECT_TRUE(UserSaveManager::Load()->tutorialCompleted);
     }
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Each painted card writes its painting out in full. Play paints one card a run and copies it twice at most; with a
+// picture of noise imported, the worst that the board can hold, the run still saves and continues.
+TEST_F(ImpossibleSaves, ARunOfThreeCardsOfTheWorstPaintingSavesAndContinues) {
+    StartRun();
+    RandomGenerator random(3);
+    Image noise(CardData::kPaintingSize.x, CardData::kPaintingSize.y);
+    for (Pixel& pixel : noise.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random.Next()));
+    const auto deck = RogueManager::Instance()->GetPlayerCardInventory();
+    const auto painted = deck->GetCard().front()->cardData;
+    painted->SetCustomArt(&noise);
+    deck->AddCard(painted->IndependentCopy());
+    deck->AddCard(painted->IndependentCopy());
+    RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto save = SaveManager::Load();
+    ASSERT_TRUE(save);
+    int copies = 0;
+    for (const auto& card : *save->playerData->inventoryData)
+        copies += card->CustomArtPngData && *card->CustomArtPngData == *painted->CustomArtPngData;
+    EXPECT_EQ(copies, 3);
 }
 
 // A setting or a speaker of another version, or a speed the window steps past, costs nothing: the player keeps the
