@@ -268,6 +268,16 @@ std::optional<Vec2Int> Image::PeekSize(const std::string& path) {
     return size != Vec2Int(0) ? std::optional(size) : std::nullopt;
 }
 
+std::optional<Vec2Int> Image::PeekSize(Bytes bytes) {
+    if (PngSize(bytes)) {
+        std::string damage;
+        return ReadPngHeader(bytes, damage);
+    }
+    if (!StartsAsJpeg(bytes)) return std::nullopt;
+    const Vec2Int size = ReadJpegHeader(bytes).size;
+    return size != Vec2Int(0) ? std::optional(size) : std::nullopt;
+}
+
 std::vector<std::uint8_t> Image::EncodePng() const {
     if (IsEmpty()) return {};
     const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32),

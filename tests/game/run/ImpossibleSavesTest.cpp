@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <ranges>
 
 #include "drive/GameState.h"
 #include "engine/assets/Base64.h"
@@ -180,6 +181,15 @@ TEST_F(ImpossibleSaves, ARunSaveIsRefusedForWhatNoRunReaches) {
          [](StateJson& save) { Grow(save["pendingSceneChain"], static_cast<int>(SceneType::OverWorld), 21); }},
         {"51 pities",
          [](StateJson& save) { Grow(save["cardPityState"]["entries"], {{"access", 1}, {"epicBonus", 0}}, 51); }},
+        {"11 paintings in the deck",
+         [](StateJson& save) {
+             auto& deck = save["playerData"]["inventoryData"];
+             Grow(deck, deck[0], 11);
+             for (int index = 0; index < 11; ++index) {
+                 deck[index]["CustomArtPngData"] =
+                     Base64::Encode(Image(2, 2, {static_cast<std::uint8_t>(index), 0, 0, 255}).EncodePng());
+             }
+         }},
         // The run save's copy of the dialog counts is held to what the user save's own copy is.
         {"dialog counts saved past any play",
          [](StateJson& save) { save["npcDialogTriggerCounts"]["saveCount"] = INT_MAX; }},
@@ -283,6 +293,34 @@ TEST_F(ImpossibleSaves, ARunOfThreeCardsOfTheWorstPaintingSavesAndContinues) {
     EXPECT_EQ(copies, 3);
 }
 
+// The board paints at its own size only, so a larger painting is refused before it costs its size in decoding: the
+// card shows its printed picture.
+TEST_F(ImpossibleSaves, APaintingLargerThanTheBoardIsNotDecoded) {
+    StateJson art = ArtSave();
+    const Image wider(CardData::kPaintingSize.x + 1, CardData::kPaintingSize.y, {0, 90, 0, 255});
+    art["Buckets"][0]["Entries"][0]["PngData"] = Base64::Encode(wider.EncodePng());
+    Files::Replace(SaveUtils::GetFilePath(CustomCardArtDatabase::SaveFileName), art.dump());
+    TakeWarnings();
+    EXPECT_FALSE(LoadArt());
+    EXPECT_THAT(TakeWarnings(), ElementsAre("A painting of 1801 x 1200 is larger than the board"));
+
+    const Image board(CardData::kPaintingSize.x, CardData::kPaintingSize.y, {0, 90, 0, 255});
+    art["Buckets"][0]["Entries"][0]["PngData"] = Base64::Encode(board.EncodePng());
+    Files::Replace(SaveUtils::GetFilePath(CustomCardArtDatabase::SaveFileName), art.dump());
+    EXPECT_TRUE(LoadArt());
+}
+
+// The database paints no more than it takes from its file, so that what it wrote always loads.
+TEST_F(ImpossibleSaves, TheDatabasePaintsNoMoreThanItLoads) {
+    const Image painting(2, 2, {0, 90, 0, 255});
+    for (int index = 0; index < 30; ++index)
+        ASSERT_TRUE(CustomCardArtDatabase::AddCandidate(CardType::Sunflower, painting));
+    EXPECT_FALSE(CustomCardArtDatabase::AddCandidate(CardType::Sunflower, painting));
+    CustomCardArtDatabase::LoadCustomCardArt(true);
+    EXPECT_EQ(CustomCardArtDatabase::GetSprites(CardType::Sunflower).size(), 30u);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // A setting or a speaker of another version, or a speed the window steps past, costs nothing: the player keeps the
 // rest of the file.
 TEST_F(ImpossibleSaves, AUserSaveWithWhatIsHarmlessKeepsTheSettings) {
@@ -305,10 +343,17 @@ TEST_F(ImpossibleSaves, AnArtDatabaseIsRefusedForWhatNoPainterWrites) {
     const std::vector<Damage> damages = {
         {"paintings for an unknown card", [](StateJson& save) { save["Buckets"].push_back({{"CardType", 99999}}); }},
         {"a negative default", [](StateJson& save) { save["DefaultIndices"]["Sunflower"] = -1; }},
-        {"1001 paintings for one card",
+        {"31 paintings for one card",
          [](StateJson& save) {
              auto& entries = save["Buckets"][0]["Entries"];
-             Grow(entries, entries[0], 1001);
+             Grow(entries, entries[0], 31);
+         }},
+        {"301 paintings in all",
+         [](StateJson& save) {
+             StateJson entries = StateJson::array();
+             Grow(entries, save["Buckets"][0]["Entries"][0], 30);
+             for (const CardType type : EnumValues<CardType>() | std::views::take(11))
+                 save["Buckets"].push_back({{"CardType", static_cast<int>(type)}, {"Entries", entries}});
          }},
         {"more lists than ten for every card",
          [](StateJson& save) {
