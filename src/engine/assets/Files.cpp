@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
 
 namespace {
@@ -110,7 +111,13 @@ void Files::Replace(const std::string& path, std::string_view content) {
     Require(close(file.Release()) == 0, draft);
     Require(std::rename(draft.c_str(), path.c_str()) == 0, path);
     discardDraft.Dismiss();
-    SyncFolderOf(path);
+    // The new content is in place whatever happens now; only a power cut before the folder reaches the disk could
+    // still bring the old one back, which is no reason to tell the player that the save failed.
+    try {
+        SyncFolderOf(path);
+    } catch (const std::system_error& error) {
+        Log::Warning("The folder of {} was not flushed to the disk: {}", path, error.what());
+    }
 }
 
 void Files::RemoveDraft(const std::string& path) {

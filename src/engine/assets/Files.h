@@ -12,7 +12,8 @@ namespace Files {
 // waiting on it, and so is a file that holds or grows past maxBytes.
 std::string Read(const std::string& path, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 // Whatever happens meanwhile, a power cut included, the path holds either its old content or the new one, whole. The
-// new content is written beside it, to the path with ".tmp" added, and renamed over it.
+// new content is written beside it, to the path with ".tmp" added, and renamed over it. Once it is renamed, the
+// replacement has succeeded: a folder that cannot then be flushed to the disk is only warned of.
 void Replace(const std::string& path, std::string_view content);
 // Removes the draft that a Replace of this path left when the process was killed in mid-write. A folder in its place
 // is left alone.

@@ -42,6 +42,9 @@ public:
     static std::optional<Image> Load(const std::string& path, std::string* problem = nullptr);
     // The size from a picture file's header, without decoding it.
     static std::optional<Vec2Int> PeekSize(const std::string& path);
+    // The size that Decode would give the picture, read from its headers as the decoder reads them; none when they
+    // cannot be read. Costs next to nothing, so that a caller may refuse a picture before it is decoded.
+    static std::optional<Vec2Int> PeekSize(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::string& path) const;
 

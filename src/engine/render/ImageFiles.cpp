@@ -101,6 +101,28 @@ bool IsCutJpeg(Bytes bytes, const JpegHeader& header) {
     return header.reachedEnd || std::ranges::search(bytes.subspan(header.scanStart), kEndOfImage).empty();
 }
 
+// A progressive picture is decoded scan by scan, and each scan runs over every block of the components it names,
+// whatever little data it holds: a few bytes of markers can ask for a pass over 64 million pixels. A progressive
+// photo has about 10 scans and a camera's thumbnail may bring as many again, counted here against the whole frame;
+// 64 at the largest size at most doubles what decoding such a picture costs anyway, and smaller pictures may have
+// proportionally more, up to a number at which the work done for each scan itself adds up to little.
+constexpr std::uint64_t kMostScanPixels = std::uint64_t{64} * Image::kMaxSide * Image::kMaxSide;
+constexpr std::uint64_t kMostScans = 1000;
+
+// Every scan begins with these two bytes, and neither fill bytes nor a segment can break the pair up, so this is
+// at least the number that the decoder could meet; it is more when a segment or a thumbnail holds them.
+std::uint64_t MostScans(Bytes bytes) {
+    std::uint64_t count = 0;
+    for (std::size_t at = 0; at + 1 < bytes.size(); ++at) count += bytes[at] == 0xff && bytes[at + 1] == 0xda;
+    return count;
+}
+
+bool HasTooManyScans(Bytes bytes, Vec2Int size) {
+    const std::uint64_t scans = MostScans(bytes);
+    const auto pixels = static_cast<std::uint64_t>(size.x) * static_cast<std::uint64_t>(size.y);
+    return scans > kMostScans || scans * pixels > kMostScanPixels;
+}
+
 struct PngReading {
     Bytes bytes;
     std::size_t at = 0;
@@ -211,6 +233,7 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
         if (header.size == Vec2Int(0)) return Refuse(problem, "not a PNG or JPEG picture");
         if (IsCutJpeg(bytes, header)) return Refuse(problem, "the picture is damaged: the file is cut short");
         if (!header.damage.empty()) return Refuse(problem, "the picture is damaged: " + header.damage);
+        if (HasTooManyScans(bytes, header.size)) return Refuse(problem, "the picture has too many scans");
     }
 
     // Pictures are decoded on two threads, and the library notes on every call which formats it has made ready.
@@ -242,6 +265,16 @@ std::optional<Vec2Int> Image::PeekSize(const std::string& path) {
     const auto whole = ReadStart(path, kMaxFileBytes);
     if (!whole || !StartsAsJpeg(*whole)) return std::nullopt;
     const Vec2Int size = ReadJpegHeader(*whole).size;
+    return size != Vec2Int(0) ? std::optional(size) : std::nullopt;
+}
+
+std::optional<Vec2Int> Image::PeekSize(Bytes bytes) {
+    if (PngSize(bytes)) {
+        std::string damage;
+        return ReadPngHeader(bytes, damage);
+    }
+    if (!StartsAsJpeg(bytes)) return std::nullopt;
+    const Vec2Int size = ReadJpegHeader(bytes).size;
     return size != Vec2Int(0) ? std::optional(size) : std::nullopt;
 }
 

@@ -127,6 +127,14 @@ void CardData::SetCustomArtPng(std::vector<std::uint8_t> png) {
 }
 
 Shared<Texture> CardData::PaintingTexture(std::span<const std::uint8_t> png) {
+    // The board paints and imports at exactly its own size, so a larger picture was never painted here, and it
+    // would cost its full size while it is decoded.
+    const auto size = Image::PeekSize(png);
+    if (!size) return nullptr;
+    if (size->x > kPaintingSize.x || size->y > kPaintingSize.y) {
+        Log::Warning("A painting of {} x {} is larger than the board", size->x, size->y);
+        return nullptr;
+    }
     return Texture::FromFile(png, kPaintingSize);
 }
 

@@ -64,10 +64,11 @@ public:
     // Empties every stack but the cost's.
     void ResetBonus();
 
-    // The sketch board's size, and so every painting's. A larger one, which only an edited file holds, is shown
-    // scaled down to fit it.
+    // The sketch board's size, and so every painting's. A larger one, which only an edited file holds, is refused
+    // before it is decoded, and the card shows its printed picture.
     static constexpr Vec2Int kPaintingSize{1800, 1200};
-    // A painting's picture, shared by every card and every stored painting with the same bytes.
+    // A painting's picture, shared by every card and every stored painting with the same bytes; none when the
+    // bytes cannot be decoded or the picture is larger than the board.
     static Shared<Texture> PaintingTexture(std::span<const std::uint8_t> png);
 
     bool HasCustomArt() const { return CustomArtPngData != nullptr; }

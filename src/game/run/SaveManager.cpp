@@ -48,13 +48,10 @@ Shared<SaveData> SaveManager::Load() {
 }
 
 std::optional<NPCDialogTriggerCountSaveData> SaveManager::CarriedDialogCounts() {
-    struct Carried {
-        void Fields(JsonRecord& json) { json("npcDialogTriggerCounts", counts); }
-        NPCDialogTriggerCountSaveData counts;
-    };
-    const auto carried = SaveUtils::Peek<Carried>(kFileName);
-    if (!carried) return std::nullopt;
-    return carried->counts;
+    // Nothing is taken from a save that Continue would refuse; Continue reports it and sets it aside.
+    const auto carried = SaveUtils::Peek<SaveData>(kFileName);
+    if (!carried || FindSaveFault(*carried)) return std::nullopt;
+    return carried->npcDialogTriggerCounts;
 }
 
 void SaveManager::ClearCurrent() { SaveUtils::Delete(kFileName); }

@@ -37,7 +37,7 @@ public:
     // The dialog counts that each run save carries, kept on a floor above and wired at start-up. Without it a save
     // carries none.
     static inline std::function<NPCDialogTriggerCountSaveData()> dialogCounts;
-    // The dialog counts that the run save on the disk carries. Read without a word: the file is judged, and set
-    // aside if need be, when the run is continued.
+    // The dialog counts that the run save on the disk carries; none when the run could not be continued from it.
+    // Read without a word: the file is reported, and set aside, when the run is continued.
     static std::optional<NPCDialogTriggerCountSaveData> CarriedDialogCounts();
 };

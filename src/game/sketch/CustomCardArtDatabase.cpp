@@ -14,7 +14,7 @@ static_assert(SketchBoard::DrawBoard::kSize.x == Game::Cards::CardData::kPaintin
               SketchBoard::DrawBoard::kSize.y == Game::Cards::CardData::kPaintingSize.y);
 
 // A painting is a PNG of at most 1800 by 1200, which is 12 MB in the file at the very worst (noise) and a few hundred
-// kB when drawn: the bound holds ninety of the worst and thousands of the usual.
+// kB when drawn: the bound holds ninety of the worst and every count of the usual that the database takes.
 constexpr std::size_t kMostFileBytes = std::size_t{1} << 30;
 
 struct CustomCardArtEntry {
@@ -64,8 +64,13 @@ struct Store {
 
 std::optional<Store> loadedStore;
 
-// No player paints a thousand pictures for one card. The picture bytes are checked as they are decoded.
-constexpr int kMaxPaintingsPerCard = 1000;
+// The card's gallery decodes every painting of the card at the board's size, 8.6 MB each and as much again on the
+// graphics card, so these bound what opening one costs (about half a gigabyte) and what the file can ask to be
+// decoded. A player keeps a few paintings of the cards they like: thirty of one card, painted one by one on the board,
+// and three hundred in all are far past that. The database paints no more than these, so it never writes a file
+// that it would refuse. The picture bytes are checked as they are decoded.
+constexpr int kMaxPaintingsPerCard = 30;
+constexpr int kMaxPaintings = 300;
 
 // What the database never writes, for the log; none when it is sound. A default that lies past its list
 // is taken, and shows the printed picture; so is a type's name that this version does not know.
@@ -73,6 +78,7 @@ std::optional<std::string> FindFault(const CustomCardArtSaveData& data) {
     // One list for each card type is what the database writes.
     const int mostBuckets = 10 * Count(EnumValues<CardType>());
     if (Count(data.Buckets) > mostBuckets) return fmt::format("{} lists of paintings", data.Buckets.size());
+    int paintings = 0;
     for (const auto& bucket : data.Buckets) {
         if (!bucket) continue;
         if (!EnumFromNumber<CardType>(static_cast<int>(bucket->CardType))) {
@@ -81,7 +87,9 @@ std::optional<std::string> FindFault(const CustomCardArtSaveData& data) {
         if (Count(bucket->Entries) > kMaxPaintingsPerCard) {
             return fmt::format("{} paintings for {}", bucket->Entries.size(), bucket->CardType);
         }
+        paintings += Count(bucket->Entries);
     }
+    if (paintings > kMaxPaintings) return fmt::format("{} paintings", paintings);
     if (Count(data.DefaultIndices) > mostBuckets) return fmt::format("{} defaults", data.DefaultIndices.size());
     for (const auto& [type, index] : data.DefaultIndices) {
         if (index < 0) return fmt::format("the default of {} is {}", type, index);
@@ -139,8 +147,17 @@ std::optional<int> FindIndex(CardType type, const Shared<Sprite>& sprite) {
     return std::nullopt;
 }
 
-// An index one past the end appends.
+int PaintingCount() {
+    int count = 0;
+    for (const auto& [type, entries] : CurrentStore().candidatesMap) count += Count(entries);
+    return count;
+}
+
+// An index one past the end appends, unless the card or the database holds as many as a file may.
 Shared<Sprite> PutCandidate(CardType type, int index, const Image& texture) {
+    if (index == Count(EntriesOf(type)) && (index >= kMaxPaintingsPerCard || PaintingCount() >= kMaxPaintings)) {
+        return nullptr;
+    }
     const auto entry = MakeShared<CustomCardArtEntry>();
     entry->PngData = texture.EncodePng();
     const auto sprite = entry->GetSprite(type, index);

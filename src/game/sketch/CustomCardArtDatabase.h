@@ -24,7 +24,8 @@ public:
     static std::vector<Shared<Sprite>> GetSprites(CardType type);
     static Shared<Sprite> GetDefaultSprite(CardType type);
 
-    // These two give the painting's new sprite, or none when they failed. Neither changes which one is the default.
+    // These two give the painting's new sprite, or none when they failed, as adding one does past the most paintings
+    // that a card or the database holds. Neither changes which one is the default.
     static Shared<Sprite> AddCandidate(CardType type, const Image& texture);
     static Shared<Sprite> ReplaceCandidate(CardType type, const Shared<Sprite>& sprite, const Image& texture);
     static bool RemoveCandidate(CardType type, const Shared<Sprite>& sprite);

@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/Base64.h"
@@ -91,6 +92,43 @@ TEST(Image, TheFrameThatIsDecodedIsTheOneMeasured) {
     std::string problem;
     EXPECT_FALSE(Image::Decode(hostile, &problem));
     EXPECT_EQ(problem, "the picture is too large");
+}
+
+// A grey progressive picture whose scans after the first hold no data at all: each is a marker of 10 bytes, and the
+// decoder still goes over every block of the frame for it.
+std::vector<std::uint8_t> EmptyScansJpeg(int side, int scans) {
+    const auto high = static_cast<std::uint8_t>(side >> 8), low = static_cast<std::uint8_t>(side);
+    std::vector<std::uint8_t> jpeg{0xff, 0xd8, 0xff, 0xdb, 0x00, 0x43, 0x00};
+    jpeg.insert(jpeg.end(), 64, 1);
+    jpeg.insert(jpeg.end(), {0xff, 0xc2, 0x00, 0x0b, 0x08, high, low, high, low, 0x01, 0x01, 0x11, 0x00});
+    // One code of one bit for each table: a difference of nought, and the end of a block.
+    for (const std::uint8_t table : {0x00, 0x10}) {
+        jpeg.insert(jpeg.end(), {0xff, 0xc4, 0x00, 0x14, table, 0x01});
+        jpeg.insert(jpeg.end(), 16, 0);
+    }
+    jpeg.insert(jpeg.end(), {0xff, 0xda, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00});
+    for (int scan = 1; scan < scans; ++scan)
+        jpeg.insert(jpeg.end(), {0xff, 0xda, 0x00, 0x08, 0x01, 0x01, 0x00, 0x01, 0x3f, 0x00});
+    jpeg.insert(jpeg.end(), {0xff, 0xd9});
+    return jpeg;
+}
+
+// What a picture may cost to decode is bounded by the scans it could hold as well as by its size.
+TEST(Image, RefusesMoreScansThanItsSizeAllows) {
+    struct Case {
+        int side;
+        int scans;
+        bool decodes;
+    };
+    for (const auto& [side, scans, decodes] :
+         {Case{16, 100, true}, Case{16, 1001, false}, Case{4096, 257, false}, Case{Image::kMaxSide, 65, false}}) {
+        SCOPED_TRACE(fmt::format("{} x {}, {} scans", side, side, scans));
+        std::string problem;
+        const auto image = Image::Decode(EmptyScansJpeg(side, scans), &problem);
+        EXPECT_EQ(image.has_value(), decodes);
+        if (image) EXPECT_EQ(image->Size(), Vec2Int(side));
+        if (!decodes) EXPECT_EQ(problem, "the picture has too many scans");
+    }
 }
 
 TEST(Image, ResizingLeavesNoDarkFringeBesideTransparency) {

@@ -73,10 +73,11 @@ TEST_F(CardState, TheSavedFormKeepsAllButTheStacksAndIsClampedOnReading) {
 
 // A run may hold many cards painted alike, each with its own copy of the bytes, and a save may be edited: a picture is
 // decoded once for all of them, and one larger than the sketch board is kept at no more than the board's size.
-TEST_F(CardState, CardsPaintedAlikeShareOnePictureNoLargerThanTheBoard) {
+// The board paints at its own size, so a larger painting, which only an edited file holds, is never decoded.
+TEST_F(CardState, CardsPaintedAlikeShareOnePictureAndOneLargerThanTheBoardIsNotShown) {
     const Unit plant = CardFactory::CreateCard(DefinePlant());
-    const Image oversized(2 * CardData::kPaintingSize.x, CardData::kPaintingSize.y / 4, {10, 200, 10, 255});
-    plant.Data().SetCustomArt(&oversized);
+    const Image strip(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 4, {10, 200, 10, 255});
+    plant.Data().SetCustomArt(&strip);
     const Json saved = ToJson(plant.Data());
     std::vector<Shared<CardData>> deck;
     for (int copy = 0; copy < 3; ++copy) {
@@ -86,9 +87,15 @@ TEST_F(CardState, CardsPaintedAlikeShareOnePictureNoLargerThanTheBoard) {
     }
     const auto picture = deck.front()->GetDisplayArtSprite()->texture;
     for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture.get(), picture.get());
-    EXPECT_EQ(picture->Size(), Vec2Int(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 8));
+    EXPECT_EQ(picture->Size(), strip.Size());
     EXPECT_EQ(picture->OwnedImage().At(0, 0), (Pixel{10, 200, 10, 255}));
     EXPECT_EQ(deck[1]->CustomArtPngData.get(), deck[0]->CustomArtPngData.get()) << "a clone shares the bytes";
+
+    const Image oversized(CardData::kPaintingSize.x + 1, CardData::kPaintingSize.y / 4, {10, 200, 10, 255});
+    plant.Data().SetCustomArt(&oversized);
+    TakeWarnings();
+    EXPECT_EQ(plant.Data().GetCustomArtSprite(), nullptr);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("A painting of 1801 x 300 is larger than the board"));
 
     const Image small(6, 4, {200, 10, 10, 255});
     plant.Data().SetCustomArt(&small);

@@ -6,14 +6,20 @@
 #include <climits>
 #include <filesystem>
 #include <functional>
+#include <ranges>
 
 #include "drive/GameState.h"
 #include "engine/assets/Base64.h"
 #include "engine/assets/Files.h"
+#include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "game/cards/Card.h"
+#include "game/cards/CardData.h"
+#include "game/cards/deck/CardInventory.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SaveManager.h"
+#include "game/run/save/SaveData.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/definitions/MapConfigSO.h"
 #include "game/services/definitions/MergeSO.h"
@@ -175,6 +181,23 @@ TEST_F(ImpossibleSaves, ARunSaveIsRefusedForWhatNoRunReaches) {
          [](StateJson& save) { Grow(save["pendingSceneChain"], static_cast<int>(SceneType::OverWorld), 21); }},
         {"51 pities",
          [](StateJson& save) { Grow(save["cardPityState"]["entries"], {{"access", 1}, {"epicBonus", 0}}, 51); }},
+        {"11 paintings in the deck",
+         [](StateJson& save) {
+             auto& deck = save["playerData"]["inventoryData"];
+             Grow(deck, deck[0], 11);
+             for (int index = 0; index < 11; ++index) {
+                 deck[index]["CustomArtPngData"] =
+                     Base64::Encode(Image(2, 2, {static_cast<std::uint8_t>(index), 0, 0, 255}).EncodePng());
+             }
+         }},
+        // The run save's copy of the dialog counts is held to what the user save's own copy is.
+        {"dialog counts saved past any play",
+         [](StateJson& save) { save["npcDialogTriggerCounts"]["saveCount"] = INT_MAX; }},
+        {"a negative dialog count",
+         [](StateJson& save) {
+             save["npcDialogTriggerCounts"]["entries"] = StateJson::parse(
+                 R"([{"npcId": "Boss1", "eventCounts": [{"eventTypeName": "X", "triggerCount": -5}]}])");
+         }},
     };
     ExpectEachRefused(SaveManager::kFileName, sound, damages, &LoadRun);
 }
@@ -220,6 +243,84 @@ TEST_F(ImpossibleSaves, AUserSaveIsRefusedForWhatTheGameNeverWrites) {
     ExpectEachRefused(UserSaveManager::SaveFileName, UserSave(), damages, &LoadUser);
 }
 
+// The counts that a run save carries win over the user save's at a start only when the run itself could be
+// continued: a refused run save must neither rewrite the user save nor, through it, cost the player the settings.
+TEST_F(ImpossibleSaves, ARefusedRunSaveGivesTheUserSaveNothing) {
+    StateJson run = RunSave();
+    run["playerData"]["Health"] = 99999;
+    run["npcDialogTriggerCounts"]["saveCount"] = INT_MAX;
+    auto& speakers = run["npcDialogTriggerCounts"]["entries"];
+    speakers = StateJson::array();
+    for (int index = 0; index < 150; ++index) {
+        speakers.push_back({{"npcId", fmt::format("Speaker{}", index)},
+                            {"eventCounts",
+                             {{{"eventTypeName", "Game.Events.GameEvent.GameEventMessage+OnPlayerWin, Mirefold"},
+                               {"triggerCount", -5}}}}});
+    }
+    const std::string user = UserSave().dump();
+    const std::string userPath = SaveUtils::GetFilePath(UserSaveManager::SaveFileName);
+    Files::Replace(userPath, user);
+    Files::Replace(SaveUtils::GetFilePath(SaveManager::kFileName), run.dump());
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        game.Restart();
+        EXPECT_EQ(Files::Read(userPath), user);
+        EXPECT_FALSE(std::filesystem::exists(userPath + ".unreadable-1"));
+        EXPECT_TRUE(UserSaveManager::Load()->tutorialCompleted);
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Each painted card writes its painting out in full. Play paints one card a run and copies it twice at most; with a
+// picture of noise imported, the worst that the board can hold, the run still saves and continues.
+TEST_F(ImpossibleSaves, ARunOfThreeCardsOfTheWorstPaintingSavesAndContinues) {
+    StartRun();
+    RandomGenerator random(3);
+    Image noise(CardData::kPaintingSize.x, CardData::kPaintingSize.y);
+    for (Pixel& pixel : noise.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random.Next()));
+    const auto deck = RogueManager::Instance()->GetPlayerCardInventory();
+    const auto painted = deck->GetCard().front()->cardData;
+    painted->SetCustomArt(&noise);
+    deck->AddCard(painted->IndependentCopy());
+    deck->AddCard(painted->IndependentCopy());
+    RogueManager::Instance()->SaveCurrent(SceneType::OverWorld);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto save = SaveManager::Load();
+    ASSERT_TRUE(save);
+    int copies = 0;
+    for (const auto& card : *save->playerData->inventoryData)
+        copies += card->CustomArtPngData && *card->CustomArtPngData == *painted->CustomArtPngData;
+    EXPECT_EQ(copies, 3);
+}
+
+// The board paints at its own size only, so a larger painting is refused before it costs its size in decoding: the
+// card shows its printed picture.
+TEST_F(ImpossibleSaves, APaintingLargerThanTheBoardIsNotDecoded) {
+    StateJson art = ArtSave();
+    const Image wider(CardData::kPaintingSize.x + 1, CardData::kPaintingSize.y, {0, 90, 0, 255});
+    art["Buckets"][0]["Entries"][0]["PngData"] = Base64::Encode(wider.EncodePng());
+    Files::Replace(SaveUtils::GetFilePath(CustomCardArtDatabase::SaveFileName), art.dump());
+    TakeWarnings();
+    EXPECT_FALSE(LoadArt());
+    EXPECT_THAT(TakeWarnings(), ElementsAre("A painting of 1801 x 1200 is larger than the board"));
+
+    const Image board(CardData::kPaintingSize.x, CardData::kPaintingSize.y, {0, 90, 0, 255});
+    art["Buckets"][0]["Entries"][0]["PngData"] = Base64::Encode(board.EncodePng());
+    Files::Replace(SaveUtils::GetFilePath(CustomCardArtDatabase::SaveFileName), art.dump());
+    EXPECT_TRUE(LoadArt());
+}
+
+// The database paints no more than it takes from its file, so that what it wrote always loads.
+TEST_F(ImpossibleSaves, TheDatabasePaintsNoMoreThanItLoads) {
+    const Image painting(2, 2, {0, 90, 0, 255});
+    for (int index = 0; index < 30; ++index)
+        ASSERT_TRUE(CustomCardArtDatabase::AddCandidate(CardType::Sunflower, painting));
+    EXPECT_FALSE(CustomCardArtDatabase::AddCandidate(CardType::Sunflower, painting));
+    CustomCardArtDatabase::LoadCustomCardArt(true);
+    EXPECT_EQ(CustomCardArtDatabase::GetSprites(CardType::Sunflower).size(), 30u);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // A setting or a speaker of another version, or a speed the window steps past, costs nothing: the player keeps the
 // rest of the file.
 TEST_F(ImpossibleSaves, AUserSaveWithWhatIsHarmlessKeepsTheSettings) {
@@ -242,10 +343,17 @@ TEST_F(ImpossibleSaves, AnArtDatabaseIsRefusedForWhatNoPainterWrites) {
     const std::vector<Damage> damages = {
         {"paintings for an unknown card", [](StateJson& save) { save["Buckets"].push_back({{"CardType", 99999}}); }},
         {"a negative default", [](StateJson& save) { save["DefaultIndices"]["Sunflower"] = -1; }},
-        {"1001 paintings for one card",
+        {"31 paintings for one card",
          [](StateJson& save) {
              auto& entries = save["Buckets"][0]["Entries"];
-             Grow(entries, entries[0], 1001);
+             Grow(entries, entries[0], 31);
+         }},
+        {"301 paintings in all",
+         [](StateJson& save) {
+             StateJson entries = StateJson::array();
+             Grow(entries, save["Buckets"][0]["Entries"][0], 30);
+             for (const CardType type : EnumValues<CardType>() | std::views::take(11))
+                 save["Buckets"].push_back({{"CardType", static_cast<int>(type)}, {"Entries", entries}});
          }},
         {"more lists than ten for every card",
          [](StateJson& save) {

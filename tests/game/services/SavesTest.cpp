@@ -218,6 +218,30 @@ TEST(SaveFolder, WithNoHomeAnywhereTheGameSaysSoRatherThanSaveNowhere) {
     EXPECT_EXIT(withoutHome(), testing::ExitedWithCode(0), "no folder to keep the saves in");
 }
 
+// A folder that its owner may enter and write but not read takes the renamed file and cannot be opened to be flushed.
+TEST(SaveFolder, ASaveInPlaceIsNoFailureForAFolderThatCannotBeFlushed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can become the owner of a folder it cannot read";
+    uid_t unlisted = 54321;
+    while (getpwuid(unlisted)) ++unlisted;
+    const std::string folder = fs::temp_directory_path() / fmt::format("mirefold-unreadable-{}", getpid());
+    fs::create_directory(folder);
+    const ScopeExit removeFolder([&] { fs::remove_all(folder); });
+    ASSERT_EQ(chown(folder.c_str(), unlisted, unlisted), 0);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+    const std::string path = folder + "/UserSave.json";
+    const auto saveThere = [&] {
+        if (setuid(unlisted) != 0) std::exit(2);
+        try {
+            Files::Replace(path, "new");
+        } catch (const std::system_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            std::exit(1);
+        }
+        std::exit(Files::Read(path) == "new" ? 0 : 3);
+    };
+    EXPECT_EXIT(saveThere(), testing::ExitedWithCode(0), "was not flushed to the disk");
+}
+
 TEST(Base64, RoundTripsEveryLengthAndRefusesOtherText) {
     std::vector<unsigned char> bytes;
     for (const auto& [byte, text] : {std::pair{0xff, "/w=="}, {0x00, "/wA="}, {0x7e, "/wB+"}, {0x41, "/wB+QQ=="}}) {

@@ -91,7 +91,7 @@ TEST_F(CardArt, BrokenPartsOfTheFileAreDropped) {
 // larger than the board, which only an edited file holds, is kept at the board's size.
 TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
     const Vec2Int board = SketchBoard::DrawBoard::kSize;
-    const std::string entry = R"({"PngData": ")" + Base64::Encode(Image(board.x * 2, board.y * 2).EncodePng()) + "\"}";
+    const std::string entry = R"({"PngData": ")" + Base64::Encode(Image(board.x, board.y).EncodePng()) + "\"}";
     Files::Replace(Path(), fmt::format(R"({{"Buckets": [{{"CardType": 0, "Entries": [{0}, {0}]}}],
         "DefaultIndices": {{"Sunflower": 1}}}})",
                                        entry));

@@ -1,5 +1,7 @@
 #include "game/run/save/SaveCheck.h"
 
+#include <set>
+
 #include "engine/assets/Definitions.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
@@ -9,6 +11,7 @@
 #include "game/services/definitions/CardFamilySO.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "game/services/definitions/MergeSO.h"
+#include "game/services/saves/UserSaveCheck.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ constexpr int kMaxFormulaRecords = 400;
 constexpr int kMaxShownEvents = 300;
 constexpr int kMaxQueuedRooms = 20;
 constexpr int kMaxPityEntries = 50;
+// A run offers the paint commission once, so play gives the deck one painting, however often the copy room copies
+// it; each distinct one costs 8.6 MB and as much on the graphics card once the deck is shown.
+constexpr int kMaxDistinctPaintings = 10;
 
 void Require(bool holds, const std::string& fault) {
     if (!holds) throw std::invalid_argument(fault);
@@ -81,10 +87,13 @@ void CheckPlayer(const PlayerData& player) {
     // 0 is what a record from before the price was kept holds; the store starts it at its first price.
     RequireWithin(player.storeCardDeletePrice, 0, kMaxAmount, "the removal price");
     RequireAtMost(*player.inventoryData, kMaxDeck, "the deck");
+    std::set<std::vector<std::uint8_t>> paintings;
     for (const auto& card : *player.inventoryData) {
         Require(card != nullptr, "the deck has a hole");
         CheckCard(*card);
+        if (card->CustomArtPngData) paintings.insert(*card->CustomArtPngData);
     }
+    RequireAtMost(paintings, kMaxDistinctPaintings, "the deck's set of paintings");
     RequireAtMost(player.itemData, kMaxRelics, "the list of relics");
     for (const ItemType relic : player.itemData) {
         Require(ConfigLoader::ItemConfigsDic.Contains(relic), fmt::format("unknown relic {}", relic));
@@ -140,6 +149,9 @@ void CheckRun(const SaveData& save) {
         RequireWithin(pity.epicBonus, SharedPityState::DefaultEpicBonusValue, kMaxAmount, "a pity");
     }
     RequireAtMost(save.shownLuaEventIds, kMaxShownEvents, "the list of shown events");
+    // The copy of the dialog counts goes into the user save at the next start when it is the newer.
+    const auto countFault = FindDialogCountFault(save.npcDialogTriggerCounts);
+    Require(!countFault, countFault.value_or(""));
 }
 
 } // namespace

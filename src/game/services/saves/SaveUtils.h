@@ -14,9 +14,11 @@
 class SaveUtils {
 public:
     static constexpr const char* SaveFolderName = "Saves";
-    // No file larger than its bound is read or written. A whole run's save holds about 40 kB and the user save a few;
-    // this is hundreds of times that, and only stops a file that no game wrote.
-    static constexpr std::size_t kMostBytes = std::size_t{16} << 20;
+    // No file larger than its bound is read or written. A whole run's save holds about 40 kB and the user save a few,
+    // but every painted card in the deck writes its painting out in full: 11.6 MB in the file at the very worst, an
+    // imported picture of noise. A run offers the paint commission once and the copy room twice, which makes three
+    // painted cards; this holds four of the worst and the rest of the run, and still stops a file that no game wrote.
+    static constexpr std::size_t kMostBytes = std::size_t{48} << 20;
 
     // Creates the folder when it is missing.
     static std::string SaveRootPath();

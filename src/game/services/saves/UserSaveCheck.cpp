@@ -11,6 +11,10 @@ namespace {
 constexpr int kMaxSettings = 100;
 constexpr int kMaxSpeakers = 100;
 constexpr int kMaxCountedMessages = 500;
+// The counts are copied anew at most once for each save of a run, a few dozen a run: a player who saved a hundred
+// times a day for a thousand years would not reach this, and a copy within it can be counted on for ever without
+// reaching the largest int.
+constexpr int kMaxSaveCount = 100'000'000;
 
 } // namespace
 
@@ -21,7 +25,14 @@ std::optional<std::string> FindUserSaveFault(const UserSaveData& save, const Set
             return fmt::format("the setting {} is {}", setting.key, setting.value);
         }
     }
-    const auto& speakers = save.npcDialogTriggerCounts.entries;
+    return FindDialogCountFault(save.npcDialogTriggerCounts);
+}
+
+std::optional<std::string> FindDialogCountFault(const NPCDialogTriggerCountSaveData& counts) {
+    if (counts.saveCount < 0 || counts.saveCount > kMaxSaveCount) {
+        return fmt::format("the dialog counts were saved {} times", counts.saveCount);
+    }
+    const auto& speakers = counts.entries;
     if (Count(speakers) > kMaxSpeakers) return fmt::format("{} speakers", speakers.size());
     for (const NPCDialogNpcCountSaveData& speaker : speakers) {
         if (Count(speaker.eventCounts) > kMaxCountedMessages) {
