@@ -54,12 +54,12 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
     composer->DrawFrame(target);
 }
 
-void Graphics::DrawLayer(const Texture& source, const Texture& target) {
+void Graphics::DrawLayer(const Texture& source, const Texture* target) {
     if (!composer) return;
     // A yardstick, which no frame counts among its draw calls.
     Painter& painter = composer->GetPainter();
     const int counted = painter.TakeDrawCalls();
-    composer->Blit(source, &target, nullptr, Painter::Mode::Overlay);
+    composer->Blit(source, target, nullptr, Painter::Mode::Overlay);
     painter.TakeDrawCalls();
     painter.CountDrawCalls(counted);
 }
