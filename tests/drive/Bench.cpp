@@ -232,9 +232,12 @@ void SetBossScreenEffect(bool on) {
 
 // The deck browser over the map, with one card of every kind in the deck.
 void OpenWholeDeck(GameSession& game) {
+    constexpr float kCountRollSeconds = 4;
     game.Console("deck addall");
     game.Press(Key::BackQuote);
     game.Idle();
+    // The deck's count on the bar rolls up to the new size first.
+    game.Wait(kCountRollSeconds);
     game.Click("DeckButton");
     Settle(game);
 }

@@ -18,7 +18,9 @@ void Graphics::Capture(const Texture& target, const Filter& filter, const Camera
 }
 
 void Graphics::Blit(const Texture& source, const Texture& target, const Material* material) {
-    if (composer) composer->Blit(source, &target, material, Painter::Mode::Replace);
+    if (!composer) return;
+    composer->Blit(source, &target, material, Painter::Mode::Replace);
+    composer->Written();
 }
 
 Image Graphics::ReadBack(const Texture& target) {
