@@ -292,7 +292,7 @@ TEST_F(Drawing, AStillFrameIsKeptUntilAnythingInItChanges) {
         {"an overlay's place", [&] { left->place.x = 60; }, middle, Colors::kYellow},
     };
     for (const auto& [change, make, at, seen] : cases) {
-        for (int frame = 0; frame < 5; ++frame) offscreen.DrawFrame();
+        for (int frame = 0; frame < 10; ++frame) offscreen.DrawFrame();
         EXPECT_EQ(offscreen.DrawFrame(), 0) << change;
         make();
         EXPECT_THAT(SeenAtPixel(at), IsAbout(seen)) << change;

@@ -95,6 +95,7 @@ void FrameComposer::DrawKept(const Merged& merged, const Texture* target) {
         painter_.Copy(target, kept_.picture.get());
         painter_.Target(target);
         kept_.signature = signatures[*keep];
+        kept_.world = signatures.front();
         kept_.batches = painted = *keep;
     }
     painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {}, painted);
@@ -156,6 +157,9 @@ std::vector<std::size_t> FrameComposer::Signatures(const Merged& merged, const T
         }
     }
     std::vector<std::size_t> signatures{seed};
+    // A world that has changed since the last frame and the kept picture has no beginning in common with either.
+    const bool worldKept = kept_.signature && kept_.world == seed;
+    if (!worldKept && (lastSignatures_.empty() || lastSignatures_.front() != seed)) return signatures;
     for (const Batcher::Batch& batch : merged.overlays.Batches()) {
         const auto signature = BatchSignature(overlays_, batch);
         if (!signature) break;

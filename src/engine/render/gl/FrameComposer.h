@@ -59,10 +59,12 @@ private:
     // it ends where a batch would look different at another moment.
     std::vector<std::size_t> Signatures(const Merged& merged, const Texture* target);
 
-    // The picture after the world and `keptBatches` overlay batches, when `keptSignature` is set.
+    // The picture after the world and `batches` overlay batches, while `signature` is set; `world` is the signature of
+    // its world alone.
     struct Kept {
         Shared<Texture> picture;
         std::optional<std::size_t> signature;
+        std::size_t world = 0;
         std::size_t batches = 0;
     };
 

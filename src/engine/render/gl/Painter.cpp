@@ -219,7 +219,11 @@ std::vector<Painter::Occluder> Painter::Occluders(const DrawList& overlays) cons
 }
 
 void Painter::Occlude(std::span<const Occluder> parts) {
-    if (parts.empty()) return;
+    // Masking costs a draw call, which pays only when it spares the world a good share of the screen.
+    constexpr float kLeastShare = 0.1f;
+    float covered = 0;
+    for (const Occluder& part : parts) covered += part.rect.width * part.rect.height;
+    if (covered < kLeastShare * static_cast<float>(Screen::Width() * Screen::Height())) return;
     occluders_.Reset(std::nullopt);
     const Vec2 scale = 2.f / Vec2(Screen::Size());
     for (const auto& [rect, command] : parts) {
