@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -21,7 +22,10 @@
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
+#include "game/cards/deck/CardInventory.h"
+#include "game/run/RogueManager.h"
 #include "game/services/definitions/ConfigLoader.h"
+#include "game/services/settings/GameSettings.h"
 #include "game/sketch/DrawBroadPanel.h"
 #include "game/sketch/board/DrawBoard.h"
 #include "game/sketch/board/DrawBrush.h"
@@ -84,9 +88,9 @@ bool MenuAnswers() {
 }
 
 // From launch until the menu is drawn whole and a click on it would be taken, as the window would show it.
-double StartUp(std::optional<GameSession>& game) {
+double StartUp(std::optional<GameSession>& game, const SessionOptions& options) {
     const auto launch = Clock::now();
-    game.emplace();
+    game.emplace(options);
     game->Display().DrawFrame();
     double ms = MsSince(launch);
     for (int frame = 0; !MenuAnswers(); ++frame) {
@@ -153,45 +157,168 @@ std::vector<double> FirstShows(GameSession& game) {
 
 } // namespace
 
-void RunBench() {
-    std::optional<GameSession> game;
-    const double startupMs = StartUp(game);
-    Offscreen& display = game->Display();
+namespace {
 
-    SetUpFullBoard(*game);
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) display.DrawFrame();
-    game->Click("EndTurn");
+constexpr int kScreenFrames = 120;
+constexpr float kSettleSeconds = 1;
 
+// What drawing one screen costs, over frames on which the game goes on as it would.
+struct ScreenCost {
     FrameTimes times;
+    // Drawing and presenting alone.
+    std::vector<double> draws;
     std::vector<double> layers;
     int drawCalls = 0;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+
+    double DrawMs() const { return Percentile(draws, 50); }
+    double LayerMs() const { return Percentile(layers, 50); }
+    double Layers() const { return DrawMs() / LayerMs(); }
+    StateJson Json() const {
+        return {{"draw_ms", Rounded(DrawMs())},
+                {"frame_ms", Rounded(Mean(times.frames))},
+                {"layers", Rounded(Layers())},
+                {"draw_calls", drawCalls}};
+    }
+};
+
+ScreenCost MeasureScreen(GameSession& game, int frames, const std::function<void()>& before = nullptr) {
+    Offscreen& display = game.Display();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) display.DrawFrame();
+    if (before) before();
+    ScreenCost cost;
+    for (int frame = 0; frame < frames; ++frame) {
         const auto start = Clock::now();
-        game->Step();
-        times.updates.push_back(MsSince(start));
-        drawCalls = std::max(drawCalls, display.DrawFrame(false));
-        times.frames.push_back(MsSince(start));
+        game.Step();
+        cost.times.updates.push_back(MsSince(start));
+        const auto drawn = Clock::now();
+        cost.drawCalls = std::max(cost.drawCalls, display.DrawFrame(false));
+        cost.draws.push_back(MsSince(drawn));
+        cost.times.frames.push_back(MsSince(start));
         if (frame % kFramesPerLayerRound != 0) continue;
-        std::ranges::copy(display.MeasureLayerMs(1), std::back_inserter(layers));
+        std::ranges::copy(display.MeasureLayerMs(1), std::back_inserter(cost.layers));
         // The frame after the layers is slower than any other, so it is left out.
-        game->Step();
+        game.Step();
         display.DrawFrame(false);
     }
-    const double updateMs = Mean(times.updates);
-    times.Sort();
-    std::ranges::sort(layers);
-    const std::vector<double> firstShows = FirstShows(*game);
+    cost.times.Sort();
+    std::ranges::sort(cost.draws);
+    std::ranges::sort(cost.layers);
+    return cost;
+}
 
-    const StateJson result{{"frame_ms", Rounded(Mean(times.frames))},
-                           {"frame_p99_ms", Rounded(Percentile(times.frames, 99))},
-                           {"update_ms", Rounded(updateMs)},
-                           {"draw_calls", drawCalls},
-                           {"layer_ms", Rounded(Percentile(layers, 50))},
-                           {"startup_ms", Rounded(startupMs)},
-                           // The worst frame while new cards first show, and the median frame around them.
-                           {"first_show_max_ms", Rounded(firstShows.back())},
-                           {"first_show_median_ms", Rounded(Percentile(firstShows, 50))},
-                           {"rss_mb", Rounded(PeakMemoryMb())}};
+void Settle(GameSession& game) {
+    game.Hover(Vec2(1));
+    game.Wait(kSettleSeconds);
+}
+
+// Some turns into the first boss's fight, with a line of plants.
+void JoinBossFight(GameSession& game) {
+    constexpr int kTurnsIn = 2;
+    game.EnterBattle("boss_1");
+    for (int col = 0; col < GridManager::Instance()->Width; ++col)
+        CardFactory::CreateCardAtGrid(col % 2 == 0 ? CardType::HornedPod : CardType::RimePod, 0, col, false);
+    for (int turn = 0; turn < kTurnsIn; ++turn) {
+        game.SkipDialog();
+        game.Click("EndTurn");
+    }
+    game.SkipDialog();
+    game.Idle();
+}
+
+void SetBossScreenEffect(bool on) {
+    GameSettings::BossScreenEffectEnabled = on;
+    GameSettings::OnChanged(GameSettings::kBossScreenEffectKey).Invoke(on ? 0 : 1);
+}
+
+// The deck browser over the map, with one card of every kind in the deck.
+void OpenWholeDeck(GameSession& game) {
+    constexpr float kCountRollSeconds = 4;
+    game.Console("deck addall");
+    game.Press(Key::BackQuote);
+    game.Idle();
+    // The deck's count on the bar rolls up to the new size first.
+    game.Wait(kCountRollSeconds);
+    game.Click("DeckButton");
+    Settle(game);
+}
+
+} // namespace
+
+void RunBench(const BenchOptions& options) {
+    const SessionOptions session{.size = options.size, .window = options.window};
+    const auto wanted = [&options](const char* screen) {
+        return options.only.empty() || options.only.contains(screen);
+    };
+    std::optional<GameSession> game;
+    const double startupMs = StartUp(game, session);
+    std::map<std::string, ScreenCost> screens;
+    if (wanted("menu")) {
+        Settle(*game);
+        screens["menu"] = MeasureScreen(*game, kScreenFrames);
+    }
+
+    std::vector<double> firstShows;
+    if (wanted("board")) {
+        SetUpFullBoard(*game);
+        screens["board"] = MeasureScreen(*game, kMeasuredFrames, [&game] { game->Click("EndTurn"); });
+        firstShows = FirstShows(*game);
+    }
+
+    if (wanted("boss")) {
+        JoinBossFight(*game);
+        screens["boss"] = MeasureScreen(*game, kScreenFrames);
+        SetBossScreenEffect(false);
+        Settle(*game);
+        screens["boss_plain"] = MeasureScreen(*game, kScreenFrames);
+        SetBossScreenEffect(true);
+    }
+
+    std::size_t deckSize = 0;
+    if (wanted("map") || wanted("deck") || wanted("event")) {
+        game->EnterRoom(SceneType::OverWorld);
+        game->Idle();
+        if (wanted("map")) screens["map"] = MeasureScreen(*game, kScreenFrames);
+        if (wanted("deck")) {
+            OpenWholeDeck(*game);
+            deckSize = RogueManager::Instance()->GetPlayerCardInventory()->GetCard().size();
+            screens["deck"] = MeasureScreen(*game, kScreenFrames);
+            game->Click("CollectionClose");
+            game->Idle();
+        }
+        if (wanted("event")) {
+            game->Console("events open bone_mill");
+            game->Idle();
+            screens["event"] = MeasureScreen(*game, kScreenFrames);
+        }
+    }
+
+    StateJson result = StateJson::object();
+    if (const auto board = screens.find("board"); board != screens.end()) {
+        const ScreenCost& cost = board->second;
+        result.update({{"frame_ms", Rounded(Mean(cost.times.frames))},
+                       {"frame_p99_ms", Rounded(Percentile(cost.times.frames, 99))},
+                       {"update_ms", Rounded(Mean(cost.times.updates))},
+                       {"draw_calls", cost.drawCalls},
+                       {"layer_ms", Rounded(cost.LayerMs())}});
+    }
+    result["startup_ms"] = Rounded(startupMs);
+    if (!firstShows.empty()) {
+        // The worst frame while new cards first show, and the median frame around them.
+        result["first_show_max_ms"] = Rounded(firstShows.back());
+        result["first_show_median_ms"] = Rounded(Percentile(firstShows, 50));
+    }
+    result["rss_mb"] = Rounded(PeakMemoryMb());
+    const Vec2Int size = Screen::Size();
+    result["size"] = fmt::format("{}x{}", size.x, size.y);
+    result["window"] = options.window;
+    if (deckSize > 0) result["deck_cards"] = deckSize;
+    if (screens.contains("boss")) {
+        // What the first boss's screen effect adds to its fight.
+        result["boss_effect_layers"] = Rounded(screens["boss"].Layers() - screens["boss_plain"].Layers());
+    }
+    StateJson perScreen = StateJson::object();
+    for (const auto& [name, cost] : screens) perScreen[name] = cost.Json();
+    result["screens"] = perScreen;
     fmt::print("{}\n", result.dump());
 }
 

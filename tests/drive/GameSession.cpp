@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GlSurface.h"
 #include "engine/platform/Offscreen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -282,7 +283,7 @@ void GameSession::EnterBattle(const std::string& battleName) {
 }
 
 Offscreen& GameSession::Display() {
-    if (!display_) display_ = std::make_unique<Offscreen>();
+    if (!display_) display_ = std::make_unique<Offscreen>(GlSurface::kDepthBits, options_.window);
     return *display_;
 }
 

@@ -29,6 +29,8 @@ struct SessionOptions {
     // Keeps to the clock, a frame every sixtieth of a second, as the window does; otherwise frames run as fast as
     // they can, each a sixtieth of a second of the game's time.
     bool realTime = false;
+    // Draws into a window on the display and presents each frame there, as the game does.
+    bool window = false;
 };
 
 class GameSession {

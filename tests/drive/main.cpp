@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <ranges>
 
 #include "drive/Arguments.h"
 #include "drive/Bench.h"
@@ -25,7 +26,7 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   kills COUNT [--seed N]
   shots DIR [--size WxH] [--only TOUR]
   listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--battle-speed N] [--seconds N]
-  bench [--sketch])";
+  bench [--window] [--size WxH] [--only SCREEN,...] | bench --sketch)";
 
 SessionOptions TakeSessionOptions(Arguments& arguments) {
     SessionOptions options;
@@ -107,9 +108,14 @@ int Run(Arguments arguments) {
         Shots(arguments);
     } else if (verb == "bench") {
         const bool sketch = arguments.Flag("--sketch");
+        BenchOptions options{.window = arguments.Flag("--window")};
+        if (const auto size = arguments.Option("--size")) options.size = Arguments::Pair(*size, 'x');
+        for (const auto only = arguments.Option("--only").value_or("");
+             const auto screen : std::views::split(only, ','))
+            if (!screen.empty()) options.only.emplace(screen.begin(), screen.end());
         arguments.Finish();
         if (!sketch) {
-            RunBench();
+            RunBench(options);
         } else if (!RunSketchBench()) {
             return EXIT_FAILURE;
         }

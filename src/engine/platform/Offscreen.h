@@ -1,6 +1,7 @@
 #pragma once
 // Drawing with no display, for screenshots and measurements. It owns the graphics context, and may be made at any
-// moment of a headless game. Frames have the size of Screen.
+// moment of a headless game. Frames have the size of Screen. Shown, it draws its frames into a window on the display
+// and presents them there as the game's window does, so that a measurement counts what the player's frames cost.
 
 #include <memory>
 
@@ -13,7 +14,7 @@ class Offscreen {
 public:
     // Throws std::runtime_error when there is no OpenGL 3.3. Windows are given depth buffers of different sizes, and
     // the frames are drawn with as many bits as asked for here.
-    explicit Offscreen(int depthBits = 24);
+    explicit Offscreen(int depthBits = 24, bool shown = false);
     ~Offscreen();
 
     // Draws the scene and waits until it is done. Returns the number of draw calls, with those of the captures made
@@ -22,13 +23,17 @@ public:
     int DrawFrame(bool whole = true);
     // Of a frame drawn as DrawFrame draws it.
     Image Screenshot(bool whole = true);
-    // The milliseconds that one more blended, textured full-screen quad costs, in each of that many rounds.
+    // The milliseconds that one more blended, textured full-screen quad costs, in each of that many rounds: over the
+    // window's picture when it is shown.
     std::vector<double> MeasureLayerMs(int rounds);
 
 private:
     const Texture& Target();
+    // Where the frames go: null for the window.
+    const Texture* Canvas();
 
     std::unique_ptr<GlSurface> surface_;
+    bool shown_;
     std::shared_ptr<Texture> target_;
     std::shared_ptr<Texture> layer_;
 };

@@ -35,6 +35,7 @@ void DrawList::Reset(std::optional<View> view) {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
+    covers_.clear();
 }
 
 void DrawList::PushClip(Rect screenRect) {
@@ -97,6 +98,7 @@ void DrawList::Picture(const Sprite& sprite, Rect rect, Color color) {
     Rect uv = sprite.Uv();
     rect.height *= fill;
     uv.height *= fill;
+    NoteCover(sprite.texture.get(), rect, uv, color);
     Quad(sprite.texture.get(), rect, uv, color);
 }
 
@@ -122,6 +124,9 @@ void DrawList::SlicedPicture(const Sprite& sprite, Rect rect, Color color, float
         uvs[4][axis] = uvs[0][axis];
     }
 
+    NoteCover(sprite.texture.get(), Rect::FromCorners(glm::min(places[1], places[3]), glm::max(places[1], places[3])),
+              Rect::FromCorners(glm::min(uvs[1], glm::min(uvs[2], uvs[3])), glm::max(uvs[1], glm::max(uvs[2], uvs[3]))),
+              color);
     Mesh grid;
     grid.AddGrid({kLines - 1, kLines - 1}, [&](Vec2Int at) {
         return DrawVertex{Vec3(places[at.x].x, places[at.y].y, 0), Vec2(uvs[at.x].x, uvs[at.y].y), color};
@@ -168,6 +173,16 @@ void DrawList::Fringe(const Texture* texture, Rect rect, Rect uv, Color color, V
         vertices[i + inner.size()] = {Vec3(outer[i], 0), uvs[i], color.WithAlpha(0)};
     }
     Triangles(texture, vertices, kFringeIndices);
+}
+
+void DrawList::NoteCover(const Texture* texture, Rect rect, Rect uv, Color color) {
+    constexpr float kOpaque = 0.999f;
+    const bool upright = transform_[0].y == 0 && transform_[1].x == 0 && transform_[0].x > 0 && transform_[1].y > 0;
+    if (inWorld_ || !upright || (material_ && !material_->shader.empty()) || Tinted(color).a < kOpaque) return;
+    const Vec2 low = Vec2(transform_ * Vec4(glm::min(rect.Min(), rect.Max()), 0, 1));
+    const Vec2 high = Vec2(transform_ * Vec4(glm::max(rect.Min(), rect.Max()), 0, 1));
+    covers_.push_back({Rect::FromCorners(low, high), texture, uv,
+                       clips_.empty() ? std::nullopt : std::optional(clips_.back()), commands_.size()});
 }
 
 DrawList::Command& DrawList::Open(const Texture* texture, bool glyphs) {

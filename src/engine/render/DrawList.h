@@ -91,6 +91,18 @@ public:
     // True when the viewer is on the +z side of the current transform's XY plane.
     bool IsSeenFromBehind() const;
 
+    // An overlay's picture that may hide all that lies beneath it: `uv` of the texture (none is plain) fills `rect`, in
+    // screen pixels, at full opacity. The painter asks whether that part of the texture is opaque.
+    struct Cover {
+        Rect rect;
+        const Texture* texture = nullptr;
+        Rect uv;
+        std::optional<Rect> clip;
+        // The command that paints it.
+        std::size_t command = 0;
+    };
+    std::span<const Cover> Covers() const { return covers_; }
+
     // For the frame's renderer. No view makes it a list of overlays.
     void Reset(std::optional<View> view);
     std::span<Vertex> Vertices() { return vertices_; }
@@ -99,6 +111,7 @@ public:
 
 private:
     void Fringe(const Texture* texture, Rect rect, Rect uv, Color color, Vec2 width);
+    void NoteCover(const Texture* texture, Rect rect, Rect uv, Color color);
     Command& Open(const Texture* texture, bool glyphs);
     void Close(Command& command);
     Vec4 Tinted(Color color) const;
@@ -112,4 +125,5 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Command> commands_;
+    std::vector<Cover> covers_;
 };

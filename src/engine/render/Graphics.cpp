@@ -23,7 +23,9 @@ void Graphics::Capture(const Texture& target, const Filter& filter, const Camera
 }
 
 void Graphics::Blit(const Texture& source, const Texture& target, const Material* material) {
-    if (composer) composer->Blit(source, &target, material, Painter::Mode::Replace);
+    if (!composer) return;
+    composer->Blit(source, &target, material, Painter::Mode::Replace);
+    composer->Written();
 }
 
 Image Graphics::ReadBack(const Texture& target) {
@@ -66,12 +68,12 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
     composer->DrawFrame(target);
 }
 
-void Graphics::DrawLayer(const Texture& source, const Texture& target) {
+void Graphics::DrawLayer(const Texture& source, const Texture* target) {
     if (!composer) return;
     // A yardstick, which no frame counts among its draw calls.
     Painter& painter = composer->GetPainter();
     const int counted = painter.TakeDrawCalls();
-    composer->Blit(source, &target, nullptr, Painter::Mode::Overlay);
+    composer->Blit(source, target, nullptr, Painter::Mode::Overlay);
     painter.TakeDrawCalls();
     painter.CountDrawCalls(counted);
 }

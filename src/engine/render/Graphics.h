@@ -45,8 +45,8 @@ public:
     // Unless the frame must be `whole`, new pictures are decoded on another thread and come in over the next few
     // frames, without a hitch.
     static void DrawFrame(const Texture* target, bool whole = false);
-    // Lays the source over the whole target, blended.
-    static void DrawLayer(const Texture& source, const Texture& target);
+    // Lays the source over the whole target, blended. A null target is the window.
+    static void DrawLayer(const Texture& source, const Texture* target);
     // Waits until everything asked for has been drawn.
     static void Finish();
     // Of the last frame, with the captures and blits made since the one before it.

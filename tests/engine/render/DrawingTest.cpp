@@ -45,6 +45,17 @@ public:
     }
 };
 
+// Lays a picture over a part of the screen, in pixels; none is plain white.
+class PictureOverlay final : public Renderer {
+public:
+    PictureOverlay(Shared<Texture> shown, Rect where) : picture(std::move(shown)), place(where) {}
+    RenderQueue Queue() const override { return RenderQueue::Overlay; }
+    void Draw(DrawList& list) override { list.Quad(picture.get(), place, {0, 0, 1, 1}, Colors::kWhite); }
+
+    Shared<Texture> picture;
+    Rect place;
+};
+
 class Drawing : public EngineTest {
 protected:
     explicit Drawing(int depthBits = GlSurface::kDepthBits) : offscreen(depthBits) {
@@ -57,6 +68,7 @@ protected:
         object->SetLocalPosition(position);
         return object->Add<SpriteRenderer>(Solid(color), Vec2(1));
     }
+    Color SeenAtPixel(Vec2Int pixel) { return offscreen.Screenshot().At(pixel.x, pixel.y).ToColor(); }
     Color SeenAt(Vec3 point) {
         const Vec2Int pixel = Vec2(camera->WorldToScreen(point));
         return offscreen.Screenshot().At(pixel.x, pixel.y).ToColor();
@@ -260,6 +272,58 @@ TEST_F(Drawing, ACoveringPictureFillsAWindowOfAnotherShapeCuttingItsEdgesEvenly)
     const Image shot = offscreen.Screenshot();
     for (const auto& [x, y] : {std::pair{0, 0}, {119, 0}, {0, 89}, {119, 89}, {60, 45}})
         EXPECT_THAT(shot.At(x, y).ToColor(), IsAbout(Colors::kRed)) << x << ", " << y;
+}
+
+// A frame that holds still is drawn from the picture kept of it, with no draw calls; whatever changes beneath the top
+// of it, in the world, in the overlays or in the textures that they show, shows at once.
+TEST_F(Drawing, AStillFrameIsKeptUntilAnythingInItChanges) {
+    const auto solid = [](Color color) { return Texture::FromImage(Image(8, 8, Pixel::From(color))); };
+    const auto ground = Square(Colors::kRed, Vec3(0));
+    ground->size = Vec2(4);
+    const auto drawnInto = Texture::CreateTarget(8, 8);
+    Graphics::Blit(*solid(Colors::kBlue), *drawnInto);
+    const auto left = SceneObject::Create("Left")->Add<PictureOverlay>(drawnInto, Rect{0, 0, 40, 90});
+    const auto right = SceneObject::Create("Right")->Add<PictureOverlay>(solid(Colors::kWhite), Rect{120, 0, 40, 90});
+    const Vec2Int middle{80, 45}, leftSide{20, 45}, rightSide{140, 45};
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vec2Int at;
+        Color seen;
+    } cases[] = {
+        {"nothing", [] {}, middle, Colors::kRed},
+        {"the world", [&] { ground->sprite = Solid(Colors::kGreen); }, middle, Colors::kGreen},
+        {"a target drawn into", [&] { Graphics::Blit(*solid(Colors::kYellow), *drawnInto); }, leftSide,
+         Colors::kYellow},
+        {"a picture's pixels", [&] { right->picture->Update(Image(8, 8, Pixel::From(Colors::kBlack))); }, rightSide,
+         Colors::kBlack},
+        {"an overlay's place", [&] { left->place.x = 60; }, middle, Colors::kYellow},
+    };
+    for (const auto& [change, make, at, seen] : cases) {
+        for (int frame = 0; frame < 10; ++frame) offscreen.DrawFrame();
+        EXPECT_EQ(offscreen.DrawFrame(), 0) << change;
+        make();
+        EXPECT_THAT(SeenAtPixel(at), IsAbout(seen)) << change;
+    }
+}
+
+// The world that an opaque panel hides is left out, and shows through a translucent one.
+TEST_F(Drawing, WhatAnOpaquePanelHidesIsNotDrawn) {
+    const auto canvas = Canvas::Create("Canvas");
+    const auto panel =
+        RectTransform::Create("Panel", canvas->Object())->Object()->Add<UiImage>(Sprite::Load("Image/UI/PanelWood"));
+    Step();
+    offscreen.DrawFrame();
+    const Color wood = SeenAt(Vec3(0));
+    const int alone = offscreen.DrawFrame(), hiddenCalls = [&] {
+        Square(Colors::kRed, Vec3(0));
+        return offscreen.DrawFrame();
+    }();
+    EXPECT_EQ(hiddenCalls, alone);
+    EXPECT_EQ(SeenAt(Vec3(0)), wood);
+    panel->color = Colors::kWhite.WithAlpha(0.5f);
+    EXPECT_THAT(SeenAt(Vec3(0)), testing::Not(IsAbout(wood)));
 }
 
 TEST_F(Drawing, EveryShippedShaderCompiles) {

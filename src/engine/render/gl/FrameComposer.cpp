@@ -50,20 +50,127 @@ void FrameComposer::DrawFrame(const Texture* target) {
     // The passes paint the world into screen-sized targets of their own.
     const bool throughScratch = std::ranges::any_of(
         scene.passes, [](const ScreenPass* pass) { return pass->stage == World || pass->stage == Final; });
-    const Merged merged = Merge(scene, camera, throughScratch || !target ? Screen::Size() : target->Size());
-    ThroughPasses(scene, Final, target, [&](const Texture* frame) {
-        ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(merged, world); });
-        ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
-            painter_.Target(overlays);
-            if (overlays != frame) painter_.Clear(Colors::kClear);
-            DrawOverlays(merged);
+    const Merged merged = Merge(scene, camera, throughScratch || !target ? Screen::Size() : target->Size(),
+                                !scene.passes.empty() || (target && target->Size() != Screen::Size()));
+    if (scene.passes.empty()) {
+        DrawKept(merged, target);
+    } else {
+        lastSignatures_.clear();
+        kept_.signature.reset();
+        ThroughPasses(scene, Final, target, [&](const Texture* frame) {
+            ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(merged, world); });
+            ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
+                painter_.Target(overlays);
+                if (overlays != frame) painter_.Clear(Colors::kClear);
+                DrawOverlays(merged);
+            });
         });
-    });
+    }
     drawCalls_ = painter_.TakeDrawCalls();
     painter_.Textures().EndFrame();
 }
 
+void FrameComposer::DrawKept(const Merged& merged, const Texture* target) {
+    const std::vector<std::size_t> signatures = Signatures(merged, target);
+    const Vec2Int size = target ? target->Size() : Screen::Size();
+    const bool holds = kept_.signature && kept_.picture->Size() == size && kept_.batches < signatures.size() &&
+                       signatures[kept_.batches] == *kept_.signature;
+    // The beginning that this frame shares with the last one; a copy is made only of what has stayed for two frames.
+    const auto [same, unused] = std::ranges::mismatch(signatures, lastSignatures_);
+    const auto steady = static_cast<std::size_t>(same - signatures.begin());
+    const std::optional<std::size_t> keep =
+        steady > 0 && (!holds || steady - 1 > kept_.batches) ? std::optional(steady - 1) : std::nullopt;
+
+    std::size_t painted = 0;
+    if (holds) {
+        painter_.Copy(kept_.picture.get(), target);
+        painted = kept_.batches;
+    } else {
+        DrawWorld(merged, target);
+    }
+    if (keep) {
+        painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {}, painted,
+                       *keep - painted);
+        if (!kept_.picture || kept_.picture->Size() != size) kept_.picture = Texture::CreateTarget(size.x, size.y);
+        painter_.Copy(target, kept_.picture.get());
+        painter_.Target(target);
+        kept_.signature = signatures[*keep];
+        kept_.world = signatures.front();
+        kept_.batches = painted = *keep;
+    }
+    painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {}, painted);
+    lastSignatures_ = signatures;
+}
+
+namespace {
+
+void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2); }
+
+template <class T>
+void MixBytes(std::size_t& seed, std::span<T> values) {
+    const auto bytes = std::as_bytes(values);
+    Mix(seed, std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
+}
+
+template <class T>
+void MixValue(std::size_t& seed, const T& value) {
+    MixBytes(seed, std::span<const T>(&value, 1));
+}
+
+// None for a batch that may look different from one moment to the next: a custom shader or a sheen, which move with
+// the clock.
+std::optional<std::size_t> BatchSignature(DrawList& list, const Batcher::Batch& batch) {
+    const BatchKey& key = batch.key;
+    if (key.custom) return std::nullopt;
+    std::size_t seed = key.texture;
+    MixValue(seed, key.textureSize);
+    Mix(seed, key.glyphs + 2 * key.tiled + 4 * key.clip.has_value());
+    if (key.clip) MixValue(seed, *key.clip);
+    for (const int index : batch.commands) {
+        const DrawList::Command& command = list.Commands()[index];
+        if (command.sheen) return std::nullopt;
+        MixBytes(seed, list.Vertices().subspan(command.firstVertex, command.vertexCount));
+        MixBytes(seed, list.Indices().subspan(command.firstIndex, command.indexCount));
+    }
+    return seed;
+}
+
+} // namespace
+
+std::vector<std::size_t> FrameComposer::Signatures(const Merged& merged, const Texture* target) {
+    std::size_t seed = target ? 1 : 2;
+    MixValue(seed, target ? target->Size() : Screen::Size());
+    Mix(seed, painter_.Textures().Writes());
+    Mix(seed, targetWrites_);
+    Mix(seed, merged.hasWorld);
+    if (merged.hasWorld) {
+        MixValue(seed, merged.projection);
+        MixValue(seed, merged.lighting);
+        MixBytes(seed, std::span(merged.occluders));
+        for (const auto& [list, batches] :
+             {std::pair{&solids_, &merged.solids}, {&sky_, &merged.sky}, {&blended_, &merged.blended}}) {
+            for (const Batcher::Batch& batch : batches->Batches()) {
+                const auto signature = BatchSignature(*list, batch);
+                if (!signature) return {};
+                Mix(seed, *signature);
+            }
+        }
+    }
+    std::vector<std::size_t> signatures{seed};
+    // A world that has changed since the last frame and the kept picture has no beginning in common with either.
+    const bool worldKept = kept_.signature && kept_.world == seed;
+    if (!worldKept && (lastSignatures_.empty() || lastSignatures_.front() != seed)) return signatures;
+    for (const Batcher::Batch& batch : merged.overlays.Batches()) {
+        const auto signature = BatchSignature(overlays_, batch);
+        if (!signature) break;
+        Mix(seed, *signature);
+        signatures.push_back(seed);
+    }
+    return signatures;
+}
+
 void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera) {
+    ++targetWrites_;
     const RenderList scene(ViewerPosition(camera), filter);
     const Merged merged = Merge(scene, camera, target.Size());
     DrawWorld(merged, &target);
@@ -95,7 +202,7 @@ void FrameComposer::ThroughPasses(const RenderList& scene, ScreenPass::Stage sta
          stage == ScreenPass::Stage::Interface ? Painter::Mode::Overlay : Painter::Mode::Replace);
 }
 
-FrameComposer::Merged FrameComposer::Merge(const RenderList& scene, const Camera* camera, Vec2 worldSize) {
+FrameComposer::Merged FrameComposer::Merge(const RenderList& scene, const Camera* camera, Vec2 worldSize, bool whole) {
     Merged merged;
     if (camera) {
         merged.hasWorld = true;
@@ -107,14 +214,15 @@ FrameComposer::Merged FrameComposer::Merge(const RenderList& scene, const Camera
         Collect(blended_, scene.blended, view);
     }
     Collect(overlays_, scene.overlays, std::nullopt);
+    if (!whole) merged.occluders = painter_.Occluders(overlays_);
     // Every glyph that the lists need is drawn into its page by now, so each page is written once.
     if (camera) {
-        merged.solids = painter_.Merge(solids_, Painter::Mode::Solid, merged.projection);
+        merged.solids = painter_.Merge(solids_, Painter::Mode::Solid, merged.projection, merged.occluders);
         if (const Ref<Environment> environment = Environment::Current())
             MergeSky(environment->skybox, *camera, worldSize, merged);
-        merged.blended = painter_.Merge(blended_, Painter::Mode::Blended, merged.projection);
+        merged.blended = painter_.Merge(blended_, Painter::Mode::Blended, merged.projection, merged.occluders);
     }
-    merged.overlays = painter_.Merge(overlays_, Painter::Mode::Overlay, PixelProjection());
+    merged.overlays = painter_.Merge(overlays_, Painter::Mode::Overlay, PixelProjection(), merged.occluders);
     return merged;
 }
 
@@ -142,6 +250,7 @@ void FrameComposer::DrawWorld(const Merged& merged, const Texture* target) {
     painter_.Target(target);
     painter_.Clear(kVoid);
     if (!merged.hasWorld) return;
+    painter_.Occlude(merged.occluders);
     painter_.Paint(solids_, merged.solids, Painter::Mode::Solid, merged.projection, merged.lighting);
     painter_.Paint(sky_, merged.sky, Painter::Mode::Backdrop, Mat4(1), {});
     painter_.Paint(blended_, merged.blended, Painter::Mode::Blended, merged.projection, merged.lighting);

@@ -23,12 +23,15 @@ void Enable(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 
 void SetMode(Painter::Mode mode) {
     using enum Painter::Mode;
-    Enable(GL_DEPTH_TEST, mode == Solid || mode == Backdrop || mode == Blended);
+    Enable(GL_DEPTH_TEST, mode == Solid || mode == Backdrop || mode == Blended || mode == Occluder);
+    glDepthFunc(mode == Occluder ? GL_ALWAYS : GL_LEQUAL);
+    const GLboolean color = mode == Occluder ? GL_FALSE : GL_TRUE;
+    glColorMask(color, color, color, color);
     Enable(GL_BLEND, mode == Blended || mode == Overlay);
     Enable(GL_CULL_FACE, mode == Solid);
     // Tilted solids are pushed back by their slope too; see PushedBack for the rest.
     Enable(GL_POLYGON_OFFSET_FILL, mode == Solid);
-    glDepthMask(mode == Solid);
+    glDepthMask(mode == Solid || mode == Occluder);
 }
 
 // Pushing solids back a little lets a picture lie exactly on one, as a card's face lies on its slab. The push is a
@@ -103,8 +106,8 @@ void Painter::Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection,
-                    const Lighting& lighting) {
+void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting,
+                    std::size_t first, std::size_t count) {
     struct Call {
         const BatchKey* key;
         std::size_t firstIndex, indexCount = 0;
@@ -113,7 +116,8 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
     indices.reserve(list.Indices().size());
-    for (const Batcher::Batch& batch : merged.Batches()) {
+    const auto batches = std::span(merged.Batches()).subspan(std::min(first, merged.Batches().size()));
+    for (const Batcher::Batch& batch : batches.first(std::min(count, batches.size()))) {
         Call& call = calls.emplace_back(Call{&batch.key, indices.size()});
         for (const int index : batch.commands) {
             const DrawList::Command& command = list.Commands()[index];
@@ -144,6 +148,15 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Painter::Copy(const Texture* from, const Texture* to) {
+    const Vec2Int size = to ? to->Size() : Screen::Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? textures_.Framebuffer(*from) : 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? textures_.Framebuffer(*to) : 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Target(to);
+}
+
 const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
     const Custom& custom = Compile(assetName);
     if (custom.problem) {
@@ -172,13 +185,21 @@ const Painter::Custom& Painter::Compile(const std::string& assetName) {
     return custom;
 }
 
-Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection) {
+Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection, std::span<const Occluder> hidden) {
     Batcher batcher;
+    const Vec2 pixels = Vec2(Screen::Size()) / 2.f;
     for (int index = 0; index < std::ssize(list.Commands()); ++index) {
         const DrawList::Command& command = list.Commands()[index];
         const auto vertices = list.Vertices().subspan(command.firstVertex, command.vertexCount);
         const auto area = ScreenArea(vertices, projection);
         if (!area) continue;
+        const Rect onScreen = Rect::FromCorners((area->Min() + 1.f) * pixels, (area->Max() + 1.f) * pixels);
+        const auto hides = [&](const Occluder& cover) {
+            return (mode != Mode::Overlay || cover.command > static_cast<std::size_t>(index)) &&
+                   glm::all(glm::greaterThanEqual(onScreen.Min(), cover.rect.Min())) &&
+                   glm::all(glm::lessThanEqual(onScreen.Max(), cover.rect.Max()));
+        };
+        if (std::ranges::any_of(hidden, hides)) continue;
 
         BatchKey key{.custom = command.custom, .clip = command.clip, .glyphs = command.glyphs};
         if (const Texture* texture = command.texture || !command.custom ? command.texture : white_.get()) {
@@ -192,6 +213,41 @@ Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection) {
         batcher.Add(index, key, mode == Mode::Solid ? Rect{} : *area);
     }
     return batcher;
+}
+
+std::vector<Painter::Occluder> Painter::Occluders(const DrawList& overlays) const {
+    // Pixels along a cover's edge are partly the cover's, partly what lies beneath; a few are left to that.
+    constexpr float kEdge = 2;
+    constexpr float kSmallest = 48;
+    std::vector<Occluder> found;
+    for (const DrawList::Cover& cover : overlays.Covers()) {
+        if (!textures_.IsOpaque(cover.texture, cover.uv)) continue;
+        Vec2 low = cover.rect.Min() + kEdge, high = cover.rect.Max() - kEdge;
+        if (cover.clip) {
+            low = glm::max(low, cover.clip->Min());
+            high = glm::min(high, cover.clip->Max());
+        }
+        if (glm::all(glm::greaterThanEqual(high - low, Vec2(kSmallest))))
+            found.push_back({Rect::FromCorners(low, high), cover.command});
+    }
+    return found;
+}
+
+void Painter::Occlude(std::span<const Occluder> parts) {
+    // Masking costs a draw call, which pays only when it spares the world a good share of the screen.
+    constexpr float kLeastShare = 0.1f;
+    float covered = 0;
+    for (const Occluder& part : parts) covered += part.rect.width * part.rect.height;
+    if (covered < kLeastShare * static_cast<float>(Screen::Width() * Screen::Height())) return;
+    occluders_.Reset(std::nullopt);
+    const Vec2 scale = 2.f / Vec2(Screen::Size());
+    for (const auto& [rect, command] : parts) {
+        const Rect clip = Rect::FromCorners(rect.Min() * scale - 1.f, rect.Max() * scale - 1.f);
+        occluders_.Quad(nullptr, clip, {0, 0, 1, 1}, Colors::kWhite);
+    }
+    // On the near plane, nearer than anything in the world.
+    for (DrawList::Vertex& vertex : occluders_.Vertices()) vertex.position.z = -1;
+    Paint(occluders_, Mode::Occluder, Mat4(1), {});
 }
 
 const ShaderProgram& Painter::ProgramFor(const BatchKey& key, bool sheen) {

@@ -14,6 +14,11 @@
 
 class Painter {
 public:
+    // An opaque part of an overlay, in screen pixels, and the overlay command that paints it.
+    struct Occluder {
+        Rect rect;
+        std::size_t command = 0;
+    };
     struct Lighting {
         Vec4 ambient{1};
         std::array<Vec4, ShaderProgram::kMaxLights> places{};
@@ -25,6 +30,7 @@ public:
         Blended,  // behind solids it is hidden
         Overlay,
         Replace,
+        Occluder, // writes only the nearest depth, so that the world behind it is not drawn
     };
 
     Painter(int depthBits, Graphics::SideContext side);
@@ -43,9 +49,19 @@ public:
     // The first half of painting: writes whatever the list's textures lack into them and merges its commands, moving
     // its texture coordinates into the atlas, so a list can be merged only once. A software renderer finishes all the
     // drawing so far before it writes into a texture that has been drawn from, so a frame merges all its lists first.
-    Batcher Merge(DrawList& list, Mode mode, const Mat4& projection);
-    // The draw calls of a merged list, with the projection that it was merged with.
-    void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting);
+    // Commands that lie wholly within one of the `hidden` parts are left out: of the world all, of the overlays those
+    // painted before the part.
+    Batcher Merge(DrawList& list, Mode mode, const Mat4& projection, std::span<const Occluder> hidden = {});
+    // Where the overlays' covers are opaque: what lies wholly within one of them, beneath it, cannot be seen.
+    std::vector<Occluder> Occluders(const DrawList& overlays) const;
+    // Marks the parts as covered for the world that follows in this target.
+    void Occlude(std::span<const Occluder> parts);
+    // The draw calls of a merged list, with the projection that it was merged with: of its batches from `first` on,
+    // `count` of them.
+    void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting,
+               std::size_t first = 0, std::size_t count = std::numeric_limits<std::size_t>::max());
+    // Copies the whole picture, unchanged, between targets of one size. Null is the window.
+    void Copy(const Texture* from, const Texture* to);
 
     // None for a shader asset that is missing or does not compile; the game then ends, naming its file, and the frame
     // is drawn without it.
@@ -53,6 +69,7 @@ public:
     // Compiles a shader asset once, and says in one line what is wrong with it, if anything.
     std::optional<std::string> ShaderProblem(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
+    const TextureStore& Textures() const { return textures_; }
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
     void CountDrawCalls(int calls) { drawCalls_ += calls; }
 
@@ -73,6 +90,7 @@ private:
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
     std::map<std::string, Custom> custom_;
     std::shared_ptr<Texture> white_;
+    DrawList occluders_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

@@ -113,6 +113,40 @@ unsigned TextureStore::Framebuffer(const Texture& target) {
     return entry.framebuffer;
 }
 
+bool TextureStore::IsOpaque(const Texture* texture, Rect uv) const {
+    if (!texture) return true;
+    const auto found = entries_.find(texture);
+    if (found == entries_.end() || !found->second.texture || found->second.opaqueCells.none()) return false;
+    if (uv.Min().x < 0 || uv.Min().y < 0 || uv.Max().x > 1 || uv.Max().y > 1) return false;
+    const Vec2Int low = glm::floor(uv.Min() * float(kOpacityCells));
+    const Vec2Int high = glm::min(Vec2Int(glm::ceil(uv.Max() * float(kOpacityCells))), kOpacityCells);
+    for (int y = low.y; y < high.y; ++y)
+        for (int x = low.x; x < high.x; ++x)
+            if (!found->second.opaqueCells[y * kOpacityCells + x]) return false;
+    return true;
+}
+
+TextureStore::OpacityCells TextureStore::OpaqueCells(const Image& image, Vec2Int origin, Vec2Int size) {
+    OpacityCells cells;
+    cells.set();
+    // A part takes in the texels that any sampling of it reaches, from its smallest level too.
+    const auto partsNear = [](int at, int side) {
+        return std::pair{std::max((at - kAtlasPadding) * kOpacityCells / side, 0),
+                         std::min((at + kAtlasPadding) * kOpacityCells / side, kOpacityCells - 1)};
+    };
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = &image.At(origin.x, origin.y + y);
+        for (int x = 0; x < size.x; ++x) {
+            if (row[x].a == 255) continue;
+            const auto [lowX, highX] = partsNear(x, size.x);
+            const auto [lowY, highY] = partsNear(y, size.y);
+            for (int cy = lowY; cy <= highY; ++cy)
+                for (int cx = lowX; cx <= highX; ++cx) cells.reset(cy * kOpacityCells + cx);
+        }
+    }
+    return cells;
+}
+
 void TextureStore::EndFrame() {
     ++frame_;
     decoder_.Forget(frame_ - kIdleFrames);
@@ -169,6 +203,8 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     if (levels.empty())
         levels = MipLevels(Padded(Premultiplied(texture.ToImage()), cellSize, kAtlasPadding), kAtlasLevels);
     WriteLevels(levels, packer_.Origin(*entry.lease));
+    entry.opaqueCells = OpaqueCells(levels.front(), Vec2Int(kAtlasPadding), texture.Size());
+    ++writes_;
     if (secondsLeft_) *secondsLeft_ -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return true;
 }
@@ -183,9 +219,15 @@ void TextureStore::Upload(const Texture& texture, Entry& entry) {
     }
     if (changed.IsEmpty()) return;
 
+    ++writes_;
     glBindTexture(GL_TEXTURE_2D, entry.handle);
     switch (texture.GetKind()) {
-        case Texture::Kind::File: WriteLevels(MipLevels(Premultiplied(texture.ToImage()), levels), Vec2Int(0)); break;
+        case Texture::Kind::File: {
+            Image image = Premultiplied(texture.ToImage());
+            entry.opaqueCells = OpaqueCells(image, Vec2Int(0), texture.Size());
+            WriteLevels(MipLevels(std::move(image), levels), Vec2Int(0));
+            break;
+        }
         case Texture::Kind::Pixels: {
             // Whole texels of the smallest level, so that the area can be halved by itself.
             const Vec2Int low = Vec2Int(changed.x, changed.y) / kAtlasPadding * kAtlasPadding;
@@ -205,6 +247,7 @@ void TextureStore::Upload(const Texture& texture, Entry& entry) {
 
 void TextureStore::Release(Entry& entry) {
     if (entry.handle == 0) return;
+    ++writes_;
     glDeleteFramebuffers(1, &entry.framebuffer);
     glDeleteRenderbuffers(1, &entry.depth);
     glDeleteTextures(1, &entry.handle);

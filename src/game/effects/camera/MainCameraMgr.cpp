@@ -14,7 +14,7 @@ namespace {
 // An opponent's voice makes the colours slip.
 void DressGlitch(SceneObject& effect) { effect.Add<Glitch_Volume>()->intensity.Set(0.0035f); }
 
-// The first boss bleaches the table to a grainy engraving.
+// The first boss bleaches the table to a grainy engraving, in one pass.
 void DressWhiteOnly(SceneObject& effect) {
     const auto wash = effect.Add<InkWash_Volume>();
     wash->intensity.Set(1);
@@ -22,7 +22,7 @@ void DressWhiteOnly(SceneObject& effect) {
     wash->light = Color::Hex(0xffffff);
     wash->stain = Color::Hex(0xdfe3e4, 0.55f);
     wash->stainReach.Set(0.28f);
-    effect.Add<TVSnow_Volume>()->intensity.Set(0.1f);
+    wash->grain.Set(0.1f);
 }
 
 // The lamp gutters and the marsh closes in.
@@ -33,10 +33,9 @@ void DressLose(SceneObject& effect) {
     wash->light = Color::Hex(0xa8402f);
     wash->stain = Color::Hex(0x050202);
     wash->stainReach.Set(0.8f);
-    const auto snow = effect.Add<TVSnow_Volume>();
-    snow->intensity.Set(0.3f);
-    snow->flicker.Set(0.2f);
-    snow->jitter.Set(0.004f);
+    wash->grain.Set(0.3f);
+    wash->snow.flicker.Set(0.2f);
+    wash->snow.jitter.Set(0.004f);
 }
 
 // A bruise creeps in from the edges and the picture twitches. It can last for many battles, so it leaves the middle

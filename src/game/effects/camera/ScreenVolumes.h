@@ -35,11 +35,8 @@ private:
     }
 };
 
-// Crawling grain and scan lines.
-class TVSnow_Volume final : public ScreenVolume {
-public:
-    TVSnow_Volume() : ScreenVolume(Shaders::kTVSnow, {"_Intensity", 0, 0, 1}) {}
-
+// How grain and scan lines crawl over a picture.
+struct SnowParameters {
     VolumeParameter noiseTiling{"_NoiseTiling", 320, 16, 1024};
     VolumeParameter noiseSpeed{"_NoiseSpeed", 35, 0, 200};
     VolumeParameter scanlineIntensity{"_ScanlineIntensity", 0.18f, 0, 1};
@@ -47,13 +44,24 @@ public:
     VolumeParameter flicker{"_Flicker", 0.08f, 0, 0.5f};
     VolumeParameter jitter{"_Jitter", 0.001f, 0, 0.02f};
 
-private:
-    void WriteParameters(Material& material) const override {
-        Write(material, {noiseTiling, noiseSpeed, scanlineIntensity, scanlineDensity, flicker, jitter});
+    void WriteTo(Material& material) const {
+        for (const VolumeParameter& parameter :
+             {noiseTiling, noiseSpeed, scanlineIntensity, scanlineDensity, flicker, jitter})
+            material.SetFloat(parameter.Property(), parameter.Value());
     }
 };
 
-// Repaints the picture in two inks, and lets a stain creep in from the edges.
+// Crawling grain and scan lines.
+class TVSnow_Volume final : public ScreenVolume, public SnowParameters {
+public:
+    TVSnow_Volume() : ScreenVolume(Shaders::kTVSnow, {"_Intensity", 0, 0, 1}) {}
+
+private:
+    void WriteParameters(Material& material) const override { WriteTo(material); }
+};
+
+// Repaints the picture in two inks, and lets a stain creep in from the edges. Grain may crawl over it too, in the same
+// pass: a software renderer fills the whole screen once more for every pass, so two layers cost nearly twice one.
 class InkWash_Volume final : public ScreenVolume {
 public:
     InkWash_Volume() : ScreenVolume(Shaders::kInkWash, {"_Intensity", 0, 0, 1}) {}
@@ -61,13 +69,17 @@ public:
     // The share of the picture's own colours that is lost.
     VolumeParameter drain{"_Drain", 1, 0, 1};
     VolumeParameter stainReach{"_StainReach", 0, 0, 1};
+    // How strongly the grain crawls, as a TVSnow_Volume's intensity, and how.
+    VolumeParameter grain{"_Grain", 0, 0, 1};
+    SnowParameters snow;
     Color shadow = Colors::kBlack;
     Color light = Colors::kWhite;
     Color stain = Colors::kBlack;
 
 private:
     void WriteParameters(Material& material) const override {
-        Write(material, {drain, stainReach});
+        Write(material, {drain, stainReach, grain});
+        snow.WriteTo(material);
         material.SetColor("_Shadow", shadow);
         material.SetColor("_Light", light);
         material.SetColor("_Stain", stain);
