@@ -37,8 +37,17 @@ AtlasPacker::Shelf* AtlasPacker::FindShelf(Vec2Int size) {
     for (Shelf& shelf : shelves_) {
         if (shelf.height >= size.y && shelf.height <= tallest && shelf.used + size.x <= side_) return &shelf;
     }
+    if (size.x > side_ || size.y > side_) return nullptr;
     int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
+    if (top < side_ && top + size.y > firstHeight_) firstHeight_ = side_;
     if (top % side_ + size.y > side_) top += side_ - top % side_;
-    if (top >= side_ * pages_ || size.x > side_ || size.y > side_) return nullptr;
+    if (top >= side_ * pages_) return nullptr;
     return &shelves_.emplace_back(Shelf{top, size.y, 0});
+}
+
+int AtlasPacker::RoomLeft() const {
+    if (shelves_.empty()) return firstHeight_;
+    const int top = shelves_.back().y + shelves_.back().height;
+    const int page = (top - 1) / side_;
+    return PageHeight(page) - (top - page * side_);
 }

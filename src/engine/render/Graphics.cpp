@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
 #include <epoxy/gl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/ScopeExit.h"
 #include "engine/render/Camera.h"
@@ -14,6 +17,18 @@ std::vector<std::string> requiredShaders;
 
 void CompileRequiredShaders() {
     for (const std::string& name : requiredShaders) composer->GetPainter().CustomProgram(name);
+}
+
+// Pictures are decoded, padded and halved in buffers of a megabyte or more that live for a moment, on two threads,
+// and a software renderer keeps its textures in the heap too. Left to itself the allocator soon serves such buffers
+// from the heap, where each leaves a hole when freed that keeps the heap tens of megabytes larger than what it holds;
+// in mappings of their own they go back to the system as they are freed.
+constexpr int kOwnMappingBytes = 256 << 10;
+
+void GiveLargeBuffersMappingsOfTheirOwn() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 } // namespace
@@ -52,6 +67,7 @@ void Graphics::RequireShaders(std::vector<std::string> assetNames) {
 }
 
 void Graphics::Start(int depthBits, SideContext side) {
+    GiveLargeBuffersMappingsOfTheirOwn();
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
     CompileRequiredShaders();
 }

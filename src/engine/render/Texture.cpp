@@ -93,7 +93,8 @@ Shared<Texture> Texture::FromImage(Image image) {
 
 Shared<Texture> Texture::CreateDistanceField(int width, int height) {
     auto texture = MakeShared<Texture>(Kind::DistanceField, Vec2Int(width, height));
-    texture->distances_.resize(static_cast<std::size_t>(width) * height);
+    texture->distances_.reset(
+        static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(texture->Width()) * texture->Height(), 1)));
     return texture;
 }
 

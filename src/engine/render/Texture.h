@@ -2,6 +2,8 @@
 // A picture that can be drawn, shared by all who show it. It holds nothing of the graphics card: the renderer uploads
 // it when it is first drawn, so a headless game decodes no pixels.
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Tracked.h"
@@ -46,7 +48,9 @@ public:
 
     // For the renderer.
     const Image& OwnedImage() const { return image_; }
-    std::span<const std::uint8_t> Distances() const { return distances_; }
+    std::span<const std::uint8_t> Distances() const {
+        return {distances_.get(), distances_ ? static_cast<std::size_t>(size_.x) * size_.y : 0};
+    }
     PixelRect TakeChangedArea() const { return std::exchange(changed_, {}); }
 
 private:
@@ -54,6 +58,11 @@ private:
     Vec2Int size_;
     std::string path_;
     Image image_;
-    std::vector<std::uint8_t> distances_;
+    struct FreeBytes {
+        void operator()(std::uint8_t* bytes) const { std::free(bytes); }
+    };
+    // From calloc: a block this large comes straight from the system, already zero, so only the rows that glyphs
+    // have reached take memory.
+    std::unique_ptr<std::uint8_t[], FreeBytes> distances_;
     mutable PixelRect changed_;
 };

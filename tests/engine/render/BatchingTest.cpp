@@ -34,4 +34,24 @@ TEST(AtlasPacker, AFullAtlasGivesUpOnlyCellsThatThisFrameHasNotUsed) {
     EXPECT_FALSE(packer.Allocate(large, 1));
 }
 
+TEST(AtlasPacker, ALowFirstPageGrowsToASquareBeforeTheNextPageBegins) {
+    AtlasPacker packer(64, 2, 16);
+    EXPECT_EQ(packer.RoomLeft(), 16);
+    const auto low = packer.Allocate({64, 10}, 0).value();
+    EXPECT_EQ(packer.PageHeight(0), 16);
+    EXPECT_EQ(packer.RoomLeft(), 6);
+
+    const auto grown = packer.Allocate({64, 20}, 0).value();
+    EXPECT_EQ(packer.Page(grown), 0);
+    EXPECT_EQ(packer.Origin(grown), Vec2Int(0, 10));
+    EXPECT_EQ(packer.PageHeight(0), 64);
+    EXPECT_EQ(packer.RoomLeft(), 34);
+    EXPECT_TRUE(packer.Renew(low, 1));
+
+    const auto next = packer.Allocate({64, 40}, 1).value();
+    EXPECT_EQ(packer.Page(next), 1);
+    EXPECT_EQ(packer.Origin(next), Vec2Int(0));
+    EXPECT_EQ(packer.RoomLeft(), 24);
+}
+
 } // namespace

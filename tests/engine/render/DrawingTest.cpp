@@ -218,6 +218,42 @@ TEST_F(Drawing, PicturesOnEveryPageOfTheAtlasShowAsTheyWouldAlone) {
     }
 }
 
+// Enough card pictures at once to outgrow the atlas's low first page within one frame: those placed before it grew
+// and those after show as they would alone, in that frame and in the next.
+TEST_F(Drawing, PicturesShowAsTheyWouldAloneWhileTheAtlasFirstPageGrows) {
+    constexpr int kColumns = 4, kRows = 2;
+    const std::vector<std::string> names = AssetIndex::List("Image/Cards", AssetKind::Picture);
+    ASSERT_GE(std::ssize(names), kColumns * kRows);
+    std::vector<Ref<SpriteRenderer>> cards;
+    std::vector<Vec3> centres;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            centres.emplace_back(static_cast<float>(column) - 1.5f, static_cast<float>(row) - 0.5f, 0);
+            cards.push_back(
+                SceneObject::Create("Card")->Add<SpriteRenderer>(Sprite::Load(names[cards.size()]), Vec2(0.9f, 0.6f)));
+            cards.back()->Object()->SetPosition(centres.back());
+        }
+    }
+    const auto seen = [&] {
+        const Image shot = offscreen.Screenshot();
+        std::vector<Color> colors;
+        for (const Vec3& centre : centres) {
+            for (const Vec3& offset : {Vec3(0), Vec3(0.2f, 0.1f, 0), Vec3(-0.2f, -0.15f, 0)}) {
+                const Vec2Int pixel = Vec2(camera->WorldToScreen(centre + offset));
+                colors.push_back(shot.At(pixel.x, pixel.y).ToColor());
+            }
+        }
+        return colors;
+    };
+    const std::vector<Color> growing = seen(), grown = seen();
+    for (const auto& card : cards) card->sprite = Sprite::Create(Texture::FromImage(card->sprite->texture->ToImage()));
+    const std::vector<Color> alone = seen();
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_THAT(growing[i], IsAbout(alone[i])) << "point " << i;
+        EXPECT_THAT(grown[i], IsAbout(alone[i])) << "point " << i;
+    }
+}
+
 TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneEndsTheGame) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-shaders-{}", getpid());
     std::filesystem::create_directories(folder);

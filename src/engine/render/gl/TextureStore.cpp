@@ -17,6 +17,11 @@ constexpr int kLargestInAtlas = 700;
 constexpr int kAtlasLevels = 4;
 // Cells are aligned to and padded by one texel of the smallest level, so that no level bleeds.
 constexpr int kAtlasPadding = 1 << (kAtlasLevels - 1);
+// The menu shows a few small pictures, which a quarter of a page holds; the first page starts that low, and grows to
+// a whole one by way of the page made ahead when the game needs more.
+constexpr int kFirstPageHeight = kAtlasSide / 4;
+// The tallest cell a picture takes.
+constexpr int kTallestCell = (kLargestInAtlas + 2 * kAtlasPadding + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding;
 constexpr std::int64_t kIdleFrames = 3600;
 
 // Leaves the new texture bound.
@@ -42,6 +47,16 @@ GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
 }
 
 // Writes into the bound texture.
+bool CanCopyTextures() { return epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image"); }
+
+// Copies the rows of every level that the smaller page holds into the larger, at the same place.
+void CopyLevels(GLuint from, GLuint to, Vec2Int size) {
+    for (int level = 0; level < kAtlasLevels; ++level) {
+        glCopyImageSubData(from, GL_TEXTURE_2D, level, 0, 0, 0, to, GL_TEXTURE_2D, level, 0, 0, 0, size.x >> level,
+                           size.y >> level, 1);
+    }
+}
+
 void WriteLevels(const std::vector<Image>& levels, Vec2Int origin) {
     for (int level = 0; level < std::ssize(levels); ++level) {
         const Image& image = levels[level];
@@ -73,7 +88,7 @@ Vec2Int CellSize(const Texture& texture) { return RoundedUp(texture.Size() + 2 *
 } // namespace
 
 TextureStore::TextureStore(int depthBits, Graphics::SideContext side)
-    : packer_(kAtlasSide, kAtlasPages),
+    : packer_(kAtlasSide, kAtlasPages, CanCopyTextures() ? kFirstPageHeight : kAtlasSide),
       depthFormat_(DepthFormat(depthBits)),
       blank_(Texture::FromImage(Image(1, 1))),
       pageMaker_(std::move(side), [] { return NewTexture(Vec2Int(kAtlasSide), kAtlasLevels); }) {
@@ -83,6 +98,7 @@ TextureStore::TextureStore(int depthBits, Graphics::SideContext side)
 TextureStore::~TextureStore() {
     for (auto& [texture, entry] : entries_) Release(entry);
     glDeleteTextures(static_cast<GLsizei>(pages_.size()), pages_.data());
+    glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
 }
 
 TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
@@ -90,9 +106,10 @@ TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) 
     if (!alone && MustWait(texture, entry)) return Place(*blank_, true);
     if (!alone && KeepInAtlas(texture, entry)) {
         const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
-        const Vec2 side(kAtlasSide);
-        return {pages_[packer_.Page(*entry.lease)], side,
-                Rect::FromCorners(corner / side, (corner + Vec2(texture.Size())) / side)};
+        const int page = packer_.Page(*entry.lease);
+        const Vec2Int size(kAtlasSide, packer_.PageHeight(page));
+        return {pages_[page], size,
+                Rect::FromCorners(corner / Vec2(size), (corner + Vec2(texture.Size())) / Vec2(size))};
     }
     Upload(texture, entry);
     entry.lastUsed = frame_;
@@ -149,6 +166,8 @@ TextureStore::OpacityCells TextureStore::OpaqueCells(const Image& image, Vec2Int
 
 void TextureStore::EndFrame() {
     ++frame_;
+    glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
+    retired_.clear();
     decoder_.Forget(frame_ - kIdleFrames);
     secondsLeft_.reset();
     for (auto each = entries_.begin(); each != entries_.end();) {
@@ -194,9 +213,20 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
     const auto start = std::chrono::steady_clock::now();
     const int page = packer_.Page(*entry.lease);
     if (page == std::ssize(pages_)) {
-        pages_.push_back(pageMaker_.Take());
-        if (std::ssize(pages_) < kAtlasPages) pageMaker_.MakeAhead();
+        const int height = packer_.PageHeight(page);
+        pages_.push_back(height < kAtlasSide ? NewTexture({kAtlasSide, height}, kAtlasLevels) : pageMaker_.Take());
+        firstPageHeight_ = packer_.PageHeight(0);
+    } else if (packer_.PageHeight(0) != firstPageHeight_) {
+        const GLuint whole = pageMaker_.Take();
+        CopyLevels(pages_[0], whole, {kAtlasSide, firstPageHeight_});
+        // What this frame placed before still draws from the low page.
+        retired_.push_back(std::exchange(pages_[0], whole));
+        firstPageHeight_ = packer_.PageHeight(0);
     }
+    // A page is made ahead while the last one still has room for the tallest picture, or, while the first is low, for
+    // a quarter of it: the menu's few pictures leave more than that.
+    if (std::ssize(pages_) < kAtlasPages && packer_.RoomLeft() < std::min(kTallestCell, firstPageHeight_ / 4))
+        pageMaker_.MakeAhead();
     glBindTexture(GL_TEXTURE_2D, pages_[page]);
     // A file that could not be decoded on the other thread fails the game here, as any other would.
     std::vector<Image> levels = std::exchange(entry.decoded, std::nullopt).value_or(std::vector<Image>{});

@@ -68,6 +68,10 @@ private:
     AtlasPacker packer_;
     unsigned depthFormat_;
     std::vector<unsigned> pages_;
+    // Of the texture that holds the first page, which the packer may have grown since.
+    int firstPageHeight_ = 0;
+    // Pages given up in this frame, deleted at its end.
+    std::vector<unsigned> retired_;
     std::int64_t frame_ = 0;
     std::uint64_t writes_ = 0;
     // None while uploads are not rationed.
