@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/core/FramePacing.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
@@ -58,7 +59,10 @@ Window::Window(const std::string& title, const std::string& iconAsset)
 Window::~Window() = default;
 
 void Window::Run() {
-    Clock::time_point previous = Clock::now(), due = previous;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point previous = start, due = start;
+    FramePacer pacer;
+    Vec2Int drawnSize;
     while (!Application::IsQuitting()) {
         FollowScreenRequests();
         PumpEvents();
@@ -66,8 +70,13 @@ void Window::Run() {
         Engine::Step(std::min(std::chrono::duration<float>(now - previous).count(), kLongestStep));
         previous = now;
 
+        // Every step goes on at the full rate; a frame in which only the scenery's standing motion moved may be left
+        // undrawn, and then nothing is swapped either, so the window keeps the last frame whole.
+        if (Screen::Size() != drawnSize) FramePacing::Changed();
+        const bool changed = FramePacing::TakeChanged();
         const bool visible = IsVisible();
-        if (visible) {
+        if (visible && pacer.ShouldDraw(std::chrono::duration<double>(now - start).count(), changed)) {
+            drawnSize = Screen::Size();
             Graphics::DrawFrame(nullptr);
             SDL_GL_SwapWindow(surface_->Handle());
         }
@@ -82,6 +91,8 @@ void Window::Run() {
 void Window::PumpEvents() {
     if (ProcessEnd::TakeHangup()) Application::Quit();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        // Any event, the window's own among them (shown, uncovered, resized), is drawn at once.
+        FramePacing::Changed();
         if (event.type == SDL_QUIT) Application::Quit();
         InjectInputEvent(event, area_.window);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/EnabledList.h"
@@ -12,6 +13,8 @@ constexpr float kImpulseReach = 0.022f;
 constexpr float kImpulseDecay = 11;
 constexpr float kMaxImpulse = 2;
 constexpr Vec2 kImpulseRates{47, 62};
+// Below it the shake moves the view by less than a pixel.
+constexpr float kStillImpulse = 0.001f;
 
 EnabledList<Camera> cameras;
 
@@ -67,6 +70,7 @@ void Camera::OnEnable() { cameras.MoveToBack(this); }
 void Camera::LateUpdate() {
     impulseAge_ += Time::RealDelta();
     impulse_ *= std::exp(-kImpulseDecay * Time::RealDelta());
+    if (impulse_ > kStillImpulse) FramePacing::Changed();
 
     const Ref<VirtualCamera> leading = VirtualCamera::Leading();
     if (leading && leading != live_ && hasFollowed_) {

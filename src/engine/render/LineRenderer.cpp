@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/render/Ribbon.h"
 #include "engine/scene/SceneObject.h"
@@ -53,6 +54,8 @@ void LineRenderer::Draw(DrawList& list) {
         DrawRibbon(list, path.Cut(0, end, width));
     } else {
         const auto phase = static_cast<float>(std::fmod(Time::RealNow() * scrollSpeed, period));
+        // The dashes move on by themselves: the next frame must show them too.
+        if (scrollSpeed != 0 && !ambient) FramePacing::Changed();
         for (int dash = -1; dash <= CeilToInt(end / period); ++dash) {
             const float start = phase + period * static_cast<float>(dash);
             const float from = std::max(start, 0.f), to = std::min(start + dashLength, end);

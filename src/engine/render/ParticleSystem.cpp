@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -83,6 +84,7 @@ void ParticleSystem::LateUpdate() {
     owed_ -= static_cast<float>(due);
     if (due + pendingBurst_ > 0) Emit(due + std::exchange(pendingBurst_, 0));
     if (settings.destroyWhenDone && played_ && !IsPlaying()) Object()->Destroy();
+    if (IsPlaying()) FramePacing::Changed();
 }
 
 void ParticleSystem::Draw(DrawList& list) {

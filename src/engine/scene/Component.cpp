@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
@@ -9,7 +10,10 @@ void Component::SetEnabled(bool enabled) {
     Refresh();
 }
 
-void Component::DestroyComponent() { Scene::Doom(this); }
+void Component::DestroyComponent() {
+    Scene::Doom(this);
+    FramePacing::Changed();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!IsAlive()) return {};
@@ -32,12 +36,14 @@ void Component::Refresh() {
     }
     const bool live = enabled_ && present();
     if (live == live_) return;
+    FramePacing::Changed();
     live_ = live;
     if (live && !started_) Scene::QueueStart(this);
     Call(live ? &Component::OnEnable : &Component::OnDisable);
 }
 
 void Component::Call(void (Component::*step)()) {
+    const FramePacing::AmbientScope scope(ambient);
     try {
         (this->*step)();
     } catch (...) {

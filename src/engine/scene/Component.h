@@ -37,6 +37,10 @@ public:
     // Lower values wake, start and update earlier; equal ones in the order created.
     virtual int ExecutionOrder() const { return 0; }
 
+    // Set on what only shapes the scenery's standing motion: what it changes in its own steps lets the window rest
+    // at a few frames a second (see FramePacing).
+    bool ambient = false;
+
     // At once when added, even to an inactive object or during a build.
     virtual void OnAttached() {}
     // Its object has a new parent, or a new place among its siblings.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Scene.h"
 
@@ -21,6 +22,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, const Ref<SceneObject>& p
     object->parent_ = parent.Get();
     if (parent) object->activeInHierarchy_ = parent->activeInHierarchy_;
     object->Siblings().push_back(object);
+    FramePacing::Changed();
     return object;
 }
 
@@ -31,7 +33,9 @@ Ref<SceneObject> SceneObject::CreateChild(std::string childName, Vec3 localPosit
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(doomed_, true)) Scene::Doom(this);
+    if (std::exchange(doomed_, true)) return;
+    Scene::Doom(this);
+    FramePacing::Changed();
 }
 
 void SceneObject::KeepAcrossScenes() {
@@ -40,6 +44,7 @@ void SceneObject::KeepAcrossScenes() {
 }
 
 void SceneObject::SetActive(bool active) {
+    if (activeSelf_ != active) FramePacing::Changed();
     activeSelf_ = active;
     RefreshActive();
 }
@@ -85,6 +90,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPose) 
     parent_ = parent.Get();
     Siblings().push_back(self);
     MarkMoved();
+    FramePacing::Changed();
 
     if (keepWorldPose) {
         SetPosition(position);
@@ -117,22 +123,31 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto self = SharedFrom(this);
     auto& siblings = Siblings();
     if (RemoveFirst(siblings, self)) siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), self);
+    FramePacing::Changed();
     for (const auto& component : components_) component->OnRearranged(false);
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(Count(Siblings())); }
 
 void SceneObject::SetLocalPosition(Vec3 position) {
+    // Many put an object where it already is, every frame.
+    if (position == localPosition_) return;
+    FramePacing::Changed();
     localPosition_ = position;
     MarkMoved();
 }
 
 void SceneObject::SetLocalRotation(Quat rotation) {
-    localRotation_ = glm::normalize(rotation);
+    rotation = glm::normalize(rotation);
+    if (rotation == localRotation_) return;
+    FramePacing::Changed();
+    localRotation_ = rotation;
     MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
+    if (scale == localScale_) return;
+    FramePacing::Changed();
     localScale_ = scale;
     MarkMoved();
 }

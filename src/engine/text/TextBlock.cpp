@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/FramePacing.h"
 #include "engine/text/TextPainter.h"
 
 namespace {
@@ -36,9 +37,11 @@ void TextBlock::SetRichText(bool rich) { SetStyle(With(style_, &TextStyle::rich,
 void TextBlock::SetOutline(float width, Color color) {
     style_.outlineWidth = width;
     style_.outlineColor = color;
+    FramePacing::Changed();
 }
 
 void TextBlock::Invalidate() {
+    FramePacing::Changed();
     layout_.reset();
     OnTextChanged();
 }

@@ -1,5 +1,6 @@
 #include "engine/text/Typewriter.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/TextBlock.h"
@@ -26,6 +27,7 @@ void Typewriter::Skip() {
 void Typewriter::Stop() {
     showing_ = false;
     if (label_) label_->maxVisibleCharacters = TextBlock::kAllCharacters;
+    FramePacing::Changed();
 }
 
 void Typewriter::Update() {
@@ -34,6 +36,7 @@ void Typewriter::Update() {
     while (showing_ && wait_ <= 0) {
         if (label_->maxVisibleCharacters >= std::ssize(letters_)) return Skip();
         const char32_t letter = letters_[label_->maxVisibleCharacters++];
+        FramePacing::Changed();
         wait_ += secondsPerLetter + (kPauseMarks.find(letter) == std::u32string_view::npos ? 0 : punctuationPause);
         onLetter.Invoke(letter);
     }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 
@@ -26,6 +27,7 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
+    bool ambient = false;
     bool nested = false;
 
     double elapsed = 0;
@@ -217,6 +219,10 @@ Tween Tween::SetUnscaled(bool unscaled) const {
     return With([&](TweenState& state) { state.unscaled = unscaled; });
 }
 
+Tween Tween::SetAmbient(bool ambient) const {
+    return With([&](TweenState& state) { state.ambient = ambient; });
+}
+
 Tween Tween::OnStart(Action action) const {
     return With([&](TweenState& state) { state.onStart = std::move(action); });
 }
@@ -270,6 +276,9 @@ void Tween::StepAll() {
         if (tween.nested || tween.ended) continue;
         if (tween.target.IsCut()) End(tween);
         tween.elapsed += tween.unscaled ? Time::RealDelta() : Time::Delta();
+        // One that still waits out its delay shows nothing yet.
+        if (!tween.ambient && (tween.begun || tween.elapsed + kClockTolerance >= tween.delay)) FramePacing::Changed();
+        const FramePacing::AmbientScope scope(tween.ambient);
         SeekGuarded(tween, tween.elapsed);
     }
     std::erase_if(tweens, [](const auto& tween) { return tween->ended; });

@@ -64,6 +64,9 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     // Runs on real time, whatever the time scale.
     Tween SetUnscaled(bool unscaled = true) const;
+    // Only shapes standing motion, such as a pulse that loops until the player acts: while it runs, the window may
+    // rest at a few frames a second (see FramePacing). Set on a whole sequence, not on what is put into one.
+    Tween SetAmbient(bool ambient = true) const;
     Tween OnStart(Action action) const;
     Tween OnComplete(Action action) const;
     // Called however it ends, after OnComplete; but not once its target is destroyed.

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/FramePacing.h"
 #include "engine/core/Guarded.h"
 #include "engine/ui/Canvas.h"
 
@@ -63,6 +64,7 @@ void RectTransform::Refresh(Vec2 anchoredPosition) {
     size_ = glm::max(span + sizeDelta_, Vec2(0));
     SetAnchoredPosition(anchoredPosition);
     if (std::exchange(settledRect_, LocalRect()) == LocalRect()) return;
+    FramePacing::Changed();
 
     for (const auto& child : Object()->ChildList()) {
         const Ref<RectTransform> rect = child->Get<RectTransform>();

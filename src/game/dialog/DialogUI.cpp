@@ -31,7 +31,8 @@ Ref<SceneObject> BuildPrompt(const Ref<UiImage>& box) {
     const auto arrow = Kit::Icon(prompt, "ArrowDown", At(Anchor::kRight, {0, -kPromptBob / 2}, Vec2(12)))->Object();
     TweenLocalMove(arrow, Axis::Y, arrow->LocalPosition().y + kPromptBob, kPromptBobSeconds)
         .SetLoops(Tween::kForever, LoopType::Yoyo)
-        .SetUnscaled();
+        .SetUnscaled()
+        .SetAmbient();
     return prompt->Object();
 }
 

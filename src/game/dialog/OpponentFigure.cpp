@@ -85,6 +85,8 @@ void OpponentFigure::Update() {
     age_ += Time::RealDelta();
     nod_ = std::max(0.f, nod_ - Time::RealDelta() / kNodSeconds);
     Pose();
+    // Breathing and swaying are standing motion; a nod is drawn whole. Its rise and fall come with a tween.
+    ambient = nod_ == 0;
 }
 
 void OpponentFigure::Pose() {

@@ -22,7 +22,10 @@ public:
     void PlayAppear();
     void PlayHide();
     // A small bob, for each syllable.
-    void Nod() { nod_ = 1; }
+    void Nod() {
+        nod_ = 1;
+        ambient = false;
+    }
     // What is in sight of the upper part of the picture, its head, on the interface, once the camera has come to
     // rest. None while hidden, behind the eye or out of the window.
     std::optional<Rect> HeadOnCanvas() const;

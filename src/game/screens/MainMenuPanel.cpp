@@ -52,18 +52,19 @@ void BuildBackdrop(const Ref<SceneObject>& menu) {
                                         Sprite::Load("Image/Screens/Title")};
     menu->CreateChild("Camera", -kForward * kEyeDistance)->Add<VirtualCamera>()->fieldOfView =
         2 * glm::degrees(std::atan(kHalfHeight / kEyeDistance));
-    menu->CreateChild("Fireflies", {0, -0.08f, 0.1f})
-        ->Add<ParticleSystem>(ParticleSettings{.burst = 10,
-                                               .rate = 4,
-                                               .lifetime = {4, 7},
-                                               .speed = {0.005f, 0.025f},
-                                               .size = {0.008f, 0.018f},
-                                               .area = {1.7f, 0.4f, 0},
-                                               .color = Palette::kSun,
-                                               .endColor = Palette::kSun.WithAlpha(0),
-                                               .fadeIn = 0.3f,
-                                               .additive = true})
-        ->sortingOrder = -1;
+    const auto fireflies = menu->CreateChild("Fireflies", {0, -0.08f, 0.1f})
+                               ->Add<ParticleSystem>(ParticleSettings{.burst = 10,
+                                                                      .rate = 4,
+                                                                      .lifetime = {4, 7},
+                                                                      .speed = {0.005f, 0.025f},
+                                                                      .size = {0.008f, 0.018f},
+                                                                      .area = {1.7f, 0.4f, 0},
+                                                                      .color = Palette::kSun,
+                                                                      .endColor = Palette::kSun.WithAlpha(0),
+                                                                      .fadeIn = 0.3f,
+                                                                      .additive = true});
+    fireflies->sortingOrder = -1;
+    fireflies->ambient = true;
 }
 
 // Sheet lightning behind the picture's clouds.

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/assets/AssetIndex.h"
+#include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -262,6 +263,8 @@ void Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
     if (key.custom) {
         program.ZeroUniforms();
         for (const Material::Uniform& uniform : key.custom->Uniforms()) program.Set(uniform.name, uniform.value);
+        // A shader of the game's own that moves with the clock, such as the glitch, moves too fast for a resting frame.
+        if (program.Has("_Time")) FramePacing::Changed();
     }
     program.Set("_Time", Vec4(static_cast<float>(std::fmod(Time::RealNow(), kTimeWrap))));
     program.Set("_ScreenSize", Vec4(targetSize_, 0, 0));

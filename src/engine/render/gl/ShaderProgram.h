@@ -24,6 +24,7 @@ public:
     void Set(const std::string& name, const Mat4& matrix) const;
     // So that one material's values do not reach the next.
     void ZeroUniforms() const;
+    bool Has(const std::string& name) const { return uniforms_.contains(name); }
 
 private:
     struct Uniform {

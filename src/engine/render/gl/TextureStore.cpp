@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/core/FramePacing.h"
 #include "engine/render/gl/TexturePixels.h"
 
 namespace {
@@ -192,10 +193,14 @@ TextureStore::Entry& TextureStore::EntryOf(const Texture& texture) {
 bool TextureStore::MustWait(const Texture& texture, Entry& entry) {
     if (!secondsLeft_ || !SuitsAtlas(texture) || entry.handle != 0) return false;
     if (entry.lease && packer_.Renew(*entry.lease, frame_)) return false;
-    if (*secondsLeft_ <= 0) return true;
-    entry.decoded =
-        decoder_.Take({texture.Path(), texture.Size(), CellSize(texture), kAtlasPadding, kAtlasLevels}, frame_);
-    return !entry.decoded;
+    if (*secondsLeft_ > 0) {
+        entry.decoded =
+            decoder_.Take({texture.Path(), texture.Size(), CellSize(texture), kAtlasPadding, kAtlasLevels}, frame_);
+        if (entry.decoded) return false;
+    }
+    // The frame that shows the picture once it has come must be drawn without delay.
+    FramePacing::Changed();
+    return true;
 }
 
 bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {

@@ -29,6 +29,8 @@ Indicator::Indicator(float width, const Ref<SceneObject>& parent)
     lineRenderer_->scrollSpeed = kScrollSpeed;
     lineRenderer_->sortingOrder = SortingOrders::kEffect;
     lineRenderer_->joinsGroup = false;
+    // The dashes creep along slowly while the arrow waits for the player.
+    lineRenderer_->ambient = true;
     SetArrowHead(true);
 }
 

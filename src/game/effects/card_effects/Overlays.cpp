@@ -24,7 +24,9 @@ Ref<SceneObject> CreateOverlay(const Ref<SceneObject>& layer, std::string name, 
     return overlay;
 }
 
-void Breathe(const Tween& tween) { tween.SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo); }
+void Breathe(const Tween& tween) {
+    tween.SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo).SetAmbient();
+}
 
 } // namespace
 
@@ -42,7 +44,7 @@ Ref<SceneObject> CreateIceEffect(const Ref<SceneObject>& layer) {
     Breathe(TweenColor(AddPicture(overlay, "IceEffect", {0.18f, 0.225f}), kFrost, 1.4f));
     const auto flake = AddPicture(overlay, "Snowflake", Vec2(0.06f), {0, 0.02f});
     flake->color.a = 0.85f;
-    TweenSpin(flake->Object(), {0, 0, 360}, 12).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    TweenSpin(flake->Object(), {0, 0, 360}, 12).SetEase(Ease::Linear).SetLoops(Tween::kForever).SetAmbient();
     return overlay;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Makes the light on its object waver about the intensity that it starts with.
+// Makes the light on its object waver about the intensity that it starts with: standing motion, which lets the window
+// rest.
 
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
@@ -7,6 +8,7 @@
 
 class FlameFlicker final : public Component {
 public:
+    FlameFlicker() { ambient = true; }
     void Start() override {
         light_ = Object()->Get<Light>();
         steady_ = light_->intensity;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/FramePacing.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 
@@ -41,6 +42,7 @@ void LightningStormSimulator::OnEnable() { StartRoutine(StormLoop()); }
 void LightningStormSimulator::OnDisable() {
     StopAllRoutines();
     if (directLight) directLight->intensity = baseIntensity;
+    FramePacing::Changed();
 }
 
 Routine LightningStormSimulator::StormLoop() {
@@ -58,9 +60,12 @@ Routine LightningStormSimulator::PlayLightningEvent() {
     if (!thunderClips.empty() && audioSource && random_.Value() <= thunderChance) thunder = StartRoutine(PlayThunder());
 
     for (int i = 0; i < flashes && directLight; ++i) {
+        // A flash is over within a few frames: each one is drawn.
         directLight->intensity = flashIntensity;
+        FramePacing::Changed();
         co_await Seconds(Between(flashDurationMin, flashDurationMax));
         if (directLight) directLight->intensity = baseIntensity;
+        FramePacing::Changed();
         if (i < flashes - 1) co_await Seconds(Between(kGapMin, kGapMax));
     }
     if (thunder.IsRunning()) co_await thunder;

@@ -54,7 +54,10 @@ Ref<SpriteRenderer> AddFace(const Ref<SceneObject>& parent, const char* name, Sh
 }
 
 Tween Pulse(const Ref<SceneObject>& object, float scale, float seconds) {
-    return TweenScale(object, scale, seconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    return TweenScale(object, scale, seconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetAmbient();
 }
 
 } // namespace

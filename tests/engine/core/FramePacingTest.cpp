@@ -1,0 +1,131 @@
+#include "engine/core/FramePacing.h"
+#include "engine/tween/TransformTweens.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr double kStep = 1.0 / 120;
+
+// The window's loop, step by step at 120 a second: which steps it draws, given the steps in which something changed.
+class Pacer : public testing::Test {
+protected:
+    // Steps from `from` up to `to` (exclusive) and returns the numbers of those that were drawn.
+    std::vector<int> Run(int from, int to, const std::vector<int>& changedAt = {}) {
+        std::vector<int> drawn;
+        for (int step = from; step < to; ++step) {
+            if (pacer.ShouldDraw(step * kStep, std::ranges::find(changedAt, step) != changedAt.end()))
+                drawn.push_back(step);
+        }
+        return drawn;
+    }
+
+    FramePacer pacer;
+};
+
+TEST_F(Pacer, StandingMotionAloneRestsAtAnEvenLowRate) {
+    // The first frame is drawn, and the moment after it at the full rate.
+    const int settle = static_cast<int>(FramePacer::kSettleSeconds / kStep);
+    EXPECT_EQ(Run(0, settle, {0}).size(), static_cast<std::size_t>(settle));
+
+    const std::vector<int> resting = Run(settle, settle + 10 * 120);
+    EXPECT_NEAR(static_cast<double>(resting.size()) / 10, FramePacer::kRestingRate, 1);
+    for (std::size_t i = 1; i < resting.size(); ++i) {
+        EXPECT_EQ(resting[i] - resting[i - 1], 120 / FramePacer::kRestingRate) << "a resting frame came unevenly";
+    }
+}
+
+TEST_F(Pacer, AChangeIsDrawnAtOnceAndTheFullRateHoldsForAMoment) {
+    Run(0, 240, {0});
+    // Between two resting frames: the step of the change is drawn, not the next beat.
+    const std::vector<int> drawn = Run(240, 360, {243});
+    ASSERT_FALSE(drawn.empty());
+    const auto first = std::ranges::find(drawn, 243);
+    ASSERT_NE(first, drawn.end());
+    const int settle = static_cast<int>(FramePacer::kSettleSeconds / kStep);
+    for (int step = 243; step < 243 + settle; ++step) EXPECT_NE(std::ranges::find(drawn, step), drawn.end()) << step;
+    // Then it rests again.
+    EXPECT_LT(Run(360, 480).size(), 120u / 4);
+}
+
+TEST_F(Pacer, AStallDoesNotMakeItDrawToCatchUp) {
+    Run(0, 240, {0});
+    int drawn = 0;
+    for (double now = 10; now < 11; now += kStep) drawn += pacer.ShouldDraw(now, false) ? 1 : 0;
+    EXPECT_NEAR(drawn, FramePacer::kRestingRate, 1);
+}
+
+// What the engine reports: the window rests only while nothing but standing motion moves.
+class Changes : public EngineTest {
+protected:
+    bool StepChanged() {
+        FramePacing::TakeChanged();
+        Step();
+        return FramePacing::TakeChanged();
+    }
+
+    Ref<SceneObject> object = SceneObject::Create("Object");
+};
+
+// Breathes for as long as it lives, as the scenery does.
+class Breather final : public Component {
+public:
+    void Update() override { Object()->SetLocalScale(1 + 0.01f * static_cast<float>(++age_ % 10)); }
+
+private:
+    int age_ = 0;
+};
+
+TEST_F(Changes, AStillSceneAndStandingMotionLetTheWindowRest) {
+    Step();
+    EXPECT_FALSE(StepChanged());
+
+    const auto breather = object->Add<Breather>();
+    breather->ambient = true;
+    TweenScale(object->CreateChild("Pulse"), 1.2f, 0.5f).SetLoops(Tween::kForever, LoopType::Yoyo).SetAmbient();
+    Step();
+    EXPECT_FALSE(StepChanged());
+    EXPECT_FALSE(StepChanged());
+
+    // The same component, not marked, keeps the window at the full rate.
+    breather->ambient = false;
+    EXPECT_TRUE(StepChanged());
+}
+
+TEST_F(Changes, WhatElseMovesIsHeardInTheStepItMoves) {
+    Step();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool heard;
+    } cases[] = {
+        {"a move", [&] { object->SetLocalPosition({1, 0, 0}); }, true},
+        {"a move to where it already is", [&] { object->SetLocalPosition(object->LocalPosition()); }, false},
+        {"a new object", [&] { SceneObject::Create("New"); }, true},
+        {"a tween that starts moving", [&] { TweenLocalMove(object, {2, 0, 0}, 1); }, true},
+        {"a tween still in its delay", [&] { TweenLocalMove(object, {3, 0, 0}, 1).SetDelay(5); }, false},
+        {"a hidden object", [&] { object->SetActive(false); }, true},
+        {"one hidden again", [&] { object->SetActive(false); }, false},
+    };
+    for (const auto& each : cases) {
+        Tween::KillAll(object);
+        Step();
+        FramePacing::TakeChanged();
+        each.act();
+        const bool heard = FramePacing::TakeChanged();
+        Step();
+        EXPECT_EQ(heard || FramePacing::TakeChanged(), each.heard) << each.what;
+    }
+}
+
+TEST_F(Changes, AnAmbientScopeSilencesOnlyWhatItWraps) {
+    FramePacing::TakeChanged();
+    {
+        const FramePacing::AmbientScope scope;
+        object->SetLocalPosition({1, 0, 0});
+    }
+    EXPECT_FALSE(FramePacing::TakeChanged());
+    object->SetLocalPosition({2, 0, 0});
+    EXPECT_TRUE(FramePacing::TakeChanged());
+}
+
+} // namespace
