@@ -1,4 +1,3 @@
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "framework/console/Command.h"
 #include "game/services/settings/UserSetting.h"
@@ -13,7 +12,7 @@ namespace ApplicationSetCmds {
 
 static void SetTargetFrame(int frame) {
     constexpr int kLowestSensibleRate = 10;
-    if (frame >= 0 && frame < kLowestSensibleRate) Log::Error("Interesting try");
+    if (frame >= 0 && frame < kLowestSensibleRate) throw std::runtime_error("Interesting try");
     Application::SetTargetFrameRate(frame);
 }
 
