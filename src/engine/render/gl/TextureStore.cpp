@@ -88,7 +88,7 @@ TextureStore::~TextureStore() {
 TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
     Entry& entry = EntryOf(texture);
     if (!alone && MustWait(texture, entry)) return Place(*blank_, true);
-    if (!alone && KeepInAtlas(texture, entry)) {
+    if (!alone && KeepInAtlas(texture, entry) && entry.lease) {
         const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
         const Vec2 side(kAtlasSide);
         return {pages_[packer_.Page(*entry.lease)], side,
