@@ -29,7 +29,7 @@ Routine Restore(int token) {
 
 void HitSlowMotion::Trigger() {
     if (Time::Scale() > kFastestSlowedScale) return;
-    if (!IsSlowed()) restoreScale = Time::Scale();
+    if (!restoreScale || !IsSlowed()) restoreScale = Time::Scale();
     Time::SetScale(*restoreScale * kScaleFactor);
     GameManager::Instance()->StartRoutine(Restore(++latestToken));
 }
