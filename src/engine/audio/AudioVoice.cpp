@@ -103,22 +103,22 @@ void AudioVoice::Update(const Settings& settings) {
         alSourcef(source_, AL_MAX_DISTANCE, settings.maxDistance);
     }
     if (stream_) {
-        Feed(settings.loop);
+        Feed(*stream_, settings.loop);
     } else {
         alSourcei(source_, AL_LOOPING, settings.loop);
     }
 }
 
-void AudioVoice::Feed(bool loop) {
+void AudioVoice::Feed(VorbisReader& stream, bool loop) {
     for (int played = Query(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         alSourceUnqueueBuffers(source_, 1, &idleBuffers_.emplace_back());
     }
     while (!idleBuffers_.empty()) {
         const ALuint buffer = idleBuffers_.back();
-        if (!Fill(buffer, *stream_, kStreamBufferSeconds)) {
+        if (!Fill(buffer, stream, kStreamBufferSeconds)) {
             if (!loop) return;
-            stream_->Seek(0);
-            if (!Fill(buffer, *stream_, kStreamBufferSeconds)) return;
+            stream.Seek(0);
+            if (!Fill(buffer, stream, kStreamBufferSeconds)) return;
         }
         alSourceQueueBuffers(source_, 1, &buffer);
         idleBuffers_.pop_back();

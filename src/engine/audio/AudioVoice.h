@@ -36,7 +36,7 @@ public:
     static void ReleaseAll();
 
 private:
-    void Feed(bool loop);
+    void Feed(VorbisReader& stream, bool loop);
     void Release();
 
     unsigned source_ = 0;

@@ -26,6 +26,7 @@ constexpr int kLooks = 100;
 // The process, or 0. No shell takes part, so the arguments need no quoting.
 pid_t Spawn(std::vector<std::string> command, int output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 

@@ -111,7 +111,7 @@ Shared<Mesh> Mesh::Lathe(const std::vector<Vec2>& profile) {
     };
 
     for (int band = 0; band < bands; ++band) {
-        const Vec2 from = profile[band], to = profile[band + 1];
+        const Vec2 &from = profile[band], &to = profile[band + 1];
         const Vec2Int cells(kRoundSegments, CellsFor(glm::distance(from, to)));
         mesh->AddGrid(cells, [&](Vec2Int at) {
             const Vec2 t = Vec2(at) / Vec2(cells), around = OnCircle(t.x), point = Lerp(from, to, t.y);

@@ -178,7 +178,7 @@ std::optional<Vec2> FindPoint(Place place, Reaches reaches) {
     const Rect window = Rect::FromCorners(Vec2(0), Canvas::CanvasToScreen(Canvas::Size()));
     for (const float y : kSteps) {
         for (const float x : kSteps) {
-            const Vec2 point = place(Vec2(x, y));
+            Vec2 point = place(Vec2(x, y));
             if (window.Contains(point) && reaches(point)) return point;
         }
     }

@@ -43,7 +43,7 @@ Ref<CardGrid> FindEmptyCell(int row, int col) {
         Log::Error("gridmanager null");
         return nullptr;
     }
-    const auto cell = board->GetGrid(row, col);
+    auto cell = board->GetGrid(row, col);
     if (!cell) {
         Log::Error("row:{}col:{} grid is not exists", row, col);
     } else if (!cell->IsEmpty()) {

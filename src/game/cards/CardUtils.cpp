@@ -28,7 +28,9 @@ Shared<Sprite> FrameByRarity(CardRarity rarity, const std::array<const char*, 3>
 std::string Colorize(std::string text, const RichTextSetting& setting) {
     for (const std::string& mark : setting.additionalMark) {
         const auto split = mark.find('>');
-        if (split != std::string::npos && split > 0) text = mark.substr(0, split + 1) + text + mark.substr(split + 1);
+        if (split == std::string::npos || split == 0) continue;
+        text.insert(0, mark, 0, split + 1);
+        text.append(mark, split + 1);
     }
     return fmt::format("<color=#{}>{}</color>", setting.color.ToHex(), text);
 }

@@ -17,7 +17,7 @@ void NPCDefineLoader::Init() {
 
 Shared<const NPCDefineSO> NPCDefineLoader::GetData(NPCType type) {
     if (!dic) Init();
-    auto npc = dic->GetOr(type);
+    auto npc = dic ? dic->GetOr(type) : nullptr;
     if (!npc) Log::Error("cant find NPCDefineSo NPCType: {0}", type);
     return npc;
 }

@@ -75,7 +75,10 @@ std::vector<LuaValue> GameEventMgr::LoadEvents(int layerId) {
     return _luaRoot["events"].Elements();
 }
 
-LuaValue GameEventMgr::Context() const { return BuildLuaContext(*_luaEnv, _currentEventLayerId); }
+// Nil until the events are loaded.
+LuaValue GameEventMgr::Context() const {
+    return _luaEnv ? BuildLuaContext(*_luaEnv, _currentEventLayerId) : LuaValue();
+}
 
 Ref<GameEventPanel> GameEventMgr::Panel() const { return panel ? panel : GameEventPanel::Instance(); }
 
@@ -175,7 +178,7 @@ std::optional<bool> GameEventMgr::RunOption(const LuaEventOptionData& option) {
         return result.AsBool().value_or(true);
     }
     const LuaValue fallback = _luaRoot["execute_option"];
-    if (!fallback.IsFunction()) return std::nullopt;
+    if (!fallback.IsFunction() || !_luaEnv) return std::nullopt;
     const LuaValue eventId = option.EventId.empty() ? LuaValue() : _luaEnv->Text(option.EventId);
     return fallback.Call({eventId, _luaEnv->Text(option.OptionId), Context()}).first.AsBool().value_or(true);
 }

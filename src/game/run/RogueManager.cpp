@@ -113,8 +113,9 @@ void RogueManager::InitGameData() {
     CardPoolMgr::InitByCardFamily(family);
     if (family) PlayerInitialData = family->initialData;
 
-    if (save) {
-        RestoreRun(*save);
+    // A save without a map is refused as it is read; one that still reaches here starts afresh.
+    if (const SaveData* saved = save.get(); saved && saved->mapSaveData) {
+        RestoreRun(*saved, *saved->mapSaveData);
     } else {
         StartNewRun();
     }
@@ -129,14 +130,14 @@ void RogueManager::StartNewRun() {
     player->Init(MakeShared<PlayerData>(*PlayerInitialData));
 }
 
-void RogueManager::RestoreRun(const SaveData& save) {
+void RogueManager::RestoreRun(const SaveData& save, const MapSaveData& map) {
     Seed = save.seed;
     FightCount = save.fightCount;
     if (save.eventStoreChance > 0) CurrentEventStoreChance = Clamp01(save.eventStoreChance);
     sharedCardPityState->RestoreFromSaveData(save.cardPityState);
     Log::Info("Loaded save");
     Log::Info("Loading map....");
-    LoadMap(save.mapSaveData.value());
+    LoadMap(map);
     Log::Info("Loading player....");
     player->Init(save.playerData);
     RunSeedManager::Init(Seed, save.runRandomData);

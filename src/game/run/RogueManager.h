@@ -106,7 +106,7 @@ public:
 private:
     void InitGameData();
     void StartNewRun();
-    void RestoreRun(const SaveData& save);
+    void RestoreRun(const SaveData& save, const MapSaveData& map);
     void LoadMap(const MapSaveData& saved);
     Shared<MapConfigSO> GetMapConfigByIndex(int index) const;
     Routine EndRun(Routine farewell);

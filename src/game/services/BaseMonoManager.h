@@ -19,5 +19,9 @@ public:
     bool ShouldReplaceOnReloadScene = true;
 
 private:
+    // Only T itself derives from its manager, so a class cannot take the place of another by naming it.
+    BaseMonoManager() = default;
+    friend T;
+
     static inline Ref<T> instance;
 };

@@ -109,7 +109,7 @@ Shared<CustomCardArtSaveData> ReadChecked() {
 
 Store& CurrentStore() {
     CustomCardArtDatabase::EnsureLoaded();
-    return *loadedStore;
+    return loadedStore ? *loadedStore : loadedStore.emplace();
 }
 
 Store ReadStore(const CustomCardArtSaveData& data) {

@@ -92,7 +92,7 @@ TEST_F(Commands, ACommandThatThrowsOrLosesItsDriverCountsAsEnded) {
     hidden->Object()->SetActive(false);
     Step(5);
     EXPECT_EQ(order, "abc.");
-    EXPECT_EQ(TakeErrors().size(), 2);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("action "), testing::StartsWith("routine ")));
 }
 
 TEST_F(Commands, TheGlobalSequenceRunsItselfAndTakesInsertionsFirst) {

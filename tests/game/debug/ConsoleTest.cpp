@@ -30,11 +30,11 @@ class Console : public GameTest {
 protected:
     static auto View() { return SimpleConsole::Instance()->consoleRenderer; }
 
-    // What the line printed after its own echo, without colours and times.
+    // What the line printed after its own echo, without colours and times. A line's refusal is its answer, not a
+    // logged error.
     std::string Answer(const std::string& line) {
         View()->Clear();
         game.Console(line);
-        TakeErrors();
         std::string answer;
         const auto& lines = View()->content->Lines();
         for (auto printed = lines.begin() + 1; printed != lines.end(); ++printed) {
@@ -54,12 +54,11 @@ protected:
                 game.Type(command->name + " " + argument);
                 game.Press(Key::Return);
                 game.Wait(0.2f);
-                EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed"))));
+                EXPECT_THAT(TakeErrors(), testing::IsEmpty());
                 if (command->parameters.empty()) break;
             }
             game.Wait(4);
-            EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("missing or destroyed"))))
-                << command->name;
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << command->name;
             game.Restart();
         }
     }
@@ -80,6 +79,8 @@ TEST_F(Console, AnswersBadLinesInWords) {
          "参数 'sceneType' 错误: 必须是 Battle, OverWorld, CardOption, Store, Fire, CardCopy, Chest, Merge, Lake, "
          "Start 之一"},
         {"act overworld", "could not find scene switcher"},
+        {"act battle", "a battle needs its name: fight <name>"},
+        {"LoadNewMap 1", "错误：现在没有进行中的旅程"},
         {"win", "not in battle scene"},
         {"money add 5", "错误：现在没有进行中的旅程"},
         {"events open x", "game event manager is null"},
@@ -126,7 +127,6 @@ TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
     EXPECT_NE(shown(), "");
     EXPECT_EQ(RectOf(list)->AnchoredPosition() - atTheStart, Vec2(5 * (12 + longId.size()), 0));
     game.Press(Key::Return);
-    TakeErrors();
     EXPECT_EQ(RectOf(list)->AnchoredPosition(), atTheStart);
 }
 
@@ -157,7 +157,7 @@ TEST_F(Console, IgnoresALogLineOnlyAtItsOwnLevel) {
     Log::Error("[Noisy] once more");
     Log::Warning("[Quiet] once");
     TakeWarnings();
-    TakeErrors();
+    EXPECT_THAT(TakeErrors(), ElementsAre("[Noisy] once more"));
     const auto& lines = View()->content->Lines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_THAT(lines[0], testing::MatchesRegex(R"(<color=#FF0000>\[[0-9:]+\]\[Noisy\] once more</color>)"));

@@ -127,6 +127,17 @@ TEST_F(Runs, WhatASaveLacksTakesItsDefault) {
     EXPECT_FALSE(SceneSwitcher::Instance()->HasPendingSceneChain());
 }
 
+// A save is checked for its map as it is read; one handed over without a map plays as no save at all.
+TEST_F(Runs, ASaveWithoutAMapThatReachesTheRunStartsAFreshOne) {
+    SceneDataBridge::Reset();
+    SceneDataBridge::saveData = MakeShared<SaveData>();
+    GameSceneManager::LoadScene(SceneNames::kMain, false);
+    ASSERT_TRUE(game.WaitUntil([] { return !GameSceneManager::IsLoadPending(); }));
+    game.Idle();
+    EXPECT_EQ(Run()->CurrentMapIndex(), 0);
+    EXPECT_NE(Run()->currentMapConfig, nullptr);
+}
+
 TEST_F(Runs, ALostRunStaysLostEvenWhenHealed) {
     game.EnterRoom(SceneType::OverWorld);
     Data().SetHealth(-3);

@@ -90,7 +90,7 @@ TEST_F(MainMenu, AnUnreadableSaveIsReportedWithWhereItWasKeptAndStartsNothing) {
         damage();
         Reopen();
         Use("Continue");
-        EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Load failed: ")));
         const std::string aside = fmt::format("{}.unreadable-{}", path, ++number);
         EXPECT_TRUE(Shows(fmt::format("存档无法读取，原文件已另存为 {}", aside)));
         EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
@@ -110,7 +110,7 @@ TEST_F(MainMenu, ReloadingGoesBackToTheSaveOrElseChangesNothing) {
     Use("Settings");
     DamageTheSave();
     Use("Reload");
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("Load failed: ")));
     Use("Reload");
     EXPECT_TRUE(Shows("没有可以读取的存档"));
     EXPECT_TRUE(run);

@@ -208,7 +208,8 @@ TEST_F(CardArt, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(Use("SketchConfirm"), "未保存新的自定义卡图");
     EXPECT_THAT(Widths(), ElementsAre(1, 2));
     EXPECT_EQ(DefaultWidth(), 1);
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Save failed")));
+    // One for each of the five changes above.
+    EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(5), testing::Each(testing::StartsWith("Save failed: "))));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TextureStore::~TextureStore() {
 TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) {
     Entry& entry = EntryOf(texture);
     if (!alone && MustWait(texture, entry)) return Place(*blank_, true);
-    if (!alone && KeepInAtlas(texture, entry)) {
+    if (!alone && KeepInAtlas(texture, entry) && entry.lease) {
         const Vec2 corner = packer_.Origin(*entry.lease) + kAtlasPadding;
         const int page = packer_.Page(*entry.lease);
         const Vec2Int size(kAtlasSide, packer_.PageHeight(page));

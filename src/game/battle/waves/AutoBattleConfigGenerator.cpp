@@ -146,6 +146,7 @@ std::vector<int> AutoBattleConfigGenerator::RankColumns(const std::vector<float>
     std::iota(ranked.begin(), ranked.end(), 0);
     std::ranges::stable_sort(ranked, std::greater(), [&noisy](int col) { return noisy[col]; });
     std::vector<std::string> entries;
+    entries.reserve(scores.size());
     for (int col = 0; col < Count(scores); ++col) entries.push_back(fmt::format("C{}:{:.2f}", col, scores[col]));
     Trace("ColumnScores=[{}]", fmt::join(entries, ", "));
     Trace("ColumnPriority=[C{}]", fmt::join(ranked, " > C"));

@@ -67,7 +67,7 @@ Shared<CardBuff> CardSkillManager::AddCardBuffQuietly(const std::string& buffNam
     if (!so || !CardSkillUtils::IsAbleToAddBuff(*so, card_)) return nullptr;
     if (buffName == kVenomAsset) layer += GameGloabalState::GlobalExtraVenomLayerOnGain;
 
-    const auto buff = FindBuff(so->ScriptObject);
+    auto buff = FindBuff(so->ScriptObject);
     if (!buff) return AsBuff(AddAndRecord(*so, layer, std::nullopt));
     if (!buff->IsAbleToAdd()) return nullptr;
     buff->SetLayer(buff->Layer() + layer);
@@ -86,7 +86,7 @@ Shared<CardSkillBase> CardSkillManager::AddAndRecord(const CardSkillSO& so, int 
 Shared<CardSkillBase> CardSkillManager::AddSkillInternal(const CardSkillSO& so, int layer,
                                                          std::optional<bool> isMergeableOverride) {
     if (IsContainsSkill(so)) return nullptr;
-    const auto skill = CardSkillUtils::CreateCardSkill(so, card_);
+    auto skill = CardSkillUtils::CreateCardSkill(so, card_);
     if (!skill) return nullptr;
     skill->SkillSO->IsMergeable = isMergeableOverride.value_or(so.IsMergeable);
     if (const auto buff = AsBuff(skill)) {

@@ -60,7 +60,7 @@ Shared<CardSkillBase> CardSkillUtils::CreateCardSkill(const std::string& name, c
 
 Shared<CardSkillBase> CardSkillUtils::CreateCardSkill(const CardSkillSO& so, const Ref<Card>& card) {
     const BehaviourClass* type = so.SkillType();
-    const auto skill = type ? type->Create<CardSkillBase>() : nullptr;
+    auto skill = type ? type->Create<CardSkillBase>() : nullptr;
     if (!skill) {
         Log::Error("[CardSkillUtils] The skill {} names no skill class: {}", so.name, so.ScriptObject);
         return nullptr;

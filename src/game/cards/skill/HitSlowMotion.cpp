@@ -29,7 +29,7 @@ Routine Restore(int token) {
 
 void HitSlowMotion::Trigger() {
     if (!BattleManager::Instance() || Time::Scale() > kFastestSlowedScale) return;
-    if (!IsSlowed()) restoreScale = Time::Scale();
+    if (!restoreScale || !IsSlowed()) restoreScale = Time::Scale();
     Time::SetScale(*restoreScale * kScaleFactor);
     // Stopped with the battle, it restores the speed at once.
     BattleManager::StartBattleRoutine(Restore(++latestToken));

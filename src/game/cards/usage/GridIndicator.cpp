@@ -52,7 +52,9 @@ void GridIndicator::Refresh() {
     const Vec3 across = kRight * std::max(kMinHalfSize, board->gridWidth / 2 - inset);
     const std::array<Vec3, kSides> offsets{along - across, along + across, across - along, -along - across};
     for (int i = 0; i < kSides; ++i) corners_[i]->SetPosition(centre + offsets[i]);
-    for (auto& side : indicators_) side->Update();
+    for (auto& side : indicators_) {
+        if (side) side->Update();
+    }
 }
 
 void GridIndicator::SetIndicatorsActive(bool active) {

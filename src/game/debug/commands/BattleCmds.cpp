@@ -18,18 +18,20 @@ using CommandContext::Run;
 // Each draw takes its time, and no deck is this large.
 constexpr int kMostDraws = 100;
 
-bool SwitchTo(SceneType room, SceneSwitcher::Preparation prepare) {
+void SwitchTo(SceneType room, SceneSwitcher::Preparation prepare) {
     const auto switcher = SceneSwitcher::Instance();
-    if (!switcher) Log::Error("could not find scene switcher");
-    if (switcher) switcher->Switch(room, std::move(prepare));
-    return static_cast<bool>(switcher);
+    if (!switcher) throw std::runtime_error("could not find scene switcher");
+    switcher->Switch(room, std::move(prepare));
 }
 
-void SwitchScene(SceneType sceneType) { SwitchTo(sceneType, nullptr); }
+// A battle room needs its battle, which only fight names.
+void SwitchScene(SceneType sceneType) {
+    if (sceneType == SceneType::Battle) throw std::runtime_error("a battle needs its name: fight <name>");
+    SwitchTo(sceneType, nullptr);
+}
 
 void Win() {
     const auto battle = Battle();
-    if (!battle) return;
     CloseConsole();
     battle->WinTheGame();
 }
@@ -39,13 +41,10 @@ void Lose() {
     CloseConsole();
 }
 
-void JoinCard(CardType type) {
-    if (const auto battle = Battle()) battle->JoinCardInHand(type);
-}
+void JoinCard(CardType type) { Battle()->JoinCardInHand(type); }
 
 void DrawCard(int count) {
     const auto battle = Battle();
-    if (!battle) return;
     if (!battle->DeckMgr) return Log::Error("deck manager is null");
     for (int left = std::clamp(count, 1, kMostDraws); left > 0; --left) battle->DeckMgr->DrawSingleCard();
 }
@@ -54,8 +53,8 @@ void Fight(FightTestName name) {
     auto config = Definitions::Load<BattleConfig>("BattleConfig/Court/Battle/" + EnumName(name));
     if (!config) config = Definitions::Load<BattleConfig>("BattleConfig/Beach/" + EnumName(name));
     if (!config) return Log::Info("cant find battle config");
-    if (SwitchTo(SceneType::Battle, [config](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(config); }))
-        CloseConsole();
+    SwitchTo(SceneType::Battle, [config](Ref<SceneBase> room) { room.As<IBattleRoom>()->Init(config); });
+    CloseConsole();
 }
 
 void EventTest() {
@@ -76,9 +75,9 @@ void PlayerHpDown(int value) {
 } // namespace
 
 void OpenEventById(const std::string& eventId) {
-    if (Trim(eventId).empty()) return Log::Error("event id is empty");
+    if (Trim(eventId).empty()) throw std::runtime_error("event id is empty");
     const auto events = GameEventMgr::Instance();
-    if (!events) return Log::Error("game event manager is null");
+    if (!events) throw std::runtime_error("game event manager is null");
     if (events->DebugDisplayEventById(eventId, 0)) CloseConsole();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the console's commands need to find before they can act.
+// What the console's commands need to find before they can act. A line that cannot be carried out throws: the console
+// shows what it says as the line's answer, and the game's log keeps only real faults.
 
 #include "engine/core/Log.h"
 #include "game/battle/BattleManager.h"
@@ -15,12 +16,11 @@ inline Ref<RogueManager> Run() {
     return run;
 }
 
-// None, with a logged error, outside a battle.
+// Throws outside a battle, like Run().
 inline Ref<BattleManager> Battle() {
-    const auto battle = BattleManager::Instance();
-    if (battle && battle->Progress()) return battle;
-    Log::Error("not in battle scene");
-    return nullptr;
+    auto battle = BattleManager::Instance();
+    if (!battle || !battle->Progress()) throw std::runtime_error("not in battle scene");
+    return battle;
 }
 
 inline void CloseConsole() {

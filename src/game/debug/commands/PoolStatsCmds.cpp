@@ -24,7 +24,7 @@ void PoolStats(const std::string& typed) {
     const bool both = mode == "both" || mode == "b" || mode == "all";
     const bool creatures = both || mode == "creature" || mode == "c";
     const bool skills = both || mode == "skill" || mode == "s";
-    if (!creatures && !skills) return Log::Error("参数错误。用法: pool stats [creature|skill|both]");
+    if (!creatures && !skills) throw std::runtime_error("参数错误。用法: pool stats [creature|skill|both]");
 
     Cards cards = CardsOf(CardAccess::Creature);
     const Cards skillCards = CardsOf(CardAccess::Skill);

@@ -4,7 +4,9 @@
 namespace {
 
 void LoadNewMapCommand(int index) {
-    if (const auto run = RogueManager::Instance()) run->LoadNewMap(index);
+    const auto run = CommandContext::Run();
+    if (index < 0 || index >= Count(run->MapConfigs)) throw std::runtime_error(fmt::format("no map {}", index));
+    run->LoadNewMap(index);
     CommandContext::CloseConsole();
 }
 

@@ -13,7 +13,8 @@ namespace ApplicationSetCmds {
 
 static void SetTargetFrame(int frame) {
     constexpr int kLowestSensibleRate = 10;
-    if (frame >= 0 && frame < kLowestSensibleRate) Log::Error("Interesting try");
+    // Done all the same, with a word: it is the line's own choice, not a fault.
+    if (frame >= 0 && frame < kLowestSensibleRate) Log::Warning("Interesting try");
     Application::SetTargetFrameRate(frame);
 }
 

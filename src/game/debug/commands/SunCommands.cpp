@@ -9,7 +9,6 @@ constexpr double kMostSun = 9999;
 
 void Change(double amount) {
     const auto battle = CommandContext::Battle();
-    if (!battle) return;
     const int sun = battle->GetSunCount();
     battle->AddSunCount(static_cast<int>(std::clamp(sun + amount, -kMostSun, kMostSun)) - sun);
 }

@@ -80,12 +80,13 @@ Routine RunCommission(int minMoney, int maxMoney, std::string hint) {
     board->SetOriginCardImage(data->GetDisplayArtSprite());
     board->OpenForDrawing([painting](const std::optional<Image>& confirmed) { *painting = confirmed; }, nullptr);
     while (board && board->IsOpen()) co_await NextFrame();
-    if (!*painting) {
+    const std::optional<Image>& painted = *painting;
+    if (!painted) {
         ShowResult("绘画中断", "本次绘画未能保存，但输入状态已经恢复，你可以继续后续流程。");
         co_return;
     }
 
-    data->SetCustomArt(&**painting);
+    data->SetCustomArt(&*painted);
     player->Inventory()->OnInventoryChange.Invoke(player->Inventory()->CardList());
     PayReward(minMoney, maxMoney);
 }

@@ -15,7 +15,8 @@
 namespace EventEffectBridge {
 
 std::string HintOr(const Hint& custom, std::string fallback) {
-    return custom && !Trim(*custom).empty() ? *custom : std::move(fallback);
+    if (custom && !Trim(*custom).empty()) return *custom;
+    return fallback;
 }
 
 namespace {

@@ -8,6 +8,7 @@ void RendererGroup::SetColor(std::string_view property, Color color) const {
 
 std::vector<Color> RendererGroup::GetTintColors() const {
     std::vector<Color> colors;
+    colors.reserve(allRenderers.size());
     for (const auto& renderer : allRenderers) colors.push_back(renderer ? renderer->material.color : Colors::kWhite);
     return colors;
 }

@@ -40,11 +40,6 @@ void PlantAtalas::EnsureAllCards() {
     for (const auto& [type, config] : ConfigLoader::CardConfigsDic) cardDatas_.push_back(CardFactory::CreateCard(type));
 }
 
-void PlantAtalas::EnsurePlantAtlasFilters() {
-    if (!creaturePoolCardTypes_) creaturePoolCardTypes_ = CreaturePoolCardTypes();
-    if (!mergeOutputCardTypes_) mergeOutputCardTypes_ = MergeOutputCardTypes();
-}
-
 void PlantAtalas::OpenCardPage(const std::string& title, bool (*belongs)(const Card&),
                                std::vector<UICardDisplayManager::CustomActiveOption> filters) {
     const auto view = UICardDisplayManager::Instance();
@@ -56,7 +51,8 @@ void PlantAtalas::OpenCardPage(const std::string& title, bool (*belongs)(const C
 }
 
 void PlantAtalas::OpenPlantCardAtlas() {
-    EnsurePlantAtlasFilters();
+    if (!creaturePoolCardTypes_) creaturePoolCardTypes_ = CreaturePoolCardTypes();
+    if (!mergeOutputCardTypes_) mergeOutputCardTypes_ = MergeOutputCardTypes();
     OpenCardPage(
         "植物图鉴", [](const Card& card) { return card.cardData->IsCreature() && card.IsPlantCard(); },
         {{"只显示初级卡牌", IsOneOf(*creaturePoolCardTypes_)}, {"只显示融合卡牌", IsOneOf(*mergeOutputCardTypes_)}});

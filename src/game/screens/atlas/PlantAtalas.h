@@ -21,7 +21,6 @@ public:
 
 private:
     void EnsureAllCards();
-    void EnsurePlantAtlasFilters();
     void OpenCardPage(const std::string& title, bool (*belongs)(const Card&),
                       std::vector<UICardDisplayManager::CustomActiveOption> filters = {});
 
