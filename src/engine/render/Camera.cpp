@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/EnabledList.h"
@@ -20,8 +23,19 @@ EnabledList<Camera> cameras;
 Ref<Camera> Camera::Main() { return cameras.Last(); }
 
 Vec2 Camera::HalfExtent(float fieldOfView, float aspect) {
+    // Asked for with the same view for every point put on the screen, so the last answer is kept.
+    static struct {
+        bool known = false;
+        std::uint32_t fieldOfView = 0;
+        std::uint32_t aspect = 0;
+        Vec2 extent{0};
+    } last;
+    const auto fieldBits = std::bit_cast<std::uint32_t>(fieldOfView);
+    const auto aspectBits = std::bit_cast<std::uint32_t>(aspect);
+    if (last.known && last.fieldOfView == fieldBits && last.aspect == aspectBits) return last.extent;
     const float vertical = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, kReferenceAspect / aspect);
-    return {vertical * aspect, vertical};
+    last = {true, fieldBits, aspectBits, {vertical * aspect, vertical}};
+    return last.extent;
 }
 
 Vec3 Camera::Project(const CameraPose& pose, Vec3 worldPoint) {
