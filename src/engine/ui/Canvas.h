@@ -8,9 +8,24 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+
+// Canvas::WorldToCanvas for many points while the main camera and the window stay as they are.
+class CanvasProjection {
+public:
+    CanvasProjection();
+    Vec2 operator()(Vec3 worldPoint) const;
+
+private:
+    std::optional<ScreenProjection> screen_;
+    float scale_;
+    // Where every point lands when there is no camera.
+    Vec2 centre_{0};
+};
 
 class Canvas final : public Renderer {
 public:

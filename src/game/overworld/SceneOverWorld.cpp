@@ -78,11 +78,12 @@ private:
         std::vector<Rect> boxes;
         // The two ends of each edge between slices, each put on the canvas once for the two slices beside it.
         std::array<std::array<Vec2, 2>, kSheetSlices + 1> edges;
+        const CanvasProjection toCanvas;
         for (int edge = 0; edge <= kSheetSlices; ++edge) {
             const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
             for (const int side : {0, 1}) {
                 const float x = side == 0 ? -half.x : half.x;
-                edges[edge][side] = Canvas::WorldToCanvas(sheet.TransformPoint({x, y, 0}));
+                edges[edge][side] = toCanvas(sheet.TransformPoint({x, y, 0}));
             }
         }
         boxes.reserve(kSheetSlices);
