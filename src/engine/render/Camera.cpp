@@ -1,8 +1,5 @@
 #include "engine/render/Camera.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -26,31 +23,14 @@ EnabledList<Camera> cameras;
 Ref<Camera> Camera::Main() { return cameras.Last(); }
 
 Vec2 Camera::HalfExtent(float fieldOfView, float aspect) {
-    // Asked for with the same view for every point put on the screen, so the last answer is kept.
-    static struct {
-        bool known = false;
-        std::uint32_t fieldOfView = 0;
-        std::uint32_t aspect = 0;
-        Vec2 extent{0};
-    } last;
-    const auto fieldBits = std::bit_cast<std::uint32_t>(fieldOfView);
-    const auto aspectBits = std::bit_cast<std::uint32_t>(aspect);
-    if (last.known && last.fieldOfView == fieldBits && last.aspect == aspectBits) return last.extent;
     const float vertical = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, kReferenceAspect / aspect);
-    last = {true, fieldBits, aspectBits, {vertical * aspect, vertical}};
-    return last.extent;
+    return {vertical * aspect, vertical};
 }
 
-ScreenProjection::ScreenProjection(const CameraPose& pose)
-    : position_(pose.position),
-      toCamera_(glm::inverse(pose.rotation)),
-      halfExtent_(Camera::HalfExtent(pose.fieldOfView, Screen::Aspect())),
-      screen_(Screen::Size()) {}
-
-Vec3 ScreenProjection::operator()(Vec3 worldPoint) const {
-    const Vec3 seen = toCamera_ * (worldPoint - position_);
+Vec3 Camera::Project(const CameraPose& pose, Vec3 worldPoint) {
+    const Vec3 seen = glm::inverse(pose.rotation) * (worldPoint - pose.position);
     const Vec2 slope = seen.z == 0 ? Vec2(0) : Vec2(seen) / seen.z;
-    return {(slope / halfExtent_ + 1.f) / 2.f * screen_, seen.z};
+    return {(slope / HalfExtent(pose.fieldOfView, Screen::Aspect()) + 1.f) / 2.f * Vec2(Screen::Size()), seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float distanceInFront) const {
@@ -63,13 +43,13 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     return {origin, Normalized(ScreenToWorld(screenPoint, 1) - origin)};
 }
 
-ScreenProjection Camera::Projection() const {
-    return ScreenProjection({Object()->Position(), Object()->Rotation(), fieldOfView});
+Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
+    return Project({Object()->Position(), Object()->Rotation(), fieldOfView}, worldPoint);
 }
 
 Vec3 Camera::WorldToScreenAtRest(Vec3 worldPoint) const {
     const Ref<VirtualCamera> leading = VirtualCamera::Leading();
-    return leading ? ScreenProjection(leading->Pose())(worldPoint) : WorldToScreen(worldPoint);
+    return leading ? Project(leading->Pose(), worldPoint) : WorldToScreen(worldPoint);
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {

@@ -14,21 +14,6 @@ struct CameraPose {
     float fieldOfView = 0;
 };
 
-// Puts world points on the screen as one pose sees them, what the pose and the screen give worked out once for all
-// the points.
-class ScreenProjection {
-public:
-    explicit ScreenProjection(const CameraPose& pose);
-    // z is the distance in front of the camera, negative behind it.
-    Vec3 operator()(Vec3 worldPoint) const;
-
-private:
-    Vec3 position_;
-    Quat toCamera_;
-    Vec2 halfExtent_;
-    Vec2 screen_;
-};
-
 class Camera final : public Component {
 public:
     // Fields of view are vertical, at this shape of screen. Any other shape shows more, never less.
@@ -40,9 +25,7 @@ public:
 
     Ray ScreenPointToRay(Vec2 screenPoint) const;
     // z is the distance in front of the camera, negative behind it.
-    Vec3 WorldToScreen(Vec3 worldPoint) const { return Projection()(worldPoint); }
-    // The same for many points while the camera and the screen stay as they are.
-    ScreenProjection Projection() const;
+    Vec3 WorldToScreen(Vec3 worldPoint) const;
     // The same, as seen once the camera has come to the leading virtual camera; as seen now when there is none.
     Vec3 WorldToScreenAtRest(Vec3 worldPoint) const;
     Vec3 ScreenToWorld(Vec2 screenPoint, float distanceInFront) const;
@@ -64,11 +47,10 @@ public:
     Ease blendEase = Ease::InOutSine;
 
 private:
-    friend class ScreenProjection;
-
     // The tangents of half the horizontal and vertical view.
     static Vec2 HalfExtent(float fieldOfView, float aspect);
     Vec2 HalfExtent(float aspect) const { return HalfExtent(fieldOfView, aspect); }
+    static Vec3 Project(const CameraPose& pose, Vec3 worldPoint);
     void Apply(const CameraPose& pose);
 
     Ref<VirtualCamera> live_;

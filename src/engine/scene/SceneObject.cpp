@@ -152,10 +152,7 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     MarkMoved();
 }
 
-Quat SceneObject::Rotation() const {
-    WorldMatrix();
-    return worldRotation_;
-}
+Quat SceneObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
 
@@ -178,7 +175,6 @@ const Mat4& SceneObject::WorldMatrix() const {
         for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
         local[3] = Vec4(localPosition_, 1);
         worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
-        worldRotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
         moved_ = false;
     }
     return worldMatrix_;

@@ -132,9 +132,7 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
-    // Both worked out again together, once the object or one above it has moved.
     mutable Mat4 worldMatrix_{1};
-    mutable Quat worldRotation_ = kNoRotation;
     mutable bool moved_ = true;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

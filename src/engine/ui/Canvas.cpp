@@ -1,7 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <bit>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -76,34 +74,9 @@ Vec2 Canvas::Size() { return Vec2(Screen::Size()) / Scale(); }
 
 Vec2 Canvas::PointerPosition() { return ScreenToCanvas(Input::MousePosition()); }
 
-CanvasProjection::CanvasProjection() : scale_(Canvas::Scale()) {
-    if (const Ref<Camera> camera = Camera::Main()) {
-        screen_ = camera->Projection();
-    } else {
-        centre_ = Canvas::Size() / 2.f;
-    }
-}
-
-Vec2 CanvasProjection::operator()(Vec3 worldPoint) const {
-    return screen_ ? Vec2((*screen_)(worldPoint)) / scale_ : centre_;
-}
-
-Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) { return CanvasProjection()(worldPoint); }
-
-Canvas::WorldView Canvas::CurrentWorldView() {
-    WorldView view{};
-    const Vec2Int screen = Screen::Size();
-    view[0] = std::bit_cast<std::uint32_t>(screen.x);
-    view[1] = std::bit_cast<std::uint32_t>(screen.y);
+Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return view;
-    view[2] = 1;
-    const Vec3 position = camera->Object()->Position();
-    const Quat rotation = camera->Object()->Rotation();
-    for (int axis = 0; axis < 3; ++axis) view[3 + axis] = std::bit_cast<std::uint32_t>(position[axis]);
-    for (int part = 0; part < 4; ++part) view[6 + part] = std::bit_cast<std::uint32_t>(rotation[part]);
-    view[10] = std::bit_cast<std::uint32_t>(camera->fieldOfView);
-    return view;
+    return camera ? ScreenToCanvas(camera->WorldToScreen(worldPoint)) : Size() / 2.f;
 }
 
 Vec2 Canvas::PositionOf(const Ref<SceneObject>& object) {

@@ -6,26 +6,8 @@
 // Elements are drawn in tree order, canvases by sort order. A Canvas added to an element inside another lifts that
 // subtree to its own sort order and out of any mask.
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
-
-// Canvas::WorldToCanvas for many points while the main camera and the window stay as they are.
-class CanvasProjection {
-public:
-    CanvasProjection();
-    Vec2 operator()(Vec3 worldPoint) const;
-
-private:
-    std::optional<ScreenProjection> screen_;
-    float scale_;
-    // Where every point lands when there is no camera.
-    Vec2 centre_{0};
-};
 
 class Canvas final : public Renderer {
 public:
@@ -42,10 +24,6 @@ public:
     static Vec2 PointerPosition();
     // Through the main camera.
     static Vec2 WorldToCanvas(Vec3 worldPoint);
-    // Everything besides the point that WorldToCanvas reads, word by word. While it stays the same, every point lands
-    // where it did before, so boxes worked out from world points may be kept.
-    using WorldView = std::array<std::uint32_t, 11>;
-    static WorldView CurrentWorldView();
     // Where any object appears: an interface element's own position, or a world object's through the camera.
     static Vec2 PositionOf(const Ref<SceneObject>& object);
 

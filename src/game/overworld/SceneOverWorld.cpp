@@ -1,9 +1,5 @@
 #include "game/overworld/SceneOverWorld.h"
 
-#include <array>
-#include <bit>
-#include <cstdint>
-
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,48 +46,17 @@ public:
     explicit SheetKeptInView(Ref<SceneObject> ground) : ground_(std::move(ground)) {}
 
     std::vector<Rect> CanvasBoxes() const override {
-        const auto sheet = ground_ ? ground_->GetInChildren<SpriteRenderer>() : nullptr;
-        if (!sheet || !sheet->Object()->IsActiveInHierarchy()) return {};
-        const Vec2 half = sheet->DrawnSize() / 2.f;
-        // The boxes are asked for every frame, and stay put while neither the sheet nor the view moves.
-        Inputs inputs{Canvas::CurrentWorldView()};
-        const Mat4& world = sheet->Object()->WorldMatrix();
-        for (int word = 0; word < 16; ++word)
-            inputs.sheet[word] = std::bit_cast<std::uint32_t>(world[word / 4][word % 4]);
-        inputs.sheet[16] = std::bit_cast<std::uint32_t>(half.x);
-        inputs.sheet[17] = std::bit_cast<std::uint32_t>(half.y);
-        if (known_ && inputs == inputs_) return boxes_;
-        known_ = true;
-        inputs_ = inputs;
-        boxes_ = Boxes(*sheet->Object(), half);
-        return boxes_;
-    }
-
-private:
-    struct Inputs {
-        Canvas::WorldView view{};
-        std::array<std::uint32_t, 18> sheet{};
-        bool operator==(const Inputs&) const = default;
-    };
-
-    static std::vector<Rect> Boxes(const SceneObject& sheet, Vec2 half) {
         std::vector<Rect> boxes;
-        // The two ends of each edge between slices, each put on the canvas once for the two slices beside it.
-        std::array<std::array<Vec2, 2>, kSheetSlices + 1> edges;
-        const CanvasProjection toCanvas;
-        for (int edge = 0; edge <= kSheetSlices; ++edge) {
-            const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
-            for (const int side : {0, 1}) {
-                const float x = side == 0 ? -half.x : half.x;
-                edges[edge][side] = toCanvas(sheet.TransformPoint({x, y, 0}));
-            }
-        }
-        boxes.reserve(kSheetSlices);
+        const auto sheet = ground_ ? ground_->GetInChildren<SpriteRenderer>() : nullptr;
+        if (!sheet || !sheet->Object()->IsActiveInHierarchy()) return boxes;
+        const Vec2 half = sheet->DrawnSize() / 2.f;
         for (int slice = 0; slice < kSheetSlices; ++slice) {
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             for (const int edge : {slice, slice + 1}) {
-                for (const Vec2& point : edges[edge]) {
+                const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
+                for (const float x : {-half.x, half.x}) {
+                    const Vec2 point = Canvas::WorldToCanvas(sheet->Object()->TransformPoint({x, y, 0}));
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }
@@ -101,10 +66,8 @@ private:
         return boxes;
     }
 
+private:
     Ref<SceneObject> ground_;
-    mutable bool known_ = false;
-    mutable Inputs inputs_;
-    mutable std::vector<Rect> boxes_;
 };
 
 Ref<MapRenderer> BuildMapView(const Ref<SceneObject>& room) {

@@ -1,6 +1,5 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
-#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -73,39 +72,6 @@ TEST_F(Cameras, AnImpulseShakesThePictureAndDiesAway) {
     EXPECT_EQ(camera->Object()->Position(), Vec3(0));
     StepSeconds(1);
     EXPECT_LT(shift(), 1e-5f);
-}
-
-// Whatever moves the picture of a world point must also change the view that boxes kept from world points are checked
-// against, and a view that comes back puts the point back where it was.
-TEST_F(Cameras, APointOnTheCanvasMovesExactlyWhenTheWorldViewDoes) {
-    const auto rig = SceneObject::Create("Rig");
-    camera->Object()->SetParent(rig);
-    camera->Object()->SetPosition({0, 1, -3});
-    const Vec3 point{0.3f, 0.2f, 1};
-    const Vec2 first = Canvas::WorldToCanvas(point);
-    const Canvas::WorldView firstView = Canvas::CurrentWorldView();
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"camera moved", [&] { camera->Object()->SetLocalPosition({0.1f, 1, -3}); }},
-        {"camera turned", [&] { camera->Object()->SetLocalRotation(Euler(5, 0, 0)); }},
-        {"rig turned", [&] { rig->SetLocalRotation(Euler(0, 4, 0)); }},
-        {"wider view", [&] { camera->fieldOfView = 60; }},
-        {"other screen", [&] { Screen::SetSize({1024, 768}); }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        const Vec2 before = Canvas::WorldToCanvas(point);
-        const Canvas::WorldView view = Canvas::CurrentWorldView();
-        change();
-        EXPECT_NE(Canvas::CurrentWorldView(), view);
-        EXPECT_NE(Canvas::WorldToCanvas(point), before);
-    }
-    Screen::SetSize(Screen::kDefaultSize);
-    camera->fieldOfView = 45;
-    rig->SetLocalRotation(kNoRotation);
-    camera->Object()->SetLocalRotation(kNoRotation);
-    camera->Object()->SetLocalPosition({0, 1, -3});
-    EXPECT_EQ(Canvas::CurrentWorldView(), firstView);
-    EXPECT_EQ(Canvas::WorldToCanvas(point), first);
 }
 
 } // namespace

@@ -117,36 +117,4 @@ TEST_F(Scenes, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(glm::distance(child->Position(), Vec3(3, 5, 0)), 1e-5);
 }
 
-// The world rotation is kept with the world matrix: each change above an object, or a new parent, must reach it.
-TEST_F(Scenes, AWorldRotationFollowsEveryChangeAboveIt) {
-    const auto top = SceneObject::Create("Top");
-    const auto middle = top->CreateChild("Middle");
-    const auto other = SceneObject::Create("Other");
-    const auto leaf = middle->CreateChild("Leaf");
-    leaf->SetLocalRotation(Euler(10, 0, 0));
-    // Worked out again from the top down, as the scene did before it kept the answer.
-    const auto expected = [&] {
-        std::vector<const SceneObject*> chain;
-        for (const SceneObject* at = leaf.Get(); at; at = at->Parent().Get()) chain.push_back(at);
-        Quat rotation = chain.back()->LocalRotation();
-        for (auto at = chain.rbegin() + 1; at != chain.rend(); ++at) rotation = rotation * (*at)->LocalRotation();
-        return rotation;
-    };
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"top turned", [&] { top->SetLocalRotation(Euler(0, 30, 0)); }},
-        {"middle turned", [&] { middle->SetRotation(Euler(0, 0, 20)); }},
-        {"leaf turned", [&] { leaf->SetLocalRotation(Euler(0, 45, 0)); }},
-        {"other turned", [&] { other->SetLocalRotation(Euler(60, 0, 0)); }},
-        {"moved to other", [&] { leaf->SetParent(other, false); }},
-        {"other turned again", [&] { other->SetLocalRotation(Euler(0, 0, 70)); }},
-        {"moved to the top", [&] { leaf->SetParent(nullptr, false); }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(leaf->Rotation(), expected());
-        change();
-        EXPECT_EQ(leaf->Rotation(), expected());
-    }
-}
-
 } // namespace

@@ -31,14 +31,14 @@ constexpr float kCenterStartScale = 0.2f;
 constexpr float kCenterShowScale = 4;
 
 // The upright box around a card of the hand, on the screen.
-Rect CanvasBounds(const Ref<CardDriver>& card, const CanvasProjection& toCanvas) {
+Rect CanvasBounds(const Ref<CardDriver>& card) {
     constexpr float kHalfWidth = CardView::kWidth / 2;
     constexpr float kHalfLength = CardView::kLength / 2;
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const float x : {-kHalfWidth, kHalfWidth}) {
         for (const float z : {-kHalfLength, kHalfLength}) {
-            const Vec2 point = toCanvas(card->Object()->TransformPoint({x, CardView::kThickness, z}));
+            const Vec2 point = Canvas::WorldToCanvas(card->Object()->TransformPoint({x, CardView::kThickness, z}));
             low = glm::min(low, point);
             high = glm::max(high, point);
         }
@@ -93,8 +93,7 @@ void ItemRenderer::LateUpdate() {
 int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
     std::vector<Rect> kept;
     if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
-        const CanvasProjection toCanvas;
-        for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver, toCanvas));
+        for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver));
     }
     for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
     if (kept.empty()) return Count(columns_);
