@@ -1,10 +1,12 @@
 // Runs played from the menu by the driver's policies. A logged error fails them, as it does every test.
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "drive/play/Play.h"
+#include "engine/core/Random.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -87,6 +89,19 @@ TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
     std::vector<std::unique_ptr<char[]>> shifted;
     for (int i = 0; i < 2000; ++i) shifted.push_back(std::make_unique<char[]>(16 + i * 37 % 500));
     EXPECT_EQ(digest(8), first);
+}
+
+// Polishing an animation must not change a seeded game. Drawing more numbers for the look on every frame changes every
+// wobble, flight and delay that the look draws, and the run must not notice; drawing more for the rules must show. This
+// opening has speeches, which the battle waits for: drawn with the look, whether they are said would move the run.
+TEST_F(WholeRun, WhatOnlyShapesTheLookSteersNoRule) {
+    const auto digest = [](std::function<void()> disturb) {
+        return Play(
+            {.session = {.seed = 2}, .maxSeconds = kOpeningSeconds, .everyFrame = std::move(disturb)})["digest"];
+    };
+    const StateJson undisturbed = digest(nullptr);
+    EXPECT_EQ(digest([] { LookRandom().Next(); }), undisturbed);
+    EXPECT_NE(digest([] { Random().Next(); }), undisturbed) << "the opening draws no rule numbers";
 }
 
 } // namespace

@@ -37,11 +37,26 @@ RandomGenerator& Random() {
 
 void SeedRandom(int seed) { Random() = RandomGenerator(static_cast<std::uint32_t>(seed)); }
 
+namespace {
+
+std::uint64_t SystemEntropy() {
+    std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
+}
+
+// Sets the look's stream apart from every stream that the same seed starts elsewhere.
+constexpr std::uint64_t kLookSalt = 0x6c6f6f6b5f6f6e6cULL;
+
+} // namespace
+
 RandomGenerator& Entropy() {
-    static RandomGenerator generator([] {
-        std::random_device device;
-        return std::uint64_t{device()} << 32 | device();
-    }());
+    static RandomGenerator generator(SystemEntropy());
+    return generator;
+}
+
+// Of its own origin, so that its first use, whenever that comes, takes nothing from the entropy.
+RandomGenerator& LookRandom() {
+    static RandomGenerator generator(SystemEntropy());
     return generator;
 }
 
@@ -49,4 +64,5 @@ void SeedEntropy(std::uint64_t seed) {
     RandomGenerator& global = Random(); // first, since its first use draws from the entropy
     Entropy() = RandomGenerator(seed);
     global = RandomGenerator(Entropy().Next());
+    LookRandom() = RandomGenerator(RandomGenerator(seed ^ kLookSalt).Next());
 }

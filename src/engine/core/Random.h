@@ -39,11 +39,16 @@ private:
     std::uint64_t state_;
 };
 
-// The process-wide generator: `Random().Range(0, 5)`.
+// The process-wide generator of the rules: `Random().Range(0, 5)`. Each map seeds it anew.
 RandomGenerator& Random();
 void SeedRandom(int seed);
 
+// The generator of what only shapes the look and the sound: the length of a flight, a wobble, a jitter, which of a set
+// of sounds plays. No rule draws from it, so that polishing an animation changes no game that a seed repeats. Nothing
+// may wait for what it decides: a speech holds up the routines that await it, and so draws from `Random()`.
+RandomGenerator& LookRandom();
+
 // The one source of everything unpredictable. It starts from the operating system's entropy.
 RandomGenerator& Entropy();
-// Makes all that follows repeatable, the process-wide generator included.
+// Makes all that follows repeatable, the process-wide generator and the look's included.
 void SeedEntropy(std::uint64_t seed);

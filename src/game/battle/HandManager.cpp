@@ -82,7 +82,7 @@ Routine HandManager::RemoveCardCoroutine(Shared<Card> card, OnRemove onRemove) {
     DepartCard(driver);
     PlayRandomSoundAt("draw", Object()->Position());
     TweenMove(object, displayMode_->discardPostion->Position(),
-              Random().Range(kMinDiscardFlightSeconds, kMaxDiscardFlightSeconds));
+              LookRandom().Range(kMinDiscardFlightSeconds, kMaxDiscardFlightSeconds));
     co_await Seconds(kDiscardSeconds);
     onRemove(card);
     Destroy(object);

@@ -52,6 +52,6 @@ void HandManagerDisplayModeVertical::UpdateCardTransform(const std::vector<Ref<C
         const float f = gap * OffsetFromMiddle(i % kCardsPerRow, inRow);
         const float rowOffset = -rowGap * static_cast<float>(row);
         Arrange(cards[i]->Object(), root, {rowOffset - curve * f * f, kRise * (f + rowOffset), f}, f * rotDegree,
-                Random().Range(kMinRowTurnSeconds, kMaxRowTurnSeconds), static_cast<float>(i) * staggerSeconds);
+                LookRandom().Range(kMinRowTurnSeconds, kMaxRowTurnSeconds), static_cast<float>(i) * staggerSeconds);
     }
 }

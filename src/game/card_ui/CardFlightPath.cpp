@@ -11,7 +11,7 @@ constexpr Vec2 kControlMax{800, 400};
 
 struct Span {
     float min, max;
-    float Draw() const { return Random().Range(min, max); }
+    float Draw() const { return LookRandom().Range(min, max); }
 };
 
 // One control point. `slide` and `lift` are shares of the flight's length.
@@ -36,7 +36,7 @@ constexpr Shape kShuffle{{0.35f, 1},
 Bezier Bend(Vec2 start, Vec2 end, const Shape& shape) {
     const Vec2 way = end - start;
     // Both control points lie on one side, so the path is a single arc.
-    const Vec2 side = Vec2(-way.y, way.x) * (Random().Value() > 0.5f ? 1.f : -1.f);
+    const Vec2 side = Vec2(-way.y, way.x) * (LookRandom().Value() > 0.5f ? 1.f : -1.f);
     const float strength = shape.strength.Draw();
     const float bend = strength * shape.bend.Draw();
     const auto draw = [&](Span ControlShape::* value) {

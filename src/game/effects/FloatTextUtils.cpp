@@ -54,8 +54,8 @@ void Finish(const Ref<BuffUIElement>& element) {
 } // namespace
 
 Vec2 FloatTextUtils::RandomAddtionPos(int rangeX, int rangeY) {
-    const int x = Random().Range(-rangeX, rangeX);
-    return {x, Random().Range(-rangeY, rangeY)};
+    const int x = LookRandom().Range(-rangeX, rangeX);
+    return {x, LookRandom().Range(-rangeY, rangeY)};
 }
 
 Vec2 FloatTextUtils::GetTargetAnchoredPos(const Ref<SceneObject>& element, Vec3 worldPos) {
@@ -76,7 +76,7 @@ Routine FloatTextUtils::Anim_TextWaveUp(Ref<BuffUIElement> element) {
     const auto label = element->text->Object();
     label->SetLocalPosition(Vec3(RandomAddtionPos(kWaveScatter, kWaveScatter), 0));
     const Tween rise = StartDrift(element->text, kWave);
-    const float phase = Random().Range(0.f, 100.f);
+    const float phase = LookRandom().Range(0.f, 100.f);
     for (float elapsed = 0; elapsed < kWave.seconds;) {
         elapsed += Time::RealDelta();
         label->SetLocalPosition({kWaveWidth * std::sin(phase + kWaveRate * elapsed), label->LocalPosition().y, 0});

@@ -34,8 +34,8 @@ constexpr float kMaxArcHeight = 200;
 constexpr float kMaxSideOffset = 120;
 
 Vec2 RandomInside(float range) {
-    const float x = Random().Range(-range, range);
-    return {x, Random().Range(-range, range)};
+    const float x = LookRandom().Range(-range, range);
+    return {x, LookRandom().Range(-range, range)};
 }
 
 } // namespace
@@ -104,9 +104,9 @@ void MoneyTweenAnimation::SpawnAndPlayCoin() {
                 .end = end,
                 .startScale = kStartScale,
                 .endScale = kEndScale,
-                .duration = Random().Range(kMinFlyDuration, kMaxFlyDuration),
-                .arcHeight = Random().Range(kMinArcHeight, kMaxArcHeight),
-                .sideOffset = Random().Range(-kMaxSideOffset, kMaxSideOffset)},
+                .duration = LookRandom().Range(kMinFlyDuration, kMaxFlyDuration),
+                .arcHeight = LookRandom().Range(kMinArcHeight, kMaxArcHeight),
+                .sideOffset = LookRandom().Range(-kMaxSideOffset, kMaxSideOffset)},
                {this, &MoneyTweenAnimation::ReleaseCoin});
 }
 
@@ -119,5 +119,5 @@ void MoneyTweenAnimation::TryPlayCoinAudio() {
     if (Time::RealNow() - lastCoinAudioTime_ < kAudioMinInterval) return;
     lastCoinAudioTime_ = Time::RealNow();
     if (const auto audio = Audio3DManager::Instance())
-        audio->PlayAtPosition("coin", Vec3(0), kAudioVolume, Random().Range(0.96f, 1.06f));
+        audio->PlayAtPosition("coin", Vec3(0), kAudioVolume, LookRandom().Range(0.96f, 1.06f));
 }

@@ -22,13 +22,13 @@ TransitionAnimator::List TransitionAnimator::InitAll(const Ref<SceneObject>& roo
 
 void TransitionAnimator::AllIn(const List& props) {
     for (const auto& prop : props) {
-        if (prop) prop->AnimIn(kEnterSeconds, kEnterHeight, Random().Range(0.f, kLongestDelay));
+        if (prop) prop->AnimIn(kEnterSeconds, kEnterHeight, LookRandom().Range(0.f, kLongestDelay));
     }
 }
 
 void TransitionAnimator::AllOut(const List& props) {
     for (const auto& prop : props) {
-        if (prop) prop->AnimOut(kLeaveSeconds, kLeaveHeight, Random().Range(0.f, kLongestDelay));
+        if (prop) prop->AnimOut(kLeaveSeconds, kLeaveHeight, LookRandom().Range(0.f, kLongestDelay));
     }
 }
 

@@ -48,7 +48,7 @@ void TurningTable::SetObserving(bool observing) {
 }
 
 Routine TurningTable::Turn(Ref<SceneObject> oldGround, Ref<SceneObject> newGround) {
-    const Quat turn = Random().Pick(Turns());
+    const Quat turn = LookRandom().Pick(Turns());
     newGround->SetPosition(kCentre + turn * (newGround->Position() - kCentre));
     newGround->SetRotation(turn * newGround->Rotation());
 

@@ -99,7 +99,10 @@ StateJson PlayRun(const PlayOptions& options) {
     {
         RunRecord record;
         GameSession game(options.session);
-        game.onFrame = [&record] { record.Watch(); };
+        game.onFrame = [&record, &options] {
+            record.Watch();
+            if (options.everyFrame) options.everyFrame();
+        };
         if (options.session.seed % kNewcomerEvery != 1) {
             UserSaveManager::Update([](UserSaveData& user) { user.tutorialCompleted = true; });
         }

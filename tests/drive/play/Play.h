@@ -1,6 +1,7 @@
 #pragma once
 // The `play` verb: whole runs from the menu, each in a game of its own.
 
+#include <functional>
 #include <string>
 
 #include "drive/GameSession.h"
@@ -20,6 +21,8 @@ struct PlayOptions {
     bool continueSaved = false;
     // Game time after which the run is left unfinished; 0 for the policy's own limit.
     float maxSeconds = 0;
+    // Runs after every frame, after the run's record has seen it: a test's way to disturb the game.
+    std::function<void()> everyFrame;
 };
 
 // The report of one run. Every tenth seed (1, 11, ...) is a newcomer's, and so opens with the tutorial.

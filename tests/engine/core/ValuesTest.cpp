@@ -28,7 +28,7 @@ TEST(RandomNumbers, StayTheSameForASeed) {
 TEST(RandomNumbers, AllFollowFromTheEntropySeed) {
     const auto draw = [](int seed) {
         SeedEntropy(seed);
-        return Guid::New().ToString() + std::to_string(Random().Next());
+        return Guid::New().ToString() + std::to_string(Random().Next()) + std::to_string(LookRandom().Next());
     };
     EXPECT_EQ(draw(4), draw(4));
     EXPECT_NE(draw(4), draw(5));

@@ -90,7 +90,7 @@ Routine CS_Attack::PlayAttackAnimationAndHit(Ref<CardDriver> driver, Ref<CardDri
 
     const Vec3 impact = aim + back * kImpactGap + kUp * kImpactLift;
     co_await Tween::Sequence(body)
-        .Append(TweenLocalRotate(face, Euler(0, Random().Range(-kWindUpYaw, kWindUpYaw), 0), kWindUpTime))
+        .Append(TweenLocalRotate(face, Euler(0, LookRandom().Range(-kWindUpYaw, kWindUpYaw), 0), kWindUpTime))
         .Join(TweenMove(body, start + back * kWindUpDistance, kWindUpTime).SetEase(Ease::InCubic))
         .Append(TweenMove(body, impact, 0.05f * pace).SetEase(Ease::InCubic));
     if (!driver) co_return;

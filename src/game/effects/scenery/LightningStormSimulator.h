@@ -45,7 +45,7 @@ private:
     Routine PlayThunder();
     float Between(float a, float b);
 
-    // A copy of the engine's generator, so that how long a player thinks under a storm changes no shuffle.
-    RandomGenerator random_ = Random();
+    // A stream of its own, so that however long a player thinks under a storm, the look's other draws stay the same.
+    RandomGenerator random_{LookRandom().Next()};
     float baseIntensity = 0;
 };

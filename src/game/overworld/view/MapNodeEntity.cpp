@@ -126,10 +126,10 @@ void MapNodeEntity::UpdateView() {
 }
 
 Routine MapNodeEntity::Entrance(float delay) {
-    co_await Seconds(delay + Random().Range(0.f, 0.1f));
+    co_await Seconds(delay + LookRandom().Range(0.f, 0.1f));
     token_->SetActive(true);
     token_->SetLocalPosition(kUp * kDropHeight);
-    TweenLocalMove(token_, kUp * kTokenHeight, Random().Range(0.8f, 1.f)).SetEase(Ease::OutBounce);
+    TweenLocalMove(token_, kUp * kTokenHeight, LookRandom().Range(0.8f, 1.f)).SetEase(Ease::OutBounce);
 }
 
 void MapNodeEntity::Connect(const Ref<MapNodeEntity>& target, Color color) {

@@ -48,8 +48,8 @@ Ref<MapNodeEntity> MapRenderer::GenerateMapNodeEntity(const Ref<MapNode>& node) 
 
     const Vec2 steps(map_->MaxLayerCount + 1, map_->MaxNodeCountPerLayer - 1);
     const Vec2 squeeze = area / glm::max(area, Vec2(XGap, YGap) * steps);
-    const float dx = Random().Range(-RandomOffsetStrengthX, RandomOffsetStrengthX);
-    const float dz = Random().Range(-RandomOffsetStrengthY, RandomOffsetStrengthY);
+    const float dx = LookRandom().Range(-RandomOffsetStrengthX, RandomOffsetStrengthX);
+    const float dz = LookRandom().Range(-RandomOffsetStrengthY, RandomOffsetStrengthY);
     const Vec2 cell(node->LayerIndex, static_cast<float>(node->NodeIndex) - steps.y / 2);
     const Vec2 place = (Vec2(XGap, YGap) * cell + Vec2(dx, dz)) * squeeze;
     entity->Object()->SetLocalPosition({place.x, 0, place.y});

@@ -42,7 +42,7 @@ void CardOptionReceiver::Withdraw() {
 
 void CardOptionReceiver::OnPointerEnter(const PointerEvent&) {
     if (!isSelectable_) return;
-    Pose(kHoverHeight, static_cast<float>(Random().Range(-kHoverTurn, kHoverTurn)));
+    Pose(kHoverHeight, static_cast<float>(LookRandom().Range(-kHoverTurn, kHoverTurn)));
     if (isTurnFront_) PlayRandomSoundAt("draw", Object()->Position(), kHoverVolume);
 }
 

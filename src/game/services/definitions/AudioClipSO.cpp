@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
-Shared<AudioClip> AudioClipSO::GetRandomAudio() const { return GetAudio(Random().Range(0, Count(audios))); }
+Shared<AudioClip> AudioClipSO::GetRandomAudio() const { return GetAudio(LookRandom().Range(0, Count(audios))); }
 
 Shared<AudioClip> AudioClipSO::GetAudio(int index) const {
     if (index < Count(audios)) return AudioClip::Load(audios[index]);
