@@ -1,9 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -13,17 +12,16 @@
 namespace {
 
 // Bit for bit, so that a kept answer is always the one that these very inputs give; a plain loop, which the compiler
-// unrolls, is much cheaper than a call to memcmp for these few words.
+// unrolls, is much cheaper than a call to memcmp for these few words. The inputs are vectors and matrices of floats.
 template <class T>
 bool SameBits(const T& kept, const T& now) {
-    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0 && std::is_standard_layout_v<T>);
-    constexpr std::size_t kWords = sizeof(T) / sizeof(std::uint32_t);
-    std::array<std::uint32_t, kWords> a;
-    std::array<std::uint32_t, kWords> b;
-    std::memcpy(a.data(), &kept, sizeof(T));
-    std::memcpy(b.data(), &now, sizeof(T));
+    static_assert(sizeof(T) % sizeof(float) == 0 && std::is_standard_layout_v<T>);
+    constexpr std::size_t kFloats = sizeof(T) / sizeof(float);
+    const auto* a = reinterpret_cast<const float*>(&kept);
+    const auto* b = reinterpret_cast<const float*>(&now);
     std::uint32_t differs = 0;
-    for (std::size_t i = 0; i < kWords; ++i) differs |= a[i] ^ b[i];
+    for (std::size_t i = 0; i < kFloats; ++i)
+        differs |= std::bit_cast<std::uint32_t>(a[i]) ^ std::bit_cast<std::uint32_t>(b[i]);
     return differs == 0;
 }
 

@@ -40,7 +40,8 @@ public:
 private:
     static constexpr double kDecodeSecondsPerFrame = 0.004;
     static constexpr int kOpacityCells = 32;
-    using OpacityCells = std::bitset<kOpacityCells * kOpacityCells>;
+    static constexpr std::size_t kOpacityCellCount = std::size_t{kOpacityCells} * kOpacityCells;
+    using OpacityCells = std::bitset<kOpacityCellCount>;
 
     // Of the picture that lies at `origin` in the image.
     static OpacityCells OpaqueCells(const Image& image, Vec2Int origin, Vec2Int size);
@@ -55,7 +56,7 @@ private:
         // The atlas cell's levels, decoded on the other thread and not yet written.
         std::optional<std::vector<Image>> decoded;
         // A bit for each of the parts of a shipped picture, set where it is opaque throughout.
-        std::bitset<kOpacityCells * kOpacityCells> opaqueCells;
+        OpacityCells opaqueCells;
     };
 
     Entry& EntryOf(const Texture& texture);
