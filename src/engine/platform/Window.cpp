@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr Vec2Int kSmallestSize{640, 360};
 constexpr int kHiddenFrameRate = 15;
+// How long a window manager may take to carry out a request or a change, and so how long the size is asked anew.
+constexpr std::chrono::seconds kSizeSettling{2};
 // After a longer pause the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestStep = 0.1f;
 
@@ -52,6 +54,7 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0)
         Screen::SetUsableSize({usable.w, usable.h});
     Screen::SetWindowSize(Screen::Size());
+    MeasureForAWhile();
     FollowScreenRequests();
     ProcessEnd::Watch(title);
 }
@@ -95,9 +98,11 @@ void Window::PumpEvents() {
         FramePacing::Changed();
         if (event.type == SDL_QUIT) Application::Quit();
         InjectInputEvent(event, area_.window);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Measure();
+        if (event.type == SDL_WINDOWEVENT) MeasureForAWhile();
     }
 }
+
+void Window::MeasureForAWhile() { measureUntil_ = Clock::now() + kSizeSettling; }
 
 void Window::Measure() {
     area_ = MeasureWindow(surface_->Handle());
@@ -109,6 +114,7 @@ void Window::FollowScreenRequests() {
     if (fullScreen_ != Screen::IsFullScreen()) {
         fullScreen_ = Screen::IsFullScreen();
         SDL_SetWindowFullscreen(window, fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        MeasureForAWhile();
     }
     // A size asked for in full screen waits until there is a window again.
     if (const auto wanted = fullScreen_ ? std::nullopt : Screen::TakeRequestedSize()) {
@@ -116,10 +122,12 @@ void Window::FollowScreenRequests() {
         const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window)));
         SDL_SetWindowSize(window, size.x, size.y);
         SDL_SetWindowPosition(window, centred, centred);
+        MeasureForAWhile();
     }
     // Whatever was asked, the game is laid out, drawn and pointed at for the size that the window has. A window
-    // manager may carry a request out frames later, and one that announces a size SDL already expects sends no event.
-    Measure();
+    // manager may carry a request out frames later, and one that announces a size SDL already expects sends no event;
+    // but a window that nobody touched keeps its size, and asking the display costs a round trip.
+    if (Clock::now() <= measureUntil_) Measure();
 }
 
 bool Window::IsVisible() const {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's real window and the loop that runs in it. It owns the graphics context.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,11 @@ private:
     void FollowScreenRequests();
     bool IsVisible() const;
     void Measure();
+    // The window's size is asked of the display every frame only for a while after anything might have changed it.
+    void MeasureForAWhile();
 
     std::unique_ptr<GlSurface> surface_;
     bool fullScreen_ = false;
     WindowArea area_;
+    std::chrono::steady_clock::time_point measureUntil_;
 };
