@@ -220,6 +220,9 @@ void Selector::Select(Shared<Sprite> sprite) {
     currentSelectedSprite = std::move(sprite);
     for (const Cell& cell : cells_) cell.card->SetSelectionHighlight(cell.sprite == currentSelectedSprite);
     for (const auto& button : onSelection_) button->SetInteractable(currentSelectedSprite != nullptr);
+    // The painting that already is the default cannot become it again.
+    if (currentSelectedSprite && currentSelectedSprite == Database::GetDefaultSprite(currentCardType))
+        onSelection_.front()->SetInteractable(false);
 }
 
 } // namespace SketchBoard

@@ -168,7 +168,7 @@ TEST_F(CardArt, WhatActsOnThePaintingChosenIsUnavailableUntilOneIs) {
             clickable.push_back(GameSession::Find(name).value().clickable);
         return clickable;
     };
-    const std::vector none(3, false), all(3, true);
+    const std::vector none(3, false), all(3, true), allButDefault{false, true, true};
     OpenArtSelector(game, kType);
     EXPECT_EQ(available(), none);
     const auto notices = PopTextPanel::Instance()->Object()->Children().size();
@@ -179,13 +179,16 @@ TEST_F(CardArt, WhatActsOnThePaintingChosenIsUnavailableUntilOneIs) {
         game.Click("ArtNew");
         game.Click("SketchConfirm");
     }
-    // The new painting is the one chosen.
-    EXPECT_EQ(available(), all);
+    // The new painting is the one chosen, and the default already.
+    EXPECT_EQ(available(), allButDefault);
     EXPECT_EQ(Use("ArtDelete"), "已删除自定义卡图");
     EXPECT_EQ(available(), none);
     game.Click("Art_0");
     EXPECT_EQ(available(), all);
     EXPECT_EQ(Use("ArtSetDefault"), "已设为默认卡图");
+    EXPECT_EQ(available(), allButDefault);
+    game.Click("ArtRestore");
+    game.Click("Art_0");
     EXPECT_EQ(available(), all);
 }
 
