@@ -165,18 +165,22 @@ constexpr float kSettleSeconds = 1;
 // What drawing one screen costs, over frames on which the game goes on as it would.
 struct ScreenCost {
     FrameTimes times;
-    // Drawing and presenting alone.
-    std::vector<double> draws;
-    std::vector<double> layers;
+    // Drawing and presenting alone, in time and in the processor time of all threads.
+    std::vector<double> draws, cpuDraws;
+    std::vector<double> layers, cpuLayers;
     int drawCalls = 0;
 
     double DrawMs() const { return Percentile(draws, 50); }
     double LayerMs() const { return Percentile(layers, 50); }
     double Layers() const { return DrawMs() / LayerMs(); }
+    // The same in processor time: a renderer that spreads a layer over many cores finishes it sooner, but what is
+    // spread costs as much as ever.
+    double CpuLayers() const { return Percentile(cpuDraws, 50) / Percentile(cpuLayers, 50); }
     StateJson Json() const {
         return {{"draw_ms", Rounded(DrawMs())},
                 {"frame_ms", Rounded(Mean(times.frames))},
                 {"layers", Rounded(Layers())},
+                {"cpu_layers", Rounded(CpuLayers())},
                 {"draw_calls", drawCalls}};
     }
 };
@@ -191,18 +195,23 @@ ScreenCost MeasureScreen(GameSession& game, int frames, const std::function<void
         game.Step();
         cost.times.updates.push_back(MsSince(start));
         const auto drawn = Clock::now();
+        const double cpuDrawn = Offscreen::CpuMs();
         cost.drawCalls = std::max(cost.drawCalls, display.DrawFrame(false));
+        cost.cpuDraws.push_back(Offscreen::CpuMs() - cpuDrawn);
         cost.draws.push_back(MsSince(drawn));
         cost.times.frames.push_back(MsSince(start));
         if (frame % kFramesPerLayerRound != 0) continue;
-        std::ranges::copy(display.MeasureLayerMs(1), std::back_inserter(cost.layers));
+        for (const Offscreen::LayerCost& layer : display.MeasureLayer(1)) {
+            cost.layers.push_back(layer.ms);
+            cost.cpuLayers.push_back(layer.cpuMs);
+        }
         // The frame after the layers is slower than any other, so it is left out.
         game.Step();
         display.DrawFrame(false);
     }
     cost.times.Sort();
-    std::ranges::sort(cost.draws);
-    std::ranges::sort(cost.layers);
+    for (std::vector<double>* samples : {&cost.draws, &cost.cpuDraws, &cost.layers, &cost.cpuLayers})
+        std::ranges::sort(*samples);
     return cost;
 }
 
@@ -315,6 +324,7 @@ void RunBench(const BenchOptions& options) {
     if (screens.contains("boss")) {
         // What the first boss's screen effect adds to its fight.
         result["boss_effect_layers"] = Rounded(screens["boss"].Layers() - screens["boss_plain"].Layers());
+        result["boss_effect_cpu_layers"] = Rounded(screens["boss"].CpuLayers() - screens["boss_plain"].CpuLayers());
     }
     StateJson perScreen = StateJson::object();
     for (const auto& [name, cost] : screens) perScreen[name] = cost.Json();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/Screen.h"
@@ -42,7 +43,7 @@ Image Offscreen::Screenshot(bool whole) {
     return image;
 }
 
-std::vector<double> Offscreen::MeasureLayerMs(int rounds) {
+std::vector<Offscreen::LayerCost> Offscreen::MeasureLayer(int rounds) {
     constexpr int kExtraLayers = 4, kPictureSide = 1024;
     constexpr Pixel kTranslucent{200, 160, 120, 128};
     if (!layer_) {
@@ -51,17 +52,25 @@ std::vector<double> Offscreen::MeasureLayerMs(int rounds) {
     }
     const auto time = [&](int layers) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = CpuMs();
         for (int i = 0; i < layers; ++i) Graphics::DrawLayer(*layer_, Canvas());
         Graphics::Finish();
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return LayerCost{std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+                         CpuMs() - cpuStart};
     };
     // The difference leaves out what any frame costs.
-    std::vector<double> costs(rounds);
-    for (double& cost : costs) {
-        const double base = time(1);
-        cost = (time(1 + kExtraLayers) - base) / kExtraLayers;
+    std::vector<LayerCost> costs(rounds);
+    for (LayerCost& cost : costs) {
+        const LayerCost base = time(1), more = time(1 + kExtraLayers);
+        cost = {(more.ms - base.ms) / kExtraLayers, (more.cpuMs - base.cpuMs) / kExtraLayers};
     }
     return costs;
+}
+
+double Offscreen::CpuMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 const Texture* Offscreen::Canvas() { return shown_ ? nullptr : &Target(); }

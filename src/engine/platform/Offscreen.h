@@ -23,9 +23,17 @@ public:
     int DrawFrame(bool whole = true);
     // Of a frame drawn as DrawFrame draws it.
     Image Screenshot(bool whole = true);
-    // The milliseconds that one more blended, textured full-screen quad costs, in each of that many rounds: over the
-    // window's picture when it is shown.
-    std::vector<double> MeasureLayerMs(int rounds);
+    // What one more blended, textured full-screen quad costs, in each of that many rounds: over the window's picture
+    // when it is shown.
+    struct LayerCost {
+        double ms = 0;
+        // The processor time of all the process's threads, which does not depend on how many cores the renderer
+        // spreads the quad over.
+        double cpuMs = 0;
+    };
+    std::vector<LayerCost> MeasureLayer(int rounds);
+    // Of all the process's threads, from an arbitrary start.
+    static double CpuMs();
 
 private:
     const Texture& Target();
