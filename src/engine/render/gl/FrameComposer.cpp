@@ -114,6 +114,7 @@ FrameDamage::Frame FrameComposer::Damage(const Merged& merged, Vec2Int size) {
     FrameDamage::Frame frame{
         .size = size, .writes = painter_.Textures().Writes() + targetWrites_, .lighting = merged.lighting};
     if (merged.hasWorld) frame.world = merged.projection;
+    // Which overlay a cover belongs to shows in which overlays are painted; only where it hides the world counts.
     for (const Painter::Occluder& occluder : merged.occluders) frame.hidden.push_back(occluder.rect);
     frame.layers = {{&solids_, &merged.solids, true, true, merged.projection},
                     {&sky_, &merged.sky, false, false, Mat4(1)},

@@ -35,6 +35,7 @@ public:
         Vec2Int size{1};
         // Changes whenever a texture that the frame may draw from is written.
         std::uint64_t writes = 0;
+        // The world's projection; none without a world.
         std::optional<Mat4> world;
         // Where overlays hide the world.
         std::vector<Rect> hidden;
@@ -48,9 +49,7 @@ public:
     // The next frame is painted whole.
     void Forget() { last_.reset(); }
 
-private:
-public:
-    // What one command painted; for the file's own helpers.
+    // What one command painted: a digest of its data, and where on the screen it may have touched.
     struct Painted {
         std::size_t look = 0;
         // Looks different from one moment to the next, whatever its data.
