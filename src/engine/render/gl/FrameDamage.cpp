@@ -209,13 +209,15 @@ std::size_t SettingOf(const FrameDamage::Frame& frame) {
 } // namespace
 
 std::optional<std::vector<PixelRect>> FrameDamage::Find(const Frame& frame) {
-    Record now{.size = frame.size, .setting = SettingOf(frame), .lighting = frame.lighting};
-    for (const Layer& layer : frame.layers) now.layers.push_back(Read(layer, frame.size));
-    const std::optional<Record> last = std::exchange(last_, std::move(now));
-    const Record& current = *last_;
+    Record current{.size = frame.size, .setting = SettingOf(frame), .lighting = frame.lighting};
+    for (const Layer& layer : frame.layers) current.layers.push_back(Read(layer, frame.size));
+    // Whatever comes of it, this frame is the last one for the next.
+    const std::optional<Record> last = std::exchange(last_, std::nullopt);
     if (!last || last->size != current.size || last->setting != current.setting ||
-        last->layers.size() != current.layers.size())
+        last->layers.size() != current.layers.size()) {
+        last_ = std::move(current);
         return std::nullopt;
+    }
 
     const bool relit = !Same(last->lighting, current.lighting);
     const Reach reach = relit ? ReachOf(last->lighting, current.lighting) : Reach{};
@@ -255,5 +257,7 @@ std::optional<std::vector<PixelRect>> FrameDamage::Find(const Frame& frame) {
         for (; i < before.size(); ++i) parts.push_back(before[i].area);
         for (; j < after.size(); ++j) parts.push_back(after[j].area);
     }
-    return Joined(std::move(parts), current.size);
+    const Vec2Int size = current.size;
+    last_ = std::move(current);
+    return Joined(std::move(parts), size);
 }
