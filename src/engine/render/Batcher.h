@@ -26,10 +26,14 @@ public:
     struct Batch {
         BatchKey key;
         std::vector<int> commands;
+        // Where each command lies on the screen, in clip space.
+        std::vector<Rect> bounds;
+        // What later commands must not touch to join the batch: the bounds, or nothing for those `inAnyOrder`.
         std::vector<Rect> areas;
     };
 
-    void Add(int command, const BatchKey& key, Rect screenArea);
+    // A command `inAnyOrder` joins the last batch of its kind whatever lies between, as solids under a depth test may.
+    void Add(int command, const BatchKey& key, Rect screenArea, bool inAnyOrder = false);
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:

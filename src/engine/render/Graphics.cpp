@@ -99,3 +99,9 @@ void Graphics::Finish() {
 }
 
 int Graphics::DrawCalls() { return composer ? composer->DrawCalls() : 0; }
+
+void Graphics::RepaintWhole() {
+    if (composer) composer->RepaintWhole();
+}
+
+double Graphics::RepaintedShare() { return composer ? composer->RepaintedShare() : 1; }

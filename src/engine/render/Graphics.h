@@ -51,4 +51,8 @@ public:
     static void Finish();
     // Of the last frame, with the captures and blits made since the one before it.
     static int DrawCalls();
+    // A frame repaints only what may have changed since the last one; this makes the next paint all of itself.
+    static void RepaintWhole();
+    // The share of the last frame's pixels that were painted anew, rather than kept from the frame before.
+    static double RepaintedShare();
 };

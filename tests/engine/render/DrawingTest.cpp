@@ -56,6 +56,21 @@ public:
     Rect place;
 };
 
+// A picture, in pixels, seen only within a part of the screen.
+class ClippedPicture final : public Renderer {
+public:
+    ClippedPicture(Rect where, Rect within) : place(where), clip(within) {}
+    RenderQueue Queue() const override { return RenderQueue::Overlay; }
+    void Draw(DrawList& list) override {
+        list.PushClip(clip);
+        list.Quad(nullptr, place, {0, 0, 1, 1}, color);
+        list.PopClip();
+    }
+
+    Rect place, clip;
+    Color color = Colors::kYellow.WithAlpha(0.6f);
+};
+
 class Drawing : public EngineTest {
 protected:
     explicit Drawing(int depthBits = GlSurface::kDepthBits) : offscreen(depthBits) {
@@ -344,6 +359,84 @@ TEST_F(Drawing, AStillFrameIsKeptUntilAnythingInItChanges) {
     }
 }
 
+// Each frame repaints only the parts that may have changed, over the last frame's picture, and comes out pixel for
+// pixel as the same frame painted whole.
+TEST_F(Drawing, AFrameRepaintedInPartsIsTheSameAsOnePaintedWhole) {
+    Screen::SetSize({192, 108});
+    SceneObject::Create("Dusk")->Add<Environment>()->ambientIntensity = 0.3f;
+    const auto lamp = SceneObject::Create("Lamp")->Add<Light>();
+    lamp->range = 1.2f;
+    lamp->Object()->SetPosition({-1.5f, 0.5f, 0.2f});
+    const auto ground = Square(Colors::kWhite, {0, 0, 0.5f});
+    ground->size = Vec2(8);
+    const auto box = SceneObject::Create("Box")->Add<MeshRenderer>(Mesh::Box(Vec3(0.6f)), Colors::kBlue);
+    box->Object()->SetPosition({1, -0.3f, 0.1f});
+    const auto mover = Square(Colors::kGreen, {-1, -0.5f, 0});
+    mover->size = Vec2(0.4f);
+    const auto tinted = Square(Colors::kWhite, {0.8f, 0.6f, -0.2f});
+    tinted->size = Vec2(0.5f);
+    Ref<SpriteRenderer> newcomer;
+    const auto panel = SceneObject::Create("Panel")->Add<PictureOverlay>(nullptr, Rect{10, 10, 30, 20});
+    const auto clipped =
+        SceneObject::Create("Clipped")->Add<ClippedPicture>(Rect{100, 70, 30, 30}, Rect{90, 60, 50, 25});
+    Ref<PictureOverlay> cover;
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool inParts = true;
+        bool shows = true;
+    } frames[] = {
+        {"nothing", [] {}, true, false},
+        {"a world object moves", [&] { mover->Object()->SetPosition({-0.6f, -0.4f, 0}); }},
+        {"one appears in front of others",
+         [&] {
+             // Of a picture shown already: a picture's first upload is a write that repaints all.
+             newcomer = SceneObject::Create("Newcomer")->Add<SpriteRenderer>(mover->sprite, Vec2(0.5f));
+             newcomer->Object()->SetPosition({0.9f, -0.2f, -0.3f});
+             newcomer->color = Colors::kCyan;
+         }},
+        {"one changes colour", [&] { tinted->color = Colors::kMagenta; }},
+        {"one vanishes", [&] { newcomer->Object()->Destroy(); }},
+        {"a solid passes behind a sprite", [&] { box->Object()->SetPosition({0.8f, 0.5f, 0.1f}); }},
+        {"the lamp flickers", [&] { lamp->intensity = 0.6f; }},
+        {"the lamp moves", [&] { lamp->Object()->SetPosition({-1.2f, 0.2f, 0.2f}); }},
+        {"an overlay moves beneath a clipped one", [&] { panel->place = {105, 72, 6, 6}; }},
+        {"an overlay moves out of its clip", [&] { clipped->place.x = 125; }},
+        {"an overlay appears over another",
+         [&] { cover = SceneObject::Create("Cover")->Add<PictureOverlay>(nullptr, Rect{20, 15, 40, 30}); }},
+        {"an overlay changes colour", [&] { clipped->color = Colors::kBlue.WithAlpha(0.6f); }},
+        {"an overlay vanishes", [&] { cover->Object()->Destroy(); }},
+        {"things far apart change at once",
+         [&] {
+             panel->place.y = 60;
+             mover->Object()->SetPosition({1.2f, -0.6f, 0});
+             clipped->clip.width = 40;
+         }},
+        {"the camera moves", [&] { camera->Object()->SetPosition({0.1f, 0, -3}); }, false},
+        {"then holds still", [] {}, true, false},
+    };
+    // The first frames upload the pictures and then make the picture that the others start from.
+    for (int frame = 0; frame < 2; ++frame) offscreen.Screenshot();
+    Image last = offscreen.Screenshot();
+    for (const auto& [change, make, inParts, shows] : frames) {
+        make();
+        Step();
+        const Image repainted = offscreen.Screenshot();
+        const double share = Graphics::RepaintedShare();
+        Graphics::RepaintWhole();
+        const Image whole = offscreen.Screenshot();
+        EXPECT_EQ(Graphics::RepaintedShare(), 1) << change;
+        int differ = 0;
+        for (int y = 0; y < whole.Height(); ++y)
+            for (int x = 0; x < whole.Width(); ++x) differ += repainted.At(x, y) != whole.At(x, y);
+        EXPECT_EQ(differ, 0) << change;
+        if (inParts) EXPECT_LT(share, 0.5) << change;
+        EXPECT_EQ(!std::ranges::equal(whole.Pixels(), last.Pixels()), shows) << change;
+        last = whole;
+    }
+}
+
 // The world that an opaque panel hides is left out, and shows through a translucent one.
 TEST_F(Drawing, WhatAnOpaquePanelHidesIsNotDrawn) {
     const auto canvas = Canvas::Create("Canvas");
@@ -352,8 +445,11 @@ TEST_F(Drawing, WhatAnOpaquePanelHidesIsNotDrawn) {
     Step();
     offscreen.DrawFrame();
     const Color wood = SeenAt(Vec3(0));
+    // Both painted whole, so that neither is spared by what the last frame painted.
+    Graphics::RepaintWhole();
     const int alone = offscreen.DrawFrame(), hiddenCalls = [&] {
         Square(Colors::kRed, Vec3(0));
+        Graphics::RepaintWhole();
         return offscreen.DrawFrame();
     }();
     EXPECT_EQ(hiddenCalls, alone);

@@ -53,10 +53,12 @@ void FrameComposer::DrawFrame(const Texture* target) {
     const Merged merged = Merge(scene, camera, throughScratch || !target ? Screen::Size() : target->Size(),
                                 !scene.passes.empty() || (target && target->Size() != Screen::Size()));
     if (scene.passes.empty()) {
-        DrawKept(merged, target);
+        DrawDamaged(merged, target);
     } else {
-        lastSignatures_.clear();
-        kept_.signature.reset();
+        damage_.Forget();
+        canvasHolds_ = false;
+        lastWhole_ = true;
+        repainted_ = 1;
         ThroughPasses(scene, Final, target, [&](const Texture* frame) {
             ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(merged, world); });
             ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
@@ -70,103 +72,55 @@ void FrameComposer::DrawFrame(const Texture* target) {
     painter_.Textures().EndFrame();
 }
 
-void FrameComposer::DrawKept(const Merged& merged, const Texture* target) {
-    const std::vector<std::size_t> signatures = Signatures(merged, target);
+void FrameComposer::DrawDamaged(const Merged& merged, const Texture* target) {
     const Vec2Int size = target ? target->Size() : Screen::Size();
-    const bool holds = kept_.signature && kept_.picture->Size() == size && kept_.batches < signatures.size() &&
-                       signatures[kept_.batches] == *kept_.signature;
-    // The beginning that this frame shares with the last one; a copy is made only of what has stayed for two frames.
-    const auto [same, unused] = std::ranges::mismatch(signatures, lastSignatures_);
-    const auto steady = static_cast<std::size_t>(same - signatures.begin());
-    const std::optional<std::size_t> keep =
-        steady > 0 && (!holds || steady - 1 > kept_.batches) ? std::optional(steady - 1) : std::nullopt;
-
-    std::size_t painted = 0;
-    if (holds) {
-        painter_.Copy(kept_.picture.get(), target);
-        painted = kept_.batches;
-    } else {
+    std::optional<std::vector<PixelRect>> parts;
+    if (size == Screen::Size())
+        parts = damage_.Find(Damage(merged, size));
+    else
+        damage_.Forget();
+    // A frame that changes all over after another that did is most likely not the last to: it is painted straight
+    // into its target, and the picture is made again once the screen settles.
+    const bool straight = !parts && lastWhole_;
+    lastWhole_ = !parts;
+    if (straight) {
+        canvasHolds_ = false;
+        repainted_ = 1;
         DrawWorld(merged, target);
+        DrawOverlays(merged);
+        return;
     }
-    if (keep) {
-        painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {}, painted,
-                       *keep - painted);
-        if (!kept_.picture || kept_.picture->Size() != size) kept_.picture = Texture::CreateTarget(size.x, size.y);
-        painter_.Copy(target, kept_.picture.get());
-        painter_.Target(target);
-        kept_.signature = signatures[*keep];
-        kept_.world = signatures.front();
-        kept_.batches = painted = *keep;
+    if (!canvas_ || canvas_->Size() != size) {
+        canvas_ = Texture::CreateTarget(size.x, size.y);
+        canvasHolds_ = false;
     }
-    painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {}, painted);
-    lastSignatures_ = signatures;
+    const bool whole = !parts || !canvasHolds_;
+    long painted = 0;
+    for (const std::optional<PixelRect>& part :
+         whole ? std::vector<std::optional<PixelRect>>{std::nullopt}
+               : std::vector<std::optional<PixelRect>>(parts->begin(), parts->end())) {
+        painter_.Limit(part);
+        DrawWorld(merged, canvas_.get());
+        DrawOverlays(merged);
+        painted += part ? static_cast<long>(part->width) * part->height : static_cast<long>(size.x) * size.y;
+    }
+    painter_.Limit(std::nullopt);
+    canvasHolds_ = true;
+    repainted_ = static_cast<double>(painted) / (static_cast<double>(size.x) * size.y);
+    painter_.Copy(canvas_.get(), target);
 }
 
-namespace {
-
-void Mix(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2); }
-
-template <class T>
-void MixBytes(std::size_t& seed, std::span<T> values) {
-    const auto bytes = std::as_bytes(values);
-    Mix(seed, std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
-}
-
-template <class T>
-void MixValue(std::size_t& seed, const T& value) {
-    MixBytes(seed, std::span<const T>(&value, 1));
-}
-
-// None for a batch that may look different from one moment to the next: a custom shader or a sheen, which move with
-// the clock.
-std::optional<std::size_t> BatchSignature(DrawList& list, const Batcher::Batch& batch) {
-    const BatchKey& key = batch.key;
-    if (key.custom) return std::nullopt;
-    std::size_t seed = key.texture;
-    MixValue(seed, key.textureSize);
-    Mix(seed, key.glyphs + 2 * key.tiled + 4 * key.clip.has_value());
-    if (key.clip) MixValue(seed, *key.clip);
-    for (const int index : batch.commands) {
-        const DrawList::Command& command = list.Commands()[index];
-        if (command.sheen) return std::nullopt;
-        MixBytes(seed, list.Vertices().subspan(command.firstVertex, command.vertexCount));
-        MixBytes(seed, list.Indices().subspan(command.firstIndex, command.indexCount));
-    }
-    return seed;
-}
-
-} // namespace
-
-std::vector<std::size_t> FrameComposer::Signatures(const Merged& merged, const Texture* target) {
-    std::size_t seed = target ? 1 : 2;
-    MixValue(seed, target ? target->Size() : Screen::Size());
-    Mix(seed, painter_.Textures().Writes());
-    Mix(seed, targetWrites_);
-    Mix(seed, merged.hasWorld);
-    if (merged.hasWorld) {
-        MixValue(seed, merged.projection);
-        MixValue(seed, merged.lighting);
-        MixBytes(seed, std::span(merged.occluders));
-        for (const auto& [list, batches] :
-             {std::pair{&solids_, &merged.solids}, {&sky_, &merged.sky}, {&blended_, &merged.blended}}) {
-            for (const Batcher::Batch& batch : batches->Batches()) {
-                const auto signature = BatchSignature(*list, batch);
-                if (!signature) return {};
-                Mix(seed, *signature);
-            }
-        }
-    }
-    std::vector<std::size_t> signatures{seed};
-    // A world that has changed since the last frame and the kept picture has no beginning in common with either.
-    const bool worldKept = kept_.signature && kept_.world == seed;
-    if (!worldKept && (lastSignatures_.empty() || lastSignatures_.front() != seed)) return signatures;
-    for (const Batcher::Batch& batch : merged.overlays.Batches()) {
-        const auto signature = BatchSignature(overlays_, batch);
-        if (!signature) break;
-        Mix(seed, *signature);
-        signatures.push_back(seed);
-    }
-    return signatures;
+FrameDamage::Frame FrameComposer::Damage(const Merged& merged, Vec2Int size) {
+    FrameDamage::Frame frame{
+        .size = size, .writes = painter_.Textures().Writes() + targetWrites_, .lighting = merged.lighting};
+    if (merged.hasWorld) frame.world = merged.projection;
+    // Which overlay a cover belongs to shows in which overlays are painted; only where it hides the world counts.
+    for (const Painter::Occluder& occluder : merged.occluders) frame.hidden.push_back(occluder.rect);
+    frame.layers = {{&solids_, &merged.solids, true, true, merged.projection},
+                    {&sky_, &merged.sky, false, false, Mat4(1)},
+                    {&blended_, &merged.blended, true, false, merged.projection},
+                    {&overlays_, &merged.overlays, false, false, PixelProjection()}};
+    return frame;
 }
 
 void FrameComposer::Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera) {

@@ -1,14 +1,15 @@
 #pragma once
 // Puts a frame together: the world, the overlays and the screen passes between them. It owns the painter, the
-// scratch targets that the passes need, and a copy of the part of the last frames that stayed the same.
+// scratch targets that the passes need, and the picture of the last frame.
 //
-// A software renderer pays for every pixel of every layer, so a screen that holds still (a browsed grid, a panel over
-// the map) would cost as much as one in motion. Painting order is the world, then the overlays' batches; when the
-// frames begin alike for a while, the picture up to the end of that common beginning is kept, and later frames that
-// begin the same way start from the copy and paint only what follows.
-
+// A software renderer pays for every pixel of every layer, so a screen where little moves (fireflies over the menu,
+// a pulse on the map, a panel held still) would cost as much as one in motion. Without screen passes a frame is
+// painted into a picture of its own that outlasts it, and the next frame repaints only the parts of it that may have
+// changed (`FrameDamage`), then copies the picture to its target. A frame that changes all over, after another that
+// did, is painted straight into its target instead, sparing the copy.
 #include "engine/render/RenderList.h"
 #include "engine/render/ScreenPass.h"
+#include "engine/render/gl/FrameDamage.h"
 #include "engine/render/gl/Painter.h"
 
 class Camera;
@@ -24,6 +25,13 @@ public:
     void Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode);
 
     Painter& GetPainter() { return painter_; }
+    // The next frame is painted whole.
+    void RepaintWhole() {
+        damage_.Forget();
+        lastWhole_ = false;
+    }
+    // The share of the last frame's pixels that were painted anew.
+    double RepaintedShare() const { return repainted_; }
     // Tells that a target that frames may draw from has been drawn into.
     void Written() { ++targetWrites_; }
     int DrawCalls() const { return drawCalls_; }
@@ -53,27 +61,21 @@ private:
     void Collect(DrawList& list, const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view);
     // A screen-sized target that nothing else holds.
     Shared<Texture> Scratch();
-    // Without screen passes: starts from the kept picture where it still holds, and keeps a longer one.
-    void DrawKept(const Merged& merged, const Texture* target);
-    // For the world and for each of the overlays' leading batches, a signature of the picture painted up to there;
-    // it ends where a batch would look different at another moment.
-    std::vector<std::size_t> Signatures(const Merged& merged, const Texture* target);
-
-    // The picture after the world and `batches` overlay batches, while `signature` is set; `world` is the signature of
-    // its world alone.
-    struct Kept {
-        Shared<Texture> picture;
-        std::optional<std::size_t> signature;
-        std::size_t world = 0;
-        std::size_t batches = 0;
-    };
+    // Without screen passes: repaints what may have changed over the last frame's picture, and shows it.
+    void DrawDamaged(const Merged& merged, const Texture* target);
+    FrameDamage::Frame Damage(const Merged& merged, Vec2Int size);
 
     Painter painter_;
     DrawList list_;
     DrawList solids_, sky_, blended_, overlays_;
     std::vector<Shared<Texture>> scratch_;
-    Kept kept_;
-    std::vector<std::size_t> lastSignatures_;
+    FrameDamage damage_;
+    // The last frame's picture, while `canvasHolds_`.
+    Shared<Texture> canvas_;
+    bool canvasHolds_ = false;
+    // The last frame changed all over.
+    bool lastWhole_ = false;
+    double repainted_ = 1;
     // Counts the captures and blits into targets, which frames may draw from.
     std::uint64_t targetWrites_ = 0;
     int drawCalls_ = 0;

@@ -46,6 +46,10 @@ Mat4 PushedBack(Mat4 projection) {
     return projection;
 }
 
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
 // In clip space; none when all of it is off the screen.
 std::optional<Rect> ScreenArea(std::span<const DrawList::Vertex> vertices, const Mat4& projection) {
     Vec2 low(std::numeric_limits<float>::max()), high = -low;
@@ -102,13 +106,16 @@ void Painter::Target(const Texture* target) {
 }
 
 void Painter::Clear(Color color) {
+    Enable(GL_SCISSOR_TEST, limit_.has_value());
+    if (limit_) glScissor(limit_->x, limit_->y, limit_->width, limit_->height);
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
-void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting,
-                    std::size_t first, std::size_t count) {
+void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection,
+                    const Lighting& lighting) {
     struct Call {
         const BatchKey* key;
         std::size_t firstIndex, indexCount = 0;
@@ -117,16 +124,24 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
     std::vector<Call> calls;
     std::vector<std::uint32_t> indices;
     indices.reserve(list.Indices().size());
-    const auto batches = std::span(merged.Batches()).subspan(std::min(first, merged.Batches().size()));
-    for (const Batcher::Batch& batch : batches.first(std::min(count, batches.size()))) {
-        Call& call = calls.emplace_back(Call{&batch.key, indices.size()});
-        for (const int index : batch.commands) {
-            const DrawList::Command& command = list.Commands()[index];
+    // The limit in clip space, with a pixel to spare.
+    std::optional<Rect> reach;
+    if (limit_) {
+        const Vec2 scale = 2.f / Vec2(targetSize_);
+        reach = Rect::FromCorners(Vec2(limit_->x - 1, limit_->y - 1) * scale - 1.f,
+                                  Vec2(limit_->x + limit_->width + 1, limit_->y + limit_->height + 1) * scale - 1.f);
+    }
+    for (const Batcher::Batch& batch : merged.Batches()) {
+        Call call{&batch.key, indices.size()};
+        for (std::size_t i = 0; i < batch.commands.size(); ++i) {
+            if (reach && !Touch(batch.bounds[i], *reach)) continue;
+            const DrawList::Command& command = list.Commands()[batch.commands[i]];
             const auto own = list.Indices().subspan(command.firstIndex, command.indexCount);
             indices.insert(indices.end(), own.begin(), own.end());
             call.indexCount += own.size();
             call.sheen |= command.sheen;
         }
+        if (call.indexCount > 0) calls.push_back(call);
     }
     if (calls.empty()) return;
 
@@ -137,7 +152,7 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
     const Mat4 placing = mode == Mode::Solid ? PushedBack(projection) : projection;
     for (const Call& call : calls) {
         const ShaderProgram& program = ProgramFor(*call.key, call.sheen);
-        Bind(*call.key, program);
+        if (!Bind(*call.key, program)) continue;
         program.Set("uProjection", placing);
         program.Set("uAmbient", lighting.ambient);
         program.Set("uLightPlace", lighting.places.data(), ShaderProgram::kMaxLights);
@@ -151,8 +166,10 @@ void Painter::Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4
 
 void Painter::Copy(const Texture* from, const Texture* to) {
     const Vec2Int size = to ? to->Size() : Screen::Size();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from ? textures_.Framebuffer(*from) : 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to ? textures_.Framebuffer(*to) : 0);
+    // Making a framebuffer binds it, so both are made before either is bound.
+    const unsigned source = from ? textures_.Framebuffer(*from) : 0, destination = to ? textures_.Framebuffer(*to) : 0;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     Target(to);
@@ -211,7 +228,7 @@ Batcher Painter::Merge(DrawList& list, Mode mode, const Mat4& projection, std::s
             for (DrawList::Vertex& vertex : vertices) vertex.uv = placement.uv.Min() + vertex.uv * placement.uv.Size();
         }
         // The depth test keeps solids right in any order.
-        batcher.Add(index, key, mode == Mode::Solid ? Rect{} : *area);
+        batcher.Add(index, key, *area, mode == Mode::Solid);
     }
     return batcher;
 }
@@ -258,7 +275,16 @@ const ShaderProgram& Painter::ProgramFor(const BatchKey& key, bool sheen) {
     return sheen ? sheen_ : textured_;
 }
 
-void Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
+bool Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
+    std::optional<PixelRect> scissor = limit_;
+    if (key.clip) {
+        const Vec2 scale = Vec2(targetSize_) / Vec2(Screen::Size());
+        const Vec2Int low = glm::round(key.clip->Min() * scale), high = glm::round(key.clip->Max() * scale);
+        const PixelRect clip{low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0)};
+        scissor = limit_ ? limit_->Intersection(clip) : clip;
+        if (limit_ && scissor->IsEmpty()) return false;
+    }
+
     program.Use();
     if (key.custom) {
         program.ZeroUniforms();
@@ -275,10 +301,7 @@ void Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, axis, key.tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    Enable(GL_SCISSOR_TEST, key.clip.has_value());
-    if (key.clip) {
-        const Vec2 scale = Vec2(targetSize_) / Vec2(Screen::Size());
-        const Vec2Int low = glm::round(key.clip->Min() * scale), high = glm::round(key.clip->Max() * scale);
-        glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
-    }
+    Enable(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    return true;
 }

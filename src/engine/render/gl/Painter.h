@@ -42,6 +42,9 @@ public:
     void Target(const Texture* target);
     Vec2Int TargetSize() const { return targetSize_; }
     void Clear(Color color);
+    // Until set again, clearing and painting reach only this part of the target, in its pixels: the commands that lie
+    // wholly outside it are left out, and every batch's own clip is cut to it. None is the whole target.
+    void Limit(std::optional<PixelRect> part) { limit_ = part; }
     // Moves the list's texture coordinates into the atlas, so a list can be painted only once.
     void Paint(DrawList& list, Mode mode, const Mat4& projection, const Lighting& lighting) {
         Paint(list, Merge(list, mode, projection), mode, projection, lighting);
@@ -56,10 +59,8 @@ public:
     std::vector<Occluder> Occluders(const DrawList& overlays) const;
     // Marks the parts as covered for the world that follows in this target.
     void Occlude(std::span<const Occluder> parts);
-    // The draw calls of a merged list, with the projection that it was merged with: of its batches from `first` on,
-    // `count` of them.
-    void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting,
-               std::size_t first = 0, std::size_t count = std::numeric_limits<std::size_t>::max());
+    // The draw calls of a merged list, with the projection that it was merged with.
+    void Paint(DrawList& list, const Batcher& merged, Mode mode, const Mat4& projection, const Lighting& lighting);
     // Copies the whole picture, unchanged, between targets of one size. Null is the window.
     void Copy(const Texture* from, const Texture* to);
 
@@ -81,7 +82,8 @@ private:
     // Once for each asset.
     const Custom& Compile(const std::string& assetName);
     const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
-    void Bind(const BatchKey& key, const ShaderProgram& program) const;
+    // False when the batch's clip leaves nothing of the limit.
+    bool Bind(const BatchKey& key, const ShaderProgram& program) const;
 
     TextureStore textures_;
     ShaderProgram plain_{ShaderProgram::Surface::Plain};
@@ -95,5 +97,6 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     Vec2Int targetSize_{1};
+    std::optional<PixelRect> limit_;
     int drawCalls_ = 0;
 };
