@@ -26,7 +26,7 @@ float WashHash(Vec2 p) {
 
 // The ink wash as its shader was first written, straightforwardly, at one pixel of a picture of one colour: the shader
 // that the game runs must keep this look, however it is arranged to run faster.
-Vec3 Washed(const Material& look, Vec3 picture, Vec2 pixel, Vec2 size, float time) {
+Vec3 Washed(const Material& look, float intensity, Vec3 picture, Vec2 pixel, Vec2 size, float time) {
     const auto get = [&look](const char* name) { return look.GetFloat(name); };
     const auto rgb = [&look](const char* name) { return Vec3(look.GetVector(name)); };
     const Vec2 uv = (pixel + 0.5f) / size;
@@ -39,7 +39,7 @@ Vec3 Washed(const Material& look, Vec3 picture, Vec2 pixel, Vec2 size, float tim
     const float rim = 1.4f - 1.3f * get("_StainReach");
     const float stain = Smoothstep(rim - 0.15f, rim + 0.5f, glm::length(fromCentre) + waver);
     color = glm::mix(color, rgb("_Stain"), stain * look.GetVector("_Stain").a);
-    color = glm::mix(picture, color, get("_Intensity"));
+    color = glm::mix(picture, color, intensity);
 
     const float grainShare = get("_Grain");
     if (grainShare <= 0) return glm::clamp(color, 0.f, 1.f);
@@ -71,30 +71,37 @@ protected:
     Ref<MainCameraMgr> effects = MainCameraMgr::Build();
 };
 
-TEST_F(InkWash, EachDressingKeepsItsLook) {
+// Compares the screen, washed, with the first formula applied to the screen as it was, at pixels spread over it.
+void ExpectWashed(const Image& plain, const Image& washed, const Material& look, float intensity,
+                  const std::string& what) {
     // A step and a half of a colour channel: the scan lines alone change one by no more than five.
     constexpr float kTolerance = 1.5f / 255;
+    const auto time = static_cast<float>(Time::RealNow());
+    const Vec2 size(plain.Width(), plain.Height());
+    for (int y = 1; y < plain.Height(); y += 11) {
+        for (int x = 2; x < plain.Width(); x += 13) {
+            // A pixel whose centre lies on the edge between two cells of grain may fall in either.
+            const Vec2 cells = (Vec2(x, y) + 0.5f) * look.GetFloat("_NoiseTiling") / size.y;
+            if (glm::any(glm::lessThan(glm::abs(cells - glm::round(cells)), Vec2(0.01f)))) continue;
+            const Color before = plain.At(x, y).ToColor(), seen = washed.At(x, y).ToColor();
+            const Vec3 expected = Washed(look, intensity, Vec3(before.r, before.g, before.b), Vec2(x, y), size, time);
+            const std::string where = fmt::format("{} from {}, {}", what, x, y);
+            EXPECT_NEAR(seen.r, expected.r, kTolerance) << where;
+            EXPECT_NEAR(seen.g, expected.g, kTolerance) << where;
+            EXPECT_NEAR(seen.b, expected.b, kTolerance) << where;
+        }
+    }
+}
+
+TEST_F(InkWash, EachDressingKeepsItsLookAtFullStrengthAndInAFade) {
     const Image plain = offscreen.Screenshot();
     for (const PostProcessType type : {PostProcessType::WhiteOnly, PostProcessType::Lose, PostProcessType::LowSan}) {
-        PlayScreenEffect(type, MainCameraMgr::kApplied, 0);
-        StepSeconds(0.5f);
-        const Image washed = offscreen.Screenshot();
-        const Material& look =
-            effects->PostProcessMap[type]->Get<InkWash_Volume>()->Object()->Get<ScreenPass>()->material;
-        const auto time = static_cast<float>(Time::RealNow());
-        for (int y = 1; y < kSize.y; y += 11) {
-            for (int x = 2; x < kSize.x; x += 13) {
-                // A pixel whose centre lies on the edge between two cells of grain may fall in either.
-                const Vec2 cells = (Vec2(x, y) + 0.5f) * look.GetFloat("_NoiseTiling") / static_cast<float>(kSize.y);
-                if (glm::any(glm::lessThan(glm::abs(cells - glm::round(cells)), Vec2(0.01f)))) continue;
-                const Vec3 expected = Washed(
-                    look, Vec3(plain.At(x, y).ToColor().r, plain.At(x, y).ToColor().g, plain.At(x, y).ToColor().b),
-                    Vec2(x, y), Vec2(kSize), time);
-                const Color seen = washed.At(x, y).ToColor();
-                EXPECT_NEAR(seen.r, expected.r, kTolerance) << EnumName(type) << " at " << x << ", " << y;
-                EXPECT_NEAR(seen.g, expected.g, kTolerance) << EnumName(type) << " at " << x << ", " << y;
-                EXPECT_NEAR(seen.b, expected.b, kTolerance) << EnumName(type) << " at " << x << ", " << y;
-            }
+        const Material& look = effects->PostProcessMap[type]->Get<ScreenPass>()->material;
+        for (const float distance : {MainCameraMgr::kApplied, 0.5f}) {
+            PlayScreenEffect(type, distance, 0);
+            StepSeconds(0.5f);
+            ExpectWashed(plain, offscreen.Screenshot(), look, 1 - distance,
+                         fmt::format("{} at {}", EnumName(type), distance));
         }
         PlayScreenEffect(type, MainCameraMgr::kWithdrawn, 0);
         StepSeconds(0.5f);

@@ -4,7 +4,9 @@
 
 namespace {
 constexpr float kLeastTremblePixels = 0.5f;
-}
+// Nearer full strength than any eye can tell.
+constexpr float kFullStrength = 0.999f;
+} // namespace
 
 float InkWash_Volume::Tremble(int width) const {
     const float pixels = snow.jitter.Value() * grain.Value() * static_cast<float>(width);
@@ -19,4 +21,7 @@ void InkWash_Volume::WriteParameters(Material& material) const {
     material.SetConstant("_Shadow", shadow);
     material.SetConstant("_Light", light);
     material.SetConstant("_Stain", stain);
+    // At full strength, where the effect spends nearly all its time, the intensity is a constant too, and the
+    // picture's own colour drops out of the sum; only a fade reads it as a uniform.
+    if (Strength() >= kFullStrength) material.SetConstant(intensity.Property(), 1);
 }
