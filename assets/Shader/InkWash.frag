@@ -2,9 +2,9 @@
 // lines may crawl over it in the same pass, as TVSnow lays them over a finished picture.
 //
 // A software renderer runs this at every pixel, and what it costs there is mostly how long the longest chain of
-// dependent steps is, and how many uniforms it reads. So all but the intensity come in as constants (see
-// InkWash_Volume), whatever the picture does not change is worked out beside the picture's own short chain, and the
-// colours are put together as picture * kept + tone * byTone + base in one step at the end.
+// dependent steps is, and how many uniforms it reads. So the dressing comes in as constants, and the intensity too
+// but in a fade (see InkWash_Volume); whatever the picture does not change is worked out beside the picture's own
+// short chain, and the colours are put together as picture * kept + tone * byTone + base in one step at the end.
 uniform float _Intensity;
 uniform float _Drain;
 uniform float _StainReach;

@@ -65,8 +65,8 @@ private:
 
 // Repaints the picture in two inks, and lets a stain creep in from the edges. Grain may crawl over it too, in the same
 // pass: a software renderer fills the whole screen once more for every pass, so two layers cost nearly twice one. For
-// the same reason its look is compiled into the shader as constants, with the intensity alone read as a uniform (see
-// Material::SetConstant): a dressing is set once, and one program serves it from then on.
+// the same reason its look is compiled into the shader as constants (see Material::SetConstant), and so is its
+// intensity at full strength: a dressing is set once, and two programs serve it from then on, one while it fades.
 class InkWash_Volume final : public ScreenVolume {
 public:
     InkWash_Volume() : ScreenVolume(Shaders::kInkWash, {"_Intensity", 0, 0, 1}) {}
