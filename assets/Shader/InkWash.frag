@@ -1,5 +1,10 @@
 // Repaints the picture between two inks, and lets a stain with a wavering rim creep in from the edges. Grain and scan
 // lines may crawl over it in the same pass, as TVSnow lays them over a finished picture.
+//
+// A software renderer runs this at every pixel, and what it costs there is mostly how long the longest chain of
+// dependent steps is, and how many uniforms it reads. So the dressing comes in as constants, and the intensity too
+// but in a fade (see InkWash_Volume); whatever the picture does not change is worked out beside the picture's own
+// short chain, and the colours are put together as picture * kept + tone * byTone + base in one step at the end.
 uniform float _Intensity;
 uniform float _Drain;
 uniform float _StainReach;
@@ -12,7 +17,10 @@ uniform float _NoiseSpeed;
 uniform float _ScanlineIntensity;
 uniform float _ScanlineDensity;
 uniform float _Flicker;
+// The rows' tremble, as a share of the width; 0 for none.
 uniform float _Jitter;
+
+const float kTau = 6.2831853;
 
 float Hash(vec2 p) {
     vec2 q = fract(p * vec2(0.1371, 0.2713));
@@ -20,30 +28,50 @@ float Hash(vec2 p) {
     return fract(q.x * q.y * 3.7);
 }
 
-vec4 Wash(vec2 uv) {
-    vec4 picture = Sample(uv);
-    float tone = dot(picture.rgb, vec3(0.3, 0.59, 0.11));
-    tone = mix(tone, smoothstep(0.02, 0.75, tone), 0.7);
-    vec3 color = mix(picture.rgb, mix(_Shadow.rgb, _Light.rgb, tone), _Drain);
-
-    vec2 fromCentre = (uv - 0.5) * 2.0;
-    float waver = sin(uv.x * 13.0 + _Time * 0.7) * sin(uv.y * 9.0 - _Time * 0.5) * 0.06;
-    float rim = 1.4 - 1.3 * _StainReach;
-    float stain = smoothstep(rim - 0.15, rim + 0.5, length(fromCentre) + waver);
-    color = mix(color, _Stain.rgb, stain * _Stain.a);
-    return vec4(mix(picture.rgb, color, _Intensity), picture.a);
+// sin(kTau * turns), to within a thousandth: the built-in costs several times as much.
+float Wave(float turns) {
+    float x = turns - 0.5 - floor(turns);
+    float y = 8.0 * x * (2.0 * abs(x) - 1.0);
+    return y * (0.775 + 0.225 * abs(y));
 }
 
 vec4 Shade(vec2 uv) {
-    if (_Grain <= 0.0) return Wash(uv);
     float tick = floor(mod(_Time * _NoiseSpeed, 997.0));
-    vec2 cell = floor(uv * vec2(_ScreenSize.x / _ScreenSize.y, 1.0) * _NoiseTiling);
-    float tremble = (Hash(vec2(cell.y, tick)) - 0.5) * 2.0 * _Jitter * _Grain;
-    vec4 picture = Wash(uv + vec2(tremble, 0.0));
+    // Square cells, _NoiseTiling of them up the picture.
+    vec2 cell = floor(gl_FragCoord.xy * (_NoiseTiling * dFdy(uv.y)));
+    vec4 picture;
+    if (_Jitter > 0.0) {
+        float tremble = (Hash(vec2(cell.y, tick)) - 0.5) * 2.0 * _Jitter * _Grain;
+        picture = Sample(uv + vec2(tremble, 0.0));
+    } else {
+        // A pass's picture is the size of its target, texel for pixel.
+        picture = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    }
 
-    float grain = Hash(cell + tick * vec2(17.0, 59.0));
-    vec3 color = mix(picture.rgb, picture.rgb * grain * 2.0 + grain * 0.25, _Grain);
-    float scanline = 0.5 + 0.5 * sin(uv.y * _ScanlineDensity * 3.14159);
-    float dimming = scanline * _ScanlineIntensity + Hash(vec2(tick, 5.0)) * _Flicker;
-    return vec4(color * (1.0 - dimming * _Grain), picture.a);
+    vec2 fromCentre = (uv - 0.5) * 2.0;
+    float waver = Wave(uv.x * (13.0 / kTau) + _Time * (0.7 / kTau)) * Wave(uv.y * (9.0 / kTau) - _Time * (0.5 / kTau)) *
+                  0.06;
+    float rim = 1.4 - 1.3 * _StainReach;
+    float stain = smoothstep(rim - 0.15, rim + 0.5, length(fromCentre) + waver) * _Stain.a;
+
+    // What the grain and the scan lines make of a colour c: c * lift + added.
+    float lift = 1.0;
+    float added = 0.0;
+    if (_Grain > 0.0) {
+        float grain = Hash(cell + tick * vec2(17.0, 59.0));
+        float scanline = 0.5 + 0.5 * Wave(uv.y * (_ScanlineDensity * 0.5));
+        float dimming = 1.0 - (scanline * _ScanlineIntensity + Hash(vec2(tick, 5.0)) * _Flicker) * _Grain;
+        lift = (1.0 - _Grain + 2.0 * _Grain * grain) * dimming;
+        added = 0.25 * _Grain * grain * dimming;
+    }
+
+    // The picture's own colour, drained, gives way to the inks by its tone, and those to the stain.
+    float inked = _Intensity * (1.0 - stain);
+    float kept = (1.0 - _Intensity + inked * (1.0 - _Drain)) * lift;
+    vec3 byTone = (inked * _Drain * lift) * (_Light.rgb - _Shadow.rgb);
+    vec3 base = (inked * _Drain * lift) * _Shadow.rgb + (_Intensity * stain * lift) * _Stain.rgb + added;
+
+    float tone = dot(picture.rgb, vec3(0.3, 0.59, 0.11));
+    tone = mix(tone, smoothstep(0.02, 0.75, tone), 0.7);
+    return vec4(picture.rgb * kept + base + tone * byTone, picture.a);
 }

@@ -17,7 +17,8 @@ float Material::* FloatField(std::string_view name) {
 } // namespace
 
 bool Material::Has(std::string_view name) const {
-    return ColorField(name) || FloatField(name) || std::ranges::count(uniforms_, name, &Uniform::name) > 0;
+    return ColorField(name) || FloatField(name) || std::ranges::count(uniforms_, name, &Uniform::name) > 0 ||
+           std::ranges::count(constants_, name, &Uniform::name) > 0;
 }
 
 Color Material::GetColor(std::string_view name) const {
@@ -31,8 +32,10 @@ Vec4 Material::GetVector(std::string_view name) const {
         return {value.r, value.g, value.b, value.a};
     }
     if (const auto field = FloatField(name)) return {this->*field, 0, 0, 0};
-    const auto uniform = std::ranges::find(uniforms_, name, &Uniform::name);
-    return uniform == uniforms_.end() ? Vec4(0) : uniform->value;
+    if (const auto uniform = std::ranges::find(uniforms_, name, &Uniform::name); uniform != uniforms_.end())
+        return uniform->value;
+    const auto constant = std::ranges::find(constants_, name, &Uniform::name);
+    return constant == constants_.end() ? Vec4(0) : constant->value;
 }
 
 void Material::SetVector(std::string_view name, Vec4 value) {
@@ -43,6 +46,16 @@ void Material::SetVector(std::string_view name, Vec4 value) {
     } else if (const auto uniform = std::ranges::find(uniforms_, name, &Uniform::name); uniform != uniforms_.end()) {
         uniform->value = value;
     } else {
+        std::erase_if(constants_, [name](const Uniform& constant) { return constant.name == name; });
         uniforms_.push_back({std::string(name), value});
+    }
+}
+
+void Material::SetConstant(std::string_view name, Vec4 value) {
+    std::erase_if(uniforms_, [name](const Uniform& uniform) { return uniform.name == name; });
+    if (const auto constant = std::ranges::find(constants_, name, &Uniform::name); constant != constants_.end()) {
+        constant->value = value;
+    } else {
+        constants_.push_back({std::string(name), value});
     }
 }

@@ -5,6 +5,11 @@
 // declares its uniforms and defines `vec4 Shade(vec2 uv)`; the result is multiplied by the object's colour. It may use
 // `vec4 Sample(vec2 uv)`, `float _Time` (real seconds), `vec2 _ScreenSize` and `vec2 _TextureSize`. Both functions'
 // colours have premultiplied alpha.
+//
+// A uniform may instead be fixed as a constant (`SetConstant`): the shader is then compiled with that value in place of
+// its declaration `uniform TYPE NAME;`, and the compiler folds it into the arithmetic, which on a software renderer is
+// far cheaper than reading a uniform at every pixel. Each new set of constants compiles the shader again, so they suit
+// values that stay put while the material is used; past a few sets, the shader reads them as uniforms instead.
 
 #include <string>
 #include <string_view>
@@ -38,8 +43,16 @@ public:
     void SetFloat(std::string_view name, float value) { SetVector(name, Vec4(value, 0, 0, 0)); }
     void SetColor(std::string_view name, Color value) { SetVector(name, Vec4(value.r, value.g, value.b, value.a)); }
     void SetVector(std::string_view name, Vec4 value);
+    // A value that the custom shader takes as a constant; it reads like a uniform through the getters above.
+    void SetConstant(std::string_view name, float value) { SetConstant(name, Vec4(value, 0, 0, 0)); }
+    void SetConstant(std::string_view name, Color value) {
+        SetConstant(name, Vec4(value.r, value.g, value.b, value.a));
+    }
+    void SetConstant(std::string_view name, Vec4 value);
     const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+    const std::vector<Uniform>& Constants() const { return constants_; }
 
 private:
     std::vector<Uniform> uniforms_;
+    std::vector<Uniform> constants_;
 };

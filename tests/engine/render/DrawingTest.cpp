@@ -309,6 +309,49 @@ TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneEndsTheGame) {
     EXPECT_EQ(offscreen.DrawFrame(), plainCalls);
 }
 
+// A constant is compiled in place of its uniform's declaration and must draw just as the uniform would, for each new
+// set of values, and still once there have been too many sets for a program each.
+TEST_F(Drawing, ACustomShadersConstantsDrawAsItsUniformsWould) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-constants-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Tint.frag")
+        << "uniform float _Swap;\n"
+           "  uniform   vec4 _Tint ;\n"
+           "uniform float _Unused;\n"
+           "vec4 Shade(vec2 uv) { return mix(Sample(uv), Sample(uv).bgra, _Swap) * _Tint; }";
+    const ScopeExit restore([&folder, shipped = AssetIndex::Root()] {
+        AssetIndex::SetRoot(shipped);
+        std::filesystem::remove_all(folder);
+    });
+    AssetIndex::SetRoot(folder.string());
+    Square(Colors::kRed, Vec3(0))->size = Vec2(4);
+    const auto pass = SceneObject::Create("Pass")->Add<ScreenPass>("Tint");
+    Material& material = pass->material;
+
+    struct Case {
+        float swap;
+        Color tint, seen;
+    };
+    const Case cases[] = {
+        {1, Colors::kWhite, Colors::kBlue},
+        {0, Colors::kWhite, Colors::kRed},
+        {1, Color(0.5f, 0.5f, 0.5f, 1), Color(0, 0, 0.5f, 1)},
+    };
+    for (const auto& [swap, tint, seen] : cases) {
+        material.SetFloat("_Swap", swap);
+        material.SetColor("_Tint", tint);
+        EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(seen)) << "as uniforms, swap " << swap;
+        for (int set = 0; set < 12; ++set) {
+            material.SetConstant("_Unused", static_cast<float>(set));
+            material.SetConstant("_Swap", swap);
+            material.SetConstant("_Tint", tint);
+            EXPECT_THAT(SeenAt(Vec3(0)), IsAbout(seen)) << "as constants, swap " << swap << ", set " << set;
+        }
+        EXPECT_FLOAT_EQ(material.GetFloat("_Swap"), swap);
+    }
+    EXPECT_FALSE(Application::Failure().has_value());
+}
+
 TEST_F(Drawing, ACoveringPictureFillsAWindowOfAnotherShapeCuttingItsEdgesEvenly) {
     // A 16:9 picture with a green rim one pixel wide on the left and the right, which a 4:3 window cuts off.
     Image picture(16, 9, Pixel::From(Colors::kRed));

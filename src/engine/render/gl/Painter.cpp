@@ -175,8 +175,9 @@ void Painter::Copy(const Texture* from, const Texture* to) {
     Target(to);
 }
 
-const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
-    const Custom& custom = Compile(assetName);
+const ShaderProgram* Painter::CustomProgram(const std::string& assetName,
+                                            std::span<const Material::Uniform> constants) {
+    const Custom& custom = Compile(assetName, constants);
     if (custom.problem) {
         const auto path = AssetIndex::FindFile(assetName, AssetKind::Text);
         Application::Fail(path ? fmt::format("{}: {}", *path, *custom.problem)
@@ -187,14 +188,26 @@ const ShaderProgram* Painter::CustomProgram(const std::string& assetName) {
 
 std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) { return Compile(assetName).problem; }
 
-const Painter::Custom& Painter::Compile(const std::string& assetName) {
-    const auto [entry, isNew] = custom_.try_emplace(assetName);
+const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<const Material::Uniform> constants) {
+    // Each set costs a compilation and a program; a material whose "constants" keep changing gets the plain one.
+    constexpr std::size_t kMostVariants = 8;
+    std::map<std::string, Custom>& variants = custom_[assetName];
+    std::string key;
+    for (const auto& [name, value] : constants)
+        key += fmt::format("{}={},{},{},{};", name, value.x, value.y, value.z, value.w);
+    if (!variants.contains(key) && variants.size() > kMostVariants) key.clear();
+    const auto [entry, isNew] = variants.try_emplace(key);
     Custom& custom = entry->second;
     if (!isNew) return custom;
+    // A set that does not compile is the asset's fault as much as the plain one would be.
+    if (!key.empty()) {
+        if (const Custom& plain = Compile(assetName); plain.problem) return plain;
+    }
     try {
         const auto source = AssetIndex::ReadText(assetName);
         if (!source) throw AssetError("there is no such shader");
-        custom.program = std::make_unique<ShaderProgram>(ShaderProgram::Surface::Custom, *source);
+        custom.program = std::make_unique<ShaderProgram>(
+            ShaderProgram::Surface::Custom, *source, key.empty() ? std::span<const Material::Uniform>() : constants);
     } catch (const std::runtime_error& error) {
         // The compiler's complaint runs over many lines; the first names the line of the file that is wrong.
         const std::string_view what = error.what();
@@ -269,7 +282,8 @@ void Painter::Occlude(std::span<const Occluder> parts) {
 }
 
 const ShaderProgram& Painter::ProgramFor(const BatchKey& key, bool sheen) {
-    if (const ShaderProgram* custom = key.custom ? CustomProgram(key.custom->shader) : nullptr) return *custom;
+    if (const ShaderProgram* custom = key.custom ? CustomProgram(key.custom->shader, key.custom->Constants()) : nullptr)
+        return *custom;
     if (key.glyphs) return glyphs_;
     if (key.texture == 0) return plain_;
     return sheen ? sheen_ : textured_;
@@ -289,6 +303,8 @@ bool Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
     if (key.custom) {
         program.ZeroUniforms();
         for (const Material::Uniform& uniform : key.custom->Uniforms()) program.Set(uniform.name, uniform.value);
+        // The program that reads them as uniforms has them by those names; one compiled with them has none.
+        for (const Material::Uniform& constant : key.custom->Constants()) program.Set(constant.name, constant.value);
         // A shader of the game's own that moves with the clock, such as the glitch, moves too fast for a resting frame.
         if (program.Has("_Time")) FramePacing::Changed();
     }

@@ -65,8 +65,9 @@ public:
     void Copy(const Texture* from, const Texture* to);
 
     // None for a shader asset that is missing or does not compile; the game then ends, naming its file, and the frame
-    // is drawn without it.
-    const ShaderProgram* CustomProgram(const std::string& assetName);
+    // is drawn without it. With constants, the program compiled with them, unless the asset has had too many sets of
+    // them already: then the one that reads them as uniforms.
+    const ShaderProgram* CustomProgram(const std::string& assetName, std::span<const Material::Uniform> constants = {});
     // Compiles a shader asset once, and says in one line what is wrong with it, if anything.
     std::optional<std::string> ShaderProblem(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
@@ -79,8 +80,8 @@ private:
         std::unique_ptr<ShaderProgram> program;
         std::optional<std::string> problem;
     };
-    // Once for each asset.
-    const Custom& Compile(const std::string& assetName);
+    // Once for each asset and set of constants.
+    const Custom& Compile(const std::string& assetName, std::span<const Material::Uniform> constants = {});
     const ShaderProgram& ProgramFor(const BatchKey& key, bool sheen);
     // False when the batch's clip leaves nothing of the limit.
     bool Bind(const BatchKey& key, const ShaderProgram& program) const;
@@ -90,7 +91,8 @@ private:
     ShaderProgram textured_{ShaderProgram::Surface::Textured};
     ShaderProgram sheen_{ShaderProgram::Surface::Sheen};
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
-    std::map<std::string, Custom> custom_;
+    // By asset, and within it by its constants as the shader reads them.
+    std::map<std::string, std::map<std::string, Custom>> custom_;
     std::shared_ptr<Texture> white_;
     DrawList occluders_;
     unsigned vertexArray_ = 0;

@@ -2,6 +2,11 @@
 
 #include <epoxy/gl.h>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -119,21 +124,68 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     return message.data();
 }
 
-std::string FragmentBody(ShaderProgram::Surface surface, const std::string& customSource) {
+// The components of each type that a uniform may be fixed as.
+int ComponentsOf(std::string_view type) {
+    if (type == "float") return 1;
+    if (type == "vec2") return 2;
+    if (type == "vec3") return 3;
+    if (type == "vec4") return 4;
+    return 0;
+}
+
+// The words of a line that reads `uniform TYPE NAME;`, or none.
+std::optional<std::pair<std::string, std::string>> UniformDeclaration(std::string_view line) {
+    std::istringstream words{std::string(line)};
+    std::string keyword, type, name, rest;
+    if (!(words >> keyword >> type >> name) || keyword != "uniform") return std::nullopt;
+    if (name.ends_with(';')) {
+        name.pop_back();
+    } else if (!(words >> rest) || rest != ";") {
+        return std::nullopt;
+    }
+    if (words >> rest) return std::nullopt;
+    return std::pair{type, name};
+}
+
+std::string WithConstants(const std::string& source, std::span<const Material::Uniform> constants) {
+    if (constants.empty()) return source;
+    std::string result;
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        const auto declared = UniformDeclaration(line);
+        const auto constant =
+            declared ? std::ranges::find(constants, declared->second, &Material::Uniform::name) : constants.end();
+        const int components = declared ? ComponentsOf(declared->first) : 0;
+        if (constant != constants.end() && components > 0) {
+            const std::span values(&constant->value.x, components);
+            // Written as constructors of their type, so that whole numbers need no decimal point.
+            line = fmt::format("const {0} {1} = {0}({2:.9g});", declared->first, declared->second,
+                               fmt::join(values, ", "));
+        }
+        result += line + '\n';
+    }
+    return result;
+}
+
+std::string FragmentBody(ShaderProgram::Surface surface, const std::string& customSource,
+                         std::span<const Material::Uniform> constants) {
     using enum ShaderProgram::Surface;
     if (surface == Glyphs) return kGlyphMain;
-    if (surface == Custom) return customSource + kSurfaceMain;
+    if (surface == Custom) return WithConstants(customSource, constants) + kSurfaceMain;
     return std::string(surface == Plain ? kPlain : kTextured) + kSurfaceMain;
 }
 
 } // namespace
 
-ShaderProgram::ShaderProgram(Surface surface, const std::string& customSource) : handle_(glCreateProgram()) {
+ShaderProgram::ShaderProgram(Surface surface, const std::string& customSource,
+                             std::span<const Material::Uniform> constants)
+    : handle_(glCreateProgram()) {
     std::string head = kVersion + ("#define MAX_LIGHTS " + std::to_string(kMaxLights) + "\n");
     if (surface == Surface::Glyphs) head += "#define GLYPHS\n";
     if (surface == Surface::Sheen) head += "#define SHEEN\n";
     std::string problem = Attach(handle_, GL_VERTEX_SHADER, head + kVertexSource);
-    problem += Attach(handle_, GL_FRAGMENT_SHADER, head + kFragmentHead + FragmentBody(surface, customSource));
+    problem +=
+        Attach(handle_, GL_FRAGMENT_SHADER, head + kFragmentHead + FragmentBody(surface, customSource, constants));
     glLinkProgram(handle_);
 
     GLint linked = 0;

@@ -1,18 +1,22 @@
 #pragma once
 // A linked program of the one vertex shader and a fragment shader. It owns the GL object.
 
+#include <span>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 class ShaderProgram {
 public:
     static constexpr int kMaxLights = 4;
     enum class Surface { Plain, Textured, Sheen, Glyphs, Custom };
 
-    // `customSource` is the text of a shader asset. Throws std::runtime_error with the compiler's message.
-    explicit ShaderProgram(Surface surface, const std::string& customSource = {});
+    // `customSource` is the text of a shader asset, whose declarations `uniform TYPE NAME;` of the `constants` become
+    // constants of their values. Throws std::runtime_error with the compiler's message.
+    explicit ShaderProgram(Surface surface, const std::string& customSource = {},
+                           std::span<const Material::Uniform> constants = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

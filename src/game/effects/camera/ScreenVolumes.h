@@ -1,6 +1,8 @@
 #pragma once
 // The layers that the full-screen effects are mixed from, one for each shader.
 
+#include <array>
+
 #include "engine/core/Color.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -45,9 +47,10 @@ struct SnowParameters {
     VolumeParameter jitter{"_Jitter", 0.001f, 0, 0.02f};
 
     void WriteTo(Material& material) const {
-        for (const VolumeParameter& parameter :
-             {noiseTiling, noiseSpeed, scanlineIntensity, scanlineDensity, flicker, jitter})
-            material.SetFloat(parameter.Property(), parameter.Value());
+        for (const VolumeParameter* parameter : All()) material.SetFloat(parameter->Property(), parameter->Value());
+    }
+    std::array<const VolumeParameter*, 6> All() const {
+        return {&noiseTiling, &noiseSpeed, &scanlineIntensity, &scanlineDensity, &flicker, &jitter};
     }
 };
 
@@ -61,7 +64,9 @@ private:
 };
 
 // Repaints the picture in two inks, and lets a stain creep in from the edges. Grain may crawl over it too, in the same
-// pass: a software renderer fills the whole screen once more for every pass, so two layers cost nearly twice one.
+// pass: a software renderer fills the whole screen once more for every pass, so two layers cost nearly twice one. For
+// the same reason its look is compiled into the shader as constants (see Material::SetConstant), and so is its
+// intensity at full strength: a dressing is set once, and two programs serve it from then on, one while it fades.
 class InkWash_Volume final : public ScreenVolume {
 public:
     InkWash_Volume() : ScreenVolume(Shaders::kInkWash, {"_Intensity", 0, 0, 1}) {}
@@ -76,12 +81,11 @@ public:
     Color light = Colors::kWhite;
     Color stain = Colors::kBlack;
 
+    // The rows' tremble, as a share of the width, that reaches the shader at this width: none when it would move them
+    // less than half a pixel, where it shows only as a faint softening of upright edges, lost in the grain, and would
+    // cost every pixel a dependent read.
+    float Tremble(int width) const;
+
 private:
-    void WriteParameters(Material& material) const override {
-        Write(material, {drain, stainReach, grain});
-        snow.WriteTo(material);
-        material.SetColor("_Shadow", shadow);
-        material.SetColor("_Light", light);
-        material.SetColor("_Stain", stain);
-    }
+    void WriteParameters(Material& material) const override;
 };
