@@ -40,6 +40,7 @@ Forecast Forecast::OfTheBattle() {
 
 std::vector<Spot> Forecast::Side(bool enemies) {
     std::vector<Spot> side;
+    side.reserve(kLanes * kRows);
     for (int col = 0; col < kLanes; ++col) {
         for (int step = 0; step < kRows; ++step) {
             const Spot spot{enemies ? step : kRows - 1 - step, col};
