@@ -66,6 +66,23 @@ TEST_F(Skills, ARefusedSkillChangesNothingAndADetachedOneHearsNothing) {
     EXPECT_THAT(trace, IsEmpty());
 }
 
+TEST_F(Skills, AreListedHighestPriorityFirstAndEqualsInTheOrderAdded) {
+    const Unit plant = Plant({0, 0});
+    const std::pair<const char*, int> added[] = {{"Witness", 0}, {"Spikes", 5}, {"Trample", 0},
+                                                 {"Heavy", 5},   {"Snake", -1}, {"Doomed", 0}};
+    std::vector<std::string> names;
+    for (const auto& [name, priority] : added) {
+        ConfigLoader::SkillSODic[name]->Priority = priority;
+        plant->Skills().AddCardSkill(name);
+        names.emplace_back(name);
+    }
+    std::vector<std::string> listed;
+    for (const auto& skill : plant->Skills().GetSkillList()) {
+        if (std::ranges::find(names, skill->SkillSO->name) != names.end()) listed.push_back(skill->SkillSO->name);
+    }
+    EXPECT_THAT(listed, ElementsAre("Spikes", "Heavy", "Witness", "Trample", "Doomed", "Snake"));
+}
+
 class Descriptions : public CardRules {
 protected:
     static std::vector<std::string> Lines(const Unit& unit) {
