@@ -83,6 +83,27 @@ TEST_F(Skills, AreListedHighestPriorityFirstAndEqualsInTheOrderAdded) {
     EXPECT_THAT(listed, ElementsAre("Spikes", "Heavy", "Witness", "Trample", "Doomed", "Snake"));
 }
 
+// The range shows only with something to strike with, unless the card's definition always shows it.
+TEST_F(Skills, TheRangeIsShownWhenTheCardStrikesOrItsDefinitionSaysSo) {
+    struct Case {
+        int attack;
+        int range;
+        bool alwaysShown;
+        bool hidden;
+    };
+    const Case cases[] = {{1, 1, false, false}, {0, 1, false, true}, {1, 0, false, true},
+                          {0, 1, true, false},  {1, 0, true, false}, {1, 1, true, false}};
+    int cell = 0;
+    for (const Case& c : cases) {
+        const Unit plant = Plant({cell / 5, cell % 5}, {.attack = c.attack, .range = c.range});
+        ++cell;
+        ConfigLoader::CardConfigsDic[plant->Data().CardType]->MustShowAttackRange = c.alwaysShown;
+        const auto range = plant.card->SkillManager->TryGetSkill<TAG_AttackRange>();
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range->ShouldHideInfo(), c.hidden) << c.attack << " " << c.range << " " << c.alwaysShown;
+    }
+}
+
 class Descriptions : public CardRules {
 protected:
     static std::vector<std::string> Lines(const Unit& unit) {
