@@ -1,5 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -23,8 +27,15 @@ EnabledList<Camera> cameras;
 Ref<Camera> Camera::Main() { return cameras.Last(); }
 
 Vec2 Camera::HalfExtent(float fieldOfView, float aspect) {
+    // The answer for the last pair asked, bit for bit, which is nearly always the pair asked again: a tangent is dear.
+    thread_local std::optional<std::uint64_t> lastQuestion;
+    thread_local Vec2 lastExtent{0};
+    const std::uint64_t question =
+        std::uint64_t(std::bit_cast<std::uint32_t>(fieldOfView)) << 32 | std::bit_cast<std::uint32_t>(aspect);
+    if (question == lastQuestion) return lastExtent;
     const float vertical = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, kReferenceAspect / aspect);
-    return {vertical * aspect, vertical};
+    lastQuestion = question;
+    return lastExtent = {vertical * aspect, vertical};
 }
 
 ScreenProjection::ScreenProjection(const CameraPose& pose)

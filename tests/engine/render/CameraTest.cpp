@@ -33,6 +33,22 @@ TEST_F(Cameras, EveryShapeOfScreenShowsTheWideScreenContentAndPicksWhatItShows) 
     }
 }
 
+// The edges of the view follow each change of the field of view and of the screen's shape at once.
+TEST_F(Cameras, TheViewsEdgesFollowTheFieldOfViewAndTheScreen) {
+    for (const auto& [fieldOfView, size] : {std::pair{30.f, Vec2Int(1280, 720)},
+                                            {60.f, Vec2Int(1280, 720)},
+                                            {60.f, Vec2Int(2560, 1080)},
+                                            {30.f, Vec2Int(2560, 1080)},
+                                            {30.f, Vec2Int(1280, 720)}}) {
+        Screen::SetSize(size);
+        camera->fieldOfView = fieldOfView;
+        const float up = std::tan(glm::radians(fieldOfView) / 2);
+        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        EXPECT_NEAR(camera->WorldToScreen({0, up, 1}).y, static_cast<float>(size.y), 0.01f);
+        EXPECT_NEAR(camera->WorldToScreen({up * aspect, 0, 1}).x, static_cast<float>(size.x), 0.01f);
+    }
+}
+
 // One reading of the camera for many points must put each exactly where a reading of its own would, on any shape of
 // screen and however the camera was moved since the last one.
 TEST_F(Cameras, PointsReadThroughOneProjectionLandWhereEachAloneWould) {
