@@ -2,6 +2,7 @@
 #include "game/cards/CardRules.h"
 #include "game/cards/CardUtils.h"
 #include "game/cards/description/CardDescriber.h"
+#include "game/cards/description/TextTokens.h"
 #include "game/cards/skill/TAG_AttackRange.h"
 #include "game/run/GameGloabalState.h"
 
@@ -131,6 +132,23 @@ TEST_F(Descriptions, SkillsThatMentionEachOtherAreToldOnce) {
     const Unit plant = Unit(CardFactory::CreateCard(DefinePlant())).With("Witness");
     EXPECT_THAT(Lines(plant), ElementsAre(testing::_, StartsWith("[Witness]"),
                                           testing::EndsWith("see <size=125%><skillName>Witness</skillName></size>")));
+}
+
+TEST_F(Descriptions, OnlyWholeTokensThatHaveAnAnswerAreReplaced) {
+    const auto answer = [](const std::string& word) -> std::optional<std::string> {
+        if (word == "n") return "7";
+        if (word == "empty") return "";
+        return std::nullopt;
+    };
+    for (const auto& [text, replaced] : {std::pair{"deal {n} damage", "deal 7 damage"},
+                                         {"{n}{n}", "77"},
+                                         {"{{n}}", "{7}"},
+                                         {"{x}{n", "{x}{n"},
+                                         {"a{empty}b{ n}", "ab{ n}"},
+                                         {"{", "{"},
+                                         {"毒{n}层", "毒7层"}}) {
+        EXPECT_EQ(ReplaceTokens(text, answer), replaced) << text;
+    }
 }
 
 TEST_F(Descriptions, OnlyClosedPairsOfKnownTagsAreColoured) {
