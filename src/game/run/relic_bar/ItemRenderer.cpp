@@ -95,7 +95,9 @@ int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
     std::vector<Rect> kept;
     if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
         const CanvasProjection toCanvas = Canvas::WorldProjection();
-        for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver, toCanvas));
+        const auto drivers = hand->Drivers();
+        kept.reserve(drivers.size());
+        for (const auto& driver : drivers) kept.push_back(CanvasBounds(driver, toCanvas));
     }
     for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
     if (kept.empty()) return Count(columns_);
