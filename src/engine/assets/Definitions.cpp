@@ -1,6 +1,9 @@
 #include "engine/assets/Definitions.h"
 
+#include <functional>
 #include <map>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/assets/JsonRecord.h"
 #include "engine/core/ScopeExit.h"
@@ -11,10 +14,36 @@ std::map<std::string, Shared<Definition>, std::less<>> loaded;
 std::vector<AssetMention> mentions;
 const Definition* beingRead = nullptr;
 
+// What each text parsed to. Every new game reads the same files again, and a text always parses alike, so the
+// parse is kept by the very text; a text that does not parse is not kept. Kept parses are never dropped, since a
+// definition that is being read may load others, so there is a bound, for a process that reads texts without end.
+class ParsedTexts {
+public:
+    // The parse of `source`: a kept one, or when there is no room, one that `own` holds.
+    const Json& Parse(std::string_view source, std::optional<Json>& own) {
+        if (const auto known = parsed_.find(source); known != parsed_.end()) return known->second;
+        Json document = Json::Parse(source);
+        if (bytes_ + source.size() > kMaxBytes) return own.emplace(std::move(document));
+        bytes_ += source.size();
+        return parsed_.emplace(std::string(source), std::move(document)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMaxBytes = std::size_t(32) << 20;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, Json, Hash, std::equal_to<>> parsed_;
+    std::size_t bytes_ = 0;
+};
+ParsedTexts parsedTexts;
+
 void Read(Definition& definition, std::string_view source) {
     const ScopeExit restore([outer = std::exchange(beingRead, &definition)] { beingRead = outer; });
     try {
-        const Json document = Json::Parse(source);
+        std::optional<Json> own;
+        const Json& document = parsedTexts.Parse(source, own);
         const JsonField root(document, JsonRules::Strict);
         JsonRecord json(root);
         definition.Fields(json);

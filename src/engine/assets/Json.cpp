@@ -21,6 +21,8 @@ Json FromParsed(const Parsed& value) {
     if (value.is_null()) return {};
 
     Json json{.kind = value.is_array() ? Json::Kind::Array : Json::Kind::Object};
+    if (value.is_object()) json.keys.reserve(value.size());
+    json.items.reserve(value.size());
     for (auto item = value.begin(); item != value.end(); ++item) {
         if (value.is_object()) json.keys.push_back(item.key());
         json.items.push_back(FromParsed(*item));
@@ -39,11 +41,14 @@ Parsed ToParsed(const Json& json) {
         }
         case Json::Kind::Array: {
             Parsed array = Parsed::array();
+            array.get_ref<Parsed::array_t&>().reserve(json.items.size());
             for (const Json& item : json.items) array.push_back(ToParsed(item));
             return array;
         }
         case Json::Kind::Object: {
             Parsed object = Parsed::object();
+            // Room for every member at once: a growing object copies all that it holds, its keys being constant.
+            object.get_ref<Parsed::object_t&>().reserve(json.keys.size());
             for (std::size_t i = 0; i < json.keys.size(); ++i) object[json.keys[i]] = ToParsed(json.items[i]);
             return object;
         }

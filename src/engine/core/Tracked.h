@@ -27,7 +27,9 @@ public:
         std::swap(cell_, other.cell_);
         return *this;
     }
-    ~Lifeline();
+    ~Lifeline() {
+        if (cell_ && --cell_->users == 0) delete cell_;
+    }
 
     // The object, or null once it is destroyed.
     Tracked* Get() const { return cell_ ? cell_->object : nullptr; }

@@ -1,5 +1,9 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
+#include <cstdint>
+#include <optional>
+
 #include "engine/core/FramePacing.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -23,14 +27,27 @@ EnabledList<Camera> cameras;
 Ref<Camera> Camera::Main() { return cameras.Last(); }
 
 Vec2 Camera::HalfExtent(float fieldOfView, float aspect) {
+    // The answer for the last pair asked, bit for bit, which is nearly always the pair asked again: a tangent is dear.
+    thread_local std::optional<std::uint64_t> lastQuestion;
+    thread_local Vec2 lastExtent{0};
+    const std::uint64_t question =
+        std::uint64_t(std::bit_cast<std::uint32_t>(fieldOfView)) << 32 | std::bit_cast<std::uint32_t>(aspect);
+    if (question == lastQuestion) return lastExtent;
     const float vertical = std::tan(glm::radians(fieldOfView) / 2) * std::max(1.f, kReferenceAspect / aspect);
-    return {vertical * aspect, vertical};
+    lastQuestion = question;
+    return lastExtent = {vertical * aspect, vertical};
 }
 
-Vec3 Camera::Project(const CameraPose& pose, Vec3 worldPoint) {
-    const Vec3 seen = glm::inverse(pose.rotation) * (worldPoint - pose.position);
+ScreenProjection::ScreenProjection(const CameraPose& pose)
+    : eye_(pose.position),
+      toView_(glm::inverse(pose.rotation)),
+      halfExtent_(Camera::HalfExtent(pose.fieldOfView, Screen::Aspect())),
+      screenSize_(Screen::Size()) {}
+
+Vec3 ScreenProjection::operator()(Vec3 worldPoint) const {
+    const Vec3 seen = toView_ * (worldPoint - eye_);
     const Vec2 slope = seen.z == 0 ? Vec2(0) : Vec2(seen) / seen.z;
-    return {(slope / HalfExtent(pose.fieldOfView, Screen::Aspect()) + 1.f) / 2.f * Vec2(Screen::Size()), seen.z};
+    return {(slope / halfExtent_ + 1.f) / 2.f * screenSize_, seen.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec2 screenPoint, float distanceInFront) const {
@@ -43,13 +60,15 @@ Ray Camera::ScreenPointToRay(Vec2 screenPoint) const {
     return {origin, Normalized(ScreenToWorld(screenPoint, 1) - origin)};
 }
 
-Vec3 Camera::WorldToScreen(Vec3 worldPoint) const {
-    return Project({Object()->Position(), Object()->Rotation(), fieldOfView}, worldPoint);
+Vec3 Camera::WorldToScreen(Vec3 worldPoint) const { return Projection()(worldPoint); }
+
+ScreenProjection Camera::Projection() const {
+    return ScreenProjection({Object()->Position(), Object()->Rotation(), fieldOfView});
 }
 
 Vec3 Camera::WorldToScreenAtRest(Vec3 worldPoint) const {
     const Ref<VirtualCamera> leading = VirtualCamera::Leading();
-    return leading ? Project(leading->Pose(), worldPoint) : WorldToScreen(worldPoint);
+    return leading ? ScreenProjection(leading->Pose())(worldPoint) : WorldToScreen(worldPoint);
 }
 
 Mat4 Camera::ViewProjection(float aspect) const {

@@ -14,6 +14,21 @@ struct CameraPose {
     float fieldOfView = 0;
 };
 
+// The eye and the screen as they are at one moment, read once to put many points on the screen: between two points
+// nothing may move or resize, so keep it only for the points of one moment, never across frames.
+class ScreenProjection {
+public:
+    explicit ScreenProjection(const CameraPose& pose);
+    // As Camera::WorldToScreen.
+    Vec3 operator()(Vec3 worldPoint) const;
+
+private:
+    Vec3 eye_;
+    Quat toView_;
+    Vec2 halfExtent_;
+    Vec2 screenSize_;
+};
+
 class Camera final : public Component {
 public:
     // Fields of view are vertical, at this shape of screen. Any other shape shows more, never less.
@@ -26,6 +41,8 @@ public:
     Ray ScreenPointToRay(Vec2 screenPoint) const;
     // z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 worldPoint) const;
+    // The same for many points of this moment.
+    ScreenProjection Projection() const;
     // The same, as seen once the camera has come to the leading virtual camera; as seen now when there is none.
     Vec3 WorldToScreenAtRest(Vec3 worldPoint) const;
     Vec3 ScreenToWorld(Vec2 screenPoint, float distanceInFront) const;
@@ -46,11 +63,11 @@ public:
     float blendSeconds = 0.5f;
     Ease blendEase = Ease::InOutSine;
 
-private:
     // The tangents of half the horizontal and vertical view.
     static Vec2 HalfExtent(float fieldOfView, float aspect);
+
+private:
     Vec2 HalfExtent(float aspect) const { return HalfExtent(fieldOfView, aspect); }
-    static Vec3 Project(const CameraPose& pose, Vec3 worldPoint);
     void Apply(const CameraPose& pose);
 
     Ref<VirtualCamera> live_;

@@ -90,8 +90,10 @@ void Show(TweenState& tween, float progress) {
     if (tween.write && !tween.silenced) tween.write(progress);
     // By index: a callback may add to its own sequence.
     for (std::size_t i = 0; i < tween.children.size() && !tween.ended; ++i) {
-        const auto child = tween.children[i];
-        Seek(*child.tween, progress >= 1 ? kEndless : progress * tween.duration - child.start);
+        // A sequence only ever gains children, and keeps each, so this one outlives the seek even if the list moves.
+        const TweenState::Child& child = tween.children[i];
+        TweenState& state = *child.tween;
+        Seek(state, progress >= 1 ? kEndless : progress * tween.duration - child.start);
     }
 }
 

@@ -74,10 +74,15 @@ Vec2 Canvas::Size() { return Vec2(Screen::Size()) / Scale(); }
 
 Vec2 Canvas::PointerPosition() { return ScreenToCanvas(Input::MousePosition()); }
 
-Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? ScreenToCanvas(camera->WorldToScreen(worldPoint)) : Size() / 2.f;
+CanvasProjection::CanvasProjection() : scale_(Canvas::Scale()) {
+    if (const Ref<Camera> camera = Camera::Main()) screen_.emplace(camera->Projection());
 }
+
+Vec2 CanvasProjection::operator()(Vec3 worldPoint) const {
+    return screen_ ? Vec2((*screen_)(worldPoint)) / scale_ : Canvas::Size() / 2.f;
+}
+
+Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) { return WorldProjection()(worldPoint); }
 
 Vec2 Canvas::PositionOf(const Ref<SceneObject>& object) {
     return object->GetInParent<Canvas>() ? Vec2(object->Position()) : WorldToCanvas(object->Position());

@@ -6,8 +6,23 @@
 // Elements are drawn in tree order, canvases by sort order. A Canvas added to an element inside another lifts that
 // subtree to its own sort order and out of any mask.
 
+#include <optional>
+
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+
+// World points to canvas points through the main camera and the window as they are at one moment; see
+// ScreenProjection.
+class CanvasProjection {
+public:
+    CanvasProjection();
+    Vec2 operator()(Vec3 worldPoint) const;
+
+private:
+    std::optional<ScreenProjection> screen_;
+    float scale_;
+};
 
 class Canvas final : public Renderer {
 public:
@@ -24,6 +39,8 @@ public:
     static Vec2 PointerPosition();
     // Through the main camera.
     static Vec2 WorldToCanvas(Vec3 worldPoint);
+    // The same for many points of this moment.
+    static CanvasProjection WorldProjection() { return {}; }
     // Where any object appears: an interface element's own position, or a world object's through the camera.
     static Vec2 PositionOf(const Ref<SceneObject>& object);
 

@@ -7,7 +7,7 @@
 #include "game/cards/skill/CS_Attack.h"
 
 void AttackRangeRender::ShowCardAttackRange() {
-    cardDetecator_.RaycastHoverDetect({this, &AttackRangeRender::OnCardEnter}, {this, &AttackRangeRender::Clear});
+    cardDetecator_.RaycastHoverDetect(onCardEnter_, onCardExit_);
     // The detector reports no exit from a card that was destroyed under the pointer.
     if (showsHoveredCard_ && !(tempCard_ && IsOnBoard(tempCard_->Driver()))) Clear();
 }

@@ -22,6 +22,9 @@ private:
     void OnCardEnter(const Ref<SceneObject>& object);
 
     RayDetector cardDetecator_{Layer::Card};
+    // Made once: the pointer is followed every frame.
+    const HoverEvent onCardEnter_{this, &AttackRangeRender::OnCardEnter};
+    const HoverEvent onCardExit_{this, &AttackRangeRender::Clear};
     std::vector<Ref<CardGrid>> buffer_;
     Ref<Card> tempCard_;
     Ref<CardGrid> tempGrid_;

@@ -45,8 +45,10 @@ std::string CardUtils::ReplaceStrColor(std::string_view origin) {
         const std::string closing = tag.empty() ? "" : fmt::format("</{}>", tag);
         const auto end = tag.empty() ? origin.npos : origin.substr(0, origin.find('\n')).find(closing);
         if (end == origin.npos) {
-            result += origin.front();
-            origin.remove_prefix(1);
+            // Plain text runs on to the next tag that could open.
+            const auto plain = std::max<std::size_t>(1, std::min(origin.find('<', 1), origin.size()));
+            result += origin.substr(0, plain);
+            origin.remove_prefix(plain);
             continue;
         }
         const auto start = tag.size() + 2;

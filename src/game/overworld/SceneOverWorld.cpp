@@ -1,5 +1,7 @@
 #include "game/overworld/SceneOverWorld.h"
 
+#include <array>
+
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
@@ -50,13 +52,21 @@ public:
         const auto sheet = ground_ ? ground_->GetInChildren<SpriteRenderer>() : nullptr;
         if (!sheet || !sheet->Object()->IsActiveInHierarchy()) return boxes;
         const Vec2 half = sheet->DrawnSize() / 2.f;
+        const SceneObject& object = *sheet->Object();
+        const CanvasProjection toCanvas = Canvas::WorldProjection();
+        // Both ends of every edge between two slices, each slice sharing its edges with its neighbours.
+        std::array<std::array<Vec2, 2>, kSheetSlices + 1> edges;
+        for (int edge = 0; edge <= kSheetSlices; ++edge) {
+            const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
+            edges[edge] = {toCanvas(object.TransformPoint({-half.x, y, 0})),
+                           toCanvas(object.TransformPoint({half.x, y, 0}))};
+        }
+        boxes.reserve(kSheetSlices);
         for (int slice = 0; slice < kSheetSlices; ++slice) {
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
             for (const int edge : {slice, slice + 1}) {
-                const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
-                for (const float x : {-half.x, half.x}) {
-                    const Vec2 point = Canvas::WorldToCanvas(sheet->Object()->TransformPoint({x, y, 0}));
+                for (const Vec2& point : edges[edge]) {
                     low = glm::min(low, point);
                     high = glm::max(high, point);
                 }

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -30,6 +31,42 @@ TEST_F(Cameras, EveryShapeOfScreenShowsTheWideScreenContentAndPicksWhatItShows) 
         const Vec4 drawn = camera->ViewProjection(Screen::Aspect()) * Vec4(corner, 1);
         EXPECT_LT(glm::distance((Vec2(drawn) / drawn.w + 1.f) / 2.f * Vec2(size), pixel), 0.1f);
     }
+}
+
+// The edges of the view follow each change of the field of view and of the screen's shape at once.
+TEST_F(Cameras, TheViewsEdgesFollowTheFieldOfViewAndTheScreen) {
+    for (const auto& [fieldOfView, size] : {std::pair{30.f, Vec2Int(1280, 720)},
+                                            {60.f, Vec2Int(1280, 720)},
+                                            {60.f, Vec2Int(2560, 1080)},
+                                            {30.f, Vec2Int(2560, 1080)},
+                                            {30.f, Vec2Int(1280, 720)}}) {
+        Screen::SetSize(size);
+        camera->fieldOfView = fieldOfView;
+        const float up = std::tan(glm::radians(fieldOfView) / 2);
+        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        EXPECT_NEAR(camera->WorldToScreen({0, up, 1}).y, static_cast<float>(size.y), 0.01f);
+        EXPECT_NEAR(camera->WorldToScreen({up * aspect, 0, 1}).x, static_cast<float>(size.x), 0.01f);
+    }
+}
+
+// One reading of the camera for many points must put each exactly where a reading of its own would, on any shape of
+// screen and however the camera was moved since the last one.
+TEST_F(Cameras, PointsReadThroughOneProjectionLandWhereEachAloneWould) {
+    const Vec3 points[] = {{0, 0, 3}, {-2.5f, 1, 6}, {4, -3, 0.5f}, {1, 2, -1}};
+    for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1024, 768), Vec2Int(2560, 1080)}) {
+        Screen::SetSize(size);
+        camera->Object()->SetPosition({0.3f * static_cast<float>(size.x) / 1000, 2, -1});
+        camera->Object()->SetRotation(Euler(35, static_cast<float>(size.y) / 50, 5));
+        const ScreenProjection onScreen = camera->Projection();
+        const CanvasProjection onCanvas = Canvas::WorldProjection();
+        for (const Vec3& point : points) {
+            EXPECT_EQ(onScreen(point), camera->WorldToScreen(point));
+            EXPECT_EQ(onCanvas(point), Canvas::WorldToCanvas(point));
+        }
+    }
+    camera->Object()->Destroy();
+    Step();
+    EXPECT_EQ(Canvas::WorldProjection()(points[0]), Canvas::Size() / 2.f);
 }
 
 TEST_F(Cameras, CutsToTheFirstViewpointThenBlendsToWhicheverLeads) {

@@ -1,6 +1,7 @@
 #include "engine/platform/Screen.h"
 #include "game/card_ui/description/Describer.h"
 #include "game/card_ui/description/DescriberMessageUtils.h"
+#include "game/card_ui/description/DescriptionElement.h"
 #include "game/card_ui/description/DescriptionWindow.h"
 #include "game/card_ui/description/DescriptionWindowForCard.h"
 #include "game/card_ui/description/RichTextUtils.h"
@@ -95,6 +96,28 @@ TEST_F(Description, ASkillsMarkBecomesItsIconOrVanishes) {
     EXPECT_EQ(labels[1]->GetText(), "b");
     EXPECT_THAT(labels[2]->GetText(),
                 testing::AllOf(testing::StartsWith("[] "), testing::HasSubstr("<sprite=Image/UI/Sun>")));
+}
+
+// Every strip is as tall as its text needs at the width that the lines share, whichever line set it, wrapped or not.
+TEST_F(Description, EachLineIsAsTallAsItsTextAtTheSharedWidth) {
+    const std::string longWords =
+        "strikes every enemy in its lane and the lanes beside it, twice over, until none stands";
+    const std::string longHan = "每回合开始时，对同一行的所有敌人造成伤害，并使它们后退一格，直到没有敌人为止。";
+    for (const std::vector<std::string>& contents : {std::vector<std::string>{"short", longWords},
+                                                     {longHan, "a\nb", "two words"},
+                                                     {"one", "two\nlines here"},
+                                                     {longWords + " " + longHan, "<size=150%>big</size> small"}}) {
+        const auto window = RectTransform::Create("Window", canvas->Object());
+        std::vector<DescriberMessage> messages;
+        for (const std::string& content : contents) messages.emplace_back(content);
+        const auto lines = DescriptionElement::Build(window->Object(), messages);
+        DescriptionElement::Stack(lines, 160);
+        for (const auto& line : lines) {
+            const Ref<RectTransform> label = line->text->GetRect();
+            EXPECT_NEAR(label->Height(), line->text->PreferredSize(label->Width()).y, 1e-3f) << line->text->GetText();
+        }
+        window->Object()->Destroy();
+    }
 }
 
 TEST_F(Description, AtEveryEdgeTheWindowAndItsPreviewsStayOnScreenAndOffTheTarget) {

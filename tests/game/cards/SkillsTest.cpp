@@ -2,6 +2,7 @@
 #include "game/cards/CardRules.h"
 #include "game/cards/CardUtils.h"
 #include "game/cards/description/CardDescriber.h"
+#include "game/cards/description/TextTokens.h"
 #include "game/cards/skill/TAG_AttackRange.h"
 #include "game/run/GameGloabalState.h"
 
@@ -66,6 +67,44 @@ TEST_F(Skills, ARefusedSkillChangesNothingAndADetachedOneHearsNothing) {
     EXPECT_THAT(trace, IsEmpty());
 }
 
+TEST_F(Skills, AreListedHighestPriorityFirstAndEqualsInTheOrderAdded) {
+    const Unit plant = Plant({0, 0});
+    const std::pair<const char*, int> added[] = {{"Witness", 0}, {"Spikes", 5}, {"Trample", 0},
+                                                 {"Heavy", 5},   {"Snake", -1}, {"Doomed", 0}};
+    std::vector<std::string> names;
+    for (const auto& [name, priority] : added) {
+        ConfigLoader::SkillSODic[name]->Priority = priority;
+        plant->Skills().AddCardSkill(name);
+        names.emplace_back(name);
+    }
+    std::vector<std::string> listed;
+    for (const auto& skill : plant->Skills().GetSkillList()) {
+        if (std::ranges::find(names, skill->SkillSO->name) != names.end()) listed.push_back(skill->SkillSO->name);
+    }
+    EXPECT_THAT(listed, ElementsAre("Spikes", "Heavy", "Witness", "Trample", "Doomed", "Snake"));
+}
+
+// The range shows only with something to strike with, unless the card's definition always shows it.
+TEST_F(Skills, TheRangeIsShownWhenTheCardStrikesOrItsDefinitionSaysSo) {
+    struct Case {
+        int attack;
+        int range;
+        bool alwaysShown;
+        bool hidden;
+    };
+    const Case cases[] = {{1, 1, false, false}, {0, 1, false, true}, {1, 0, false, true},
+                          {0, 1, true, false},  {1, 0, true, false}, {1, 1, true, false}};
+    int cell = 0;
+    for (const Case& c : cases) {
+        const Unit plant = Plant({cell / 5, cell % 5}, {.attack = c.attack, .range = c.range});
+        ++cell;
+        ConfigLoader::CardConfigsDic[plant->Data().CardType]->MustShowAttackRange = c.alwaysShown;
+        const auto range = plant.card->SkillManager->TryGetSkill<TAG_AttackRange>();
+        ASSERT_TRUE(range);
+        EXPECT_EQ(range->ShouldHideInfo(), c.hidden) << c.attack << " " << c.range << " " << c.alwaysShown;
+    }
+}
+
 class Descriptions : public CardRules {
 protected:
     static std::vector<std::string> Lines(const Unit& unit) {
@@ -93,6 +132,23 @@ TEST_F(Descriptions, SkillsThatMentionEachOtherAreToldOnce) {
     const Unit plant = Unit(CardFactory::CreateCard(DefinePlant())).With("Witness");
     EXPECT_THAT(Lines(plant), ElementsAre(testing::_, StartsWith("[Witness]"),
                                           testing::EndsWith("see <size=125%><skillName>Witness</skillName></size>")));
+}
+
+TEST_F(Descriptions, OnlyWholeTokensThatHaveAnAnswerAreReplaced) {
+    const auto answer = [](const std::string& word) -> std::optional<std::string> {
+        if (word == "n") return "7";
+        if (word == "empty") return "";
+        return std::nullopt;
+    };
+    for (const auto& [text, replaced] : {std::pair{"deal {n} damage", "deal 7 damage"},
+                                         {"{n}{n}", "77"},
+                                         {"{{n}}", "{7}"},
+                                         {"{x}{n", "{x}{n"},
+                                         {"a{empty}b{ n}", "ab{ n}"},
+                                         {"{", "{"},
+                                         {"毒{n}层", "毒7层"}}) {
+        EXPECT_EQ(ReplaceTokens(text, answer), replaced) << text;
+    }
 }
 
 TEST_F(Descriptions, OnlyClosedPairsOfKnownTagsAreColoured) {

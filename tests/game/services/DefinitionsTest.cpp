@@ -64,6 +64,17 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
     }
 }
 
+// Each new game reads its files again and must see what they hold now, whatever they held before.
+TEST_F(DefinitionFiles, AFileWrittenAgainIsReadAgain) {
+    for (const int cost : {1, 2, 1}) {
+        assets.Add("CardConfig/Changing.json", fmt::format(R"({{"sunCost": {}}})", cost));
+        Definitions::Clear();
+        const auto config = Definitions::Load<CardConfig>("CardConfig/Changing");
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->sunCost, cost);
+    }
+}
+
 TEST_F(DefinitionFiles, ASourceFolderIsRefusedWholeAndTheIndexKept) {
     assets.Add("CardConfig/Kept.json", "{}");
     TempFolder source;

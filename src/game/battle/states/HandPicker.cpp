@@ -16,13 +16,16 @@ void Lower(const Ref<SceneObject>& object) {
 
 } // namespace
 
+HandPicker::HandPicker(float liftScale)
+    : liftScale_(liftScale),
+      onEnter_([this](const Ref<SceneObject>& object) {
+          hovered_ = object;
+          if (const auto receiver = object->Get<CardClickReceiver>()) receiver->OnPointerEnter(liftScale_);
+      }),
+      onExit_([this] { Lower(std::exchange(hovered_, nullptr)); }) {}
+
 void HandPicker::Update() {
-    detector_.RaycastHoverDetect(
-        [this](const Ref<SceneObject>& object) {
-            hovered_ = object;
-            if (const auto receiver = object->Get<CardClickReceiver>()) receiver->OnPointerEnter(liftScale_);
-        },
-        [this] { Lower(std::exchange(hovered_, nullptr)); });
+    detector_.RaycastHoverDetect(onEnter_, onExit_);
     if (!hovered_ || !MyInput::GetMouseButtonDown(kLeftButton)) return;
     const auto receiver = hovered_->Get<CardClickReceiver>();
     if (!receiver || receiver->driver->cardStateType != CardStateType::InHand) return;

@@ -5,7 +5,10 @@
 
 class HandPicker {
 public:
-    explicit HandPicker(float liftScale) : liftScale_(liftScale) {}
+    explicit HandPicker(float liftScale);
+    // The detector's answers hold this picker.
+    HandPicker(const HandPicker&) = delete;
+    HandPicker& operator=(const HandPicker&) = delete;
 
     void Update();
     // Lets go of the card under the pointer.
@@ -15,4 +18,7 @@ private:
     float liftScale_;
     RayDetector detector_{Layer::Card};
     Ref<SceneObject> hovered_;
+    // Made once: the pointer is followed every frame.
+    HoverEvent onEnter_;
+    HoverEvent onExit_;
 };

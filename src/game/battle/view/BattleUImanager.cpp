@@ -134,9 +134,9 @@ int BattleUImanager::ExecutionOrder() const { return Camera::kExecutionOrder + 1
 void BattleUImanager::LateUpdate() {
     const auto board = GridManager::Instance();
     if (!board || board->grids.empty()) return;
-    const auto farEdgeOf = [&board](int col) {
-        return Canvas::WorldToCanvas(board->GetGrid(board->Length - 1, col)->Position() +
-                                     kForward * board->gridLength / 2.f);
+    const CanvasProjection toCanvas = Canvas::WorldProjection();
+    const auto farEdgeOf = [&board, &toCanvas](int col) {
+        return toCanvas(board->GetGrid(board->Length - 1, col)->Position() + kForward * board->gridLength / 2.f);
     };
     nextTurnEnemyIndicatorUI->StandOver(farEdgeOf(0), farEdgeOf(board->Width - 1));
 }

@@ -52,11 +52,20 @@ Vec2 DescriptionElement::Measure(float maxWidth) const {
 
 Vec2 DescriptionElement::Stack(const Lines& lines, float maxWidth) {
     if (lines.empty()) return Vec2(0);
+    // A line is as tall at the common width as at the widest allowed: that is no narrower than the line itself, and
+    // its words break where they did, so each line is measured once.
+    std::vector<float> heights;
+    heights.reserve(lines.size());
     float width = 0;
-    for (const auto& line : lines) width = std::max(width, line->Measure(maxWidth).x);
-    float top = kFrame;
     for (const auto& line : lines) {
-        const Vec2 size(width, line->Measure(width).y);
+        const Vec2 size = line->Measure(maxWidth);
+        width = std::max(width, size.x);
+        heights.push_back(size.y);
+    }
+    float top = kFrame;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        const Vec2 size(width, heights[i]);
         line->GetRect()->Place(At(Anchor::kTop, {0, -top}, size));
         line->text->GetRect()->SetSize((size - 2.f * kPadding) / kLabelScale);
         top += size.y + kLineSpacing;

@@ -26,8 +26,10 @@ std::string ReplaceTokens(std::string_view text,
             result += *value;
             text.remove_prefix(word.size() + 2);
         } else {
-            result += text.front();
-            text.remove_prefix(1);
+            // Plain text runs on to the next brace that could open a token.
+            const auto plain = std::min(text.find('{', 1), text.size());
+            result += text.substr(0, plain);
+            text.remove_prefix(plain);
         }
     }
     return result;

@@ -162,8 +162,15 @@ void CardSkillManager::RemoveLayer(const std::type_info& type, int layer) {
 }
 
 CardSkillManager::SkillList CardSkillManager::GetSkillList() const {
+    // Highest priority first, equals in the order added. An insertion sort: the lists are short and mostly in order
+    // already, where a general stable sort would first fetch a buffer.
     SkillList list = skills_;
-    std::ranges::stable_sort(list, std::greater(), &CardSkillBase::Priority);
+    for (auto next = list.begin(); next != list.end(); ++next) {
+        const auto place =
+            std::upper_bound(list.begin(), next, (*next)->Priority(),
+                             [](int priority, const auto& skill) { return priority > skill->Priority(); });
+        std::rotate(place, next, next + 1);
+    }
     return list;
 }
 

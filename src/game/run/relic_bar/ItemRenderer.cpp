@@ -31,14 +31,15 @@ constexpr float kCenterStartScale = 0.2f;
 constexpr float kCenterShowScale = 4;
 
 // The upright box around a card of the hand, on the screen.
-Rect CanvasBounds(const Ref<CardDriver>& card) {
+Rect CanvasBounds(const Ref<CardDriver>& card, const CanvasProjection& toCanvas) {
     constexpr float kHalfWidth = CardView::kWidth / 2;
     constexpr float kHalfLength = CardView::kLength / 2;
+    const SceneObject& object = *card->Object();
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high(std::numeric_limits<float>::lowest());
     for (const float x : {-kHalfWidth, kHalfWidth}) {
         for (const float z : {-kHalfLength, kHalfLength}) {
-            const Vec2 point = Canvas::WorldToCanvas(card->Object()->TransformPoint({x, CardView::kThickness, z}));
+            const Vec2 point = toCanvas(object.TransformPoint({x, CardView::kThickness, z}));
             low = glm::min(low, point);
             high = glm::max(high, point);
         }
@@ -93,7 +94,10 @@ void ItemRenderer::LateUpdate() {
 int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
     std::vector<Rect> kept;
     if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
-        for (const auto& driver : hand->Drivers()) kept.push_back(CanvasBounds(driver));
+        const CanvasProjection toCanvas = Canvas::WorldProjection();
+        const auto drivers = hand->Drivers();
+        kept.reserve(drivers.size());
+        for (const auto& driver : drivers) kept.push_back(CanvasBounds(driver, toCanvas));
     }
     for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
     if (kept.empty()) return Count(columns_);

@@ -38,8 +38,8 @@ Forecast Forecast::OfTheBattle() {
     return forecast;
 }
 
-std::vector<Spot> Forecast::Side(bool enemies) {
-    std::vector<Spot> side;
+Forecast::Spots Forecast::Side(bool enemies) {
+    Spots side;
     for (int col = 0; col < kLanes; ++col) {
         for (int step = 0; step < kRows; ++step) {
             const Spot spot{enemies ? step : kRows - 1 - step, col};

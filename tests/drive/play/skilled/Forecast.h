@@ -21,8 +21,23 @@ public:
     static bool IsInside(Spot spot) { return spot.row >= 0 && spot.row < kRows && spot.col >= 0 && spot.col < kLanes; }
 
     Piece& At(Spot spot) { return cells_[spot.row * kLanes + spot.col]; }
+    // Cells held in place: a side is asked for many times in every move weighed.
+    class Spots {
+    public:
+        void push_back(Spot spot) { spots_[size_++] = spot; }
+        Spot* begin() { return spots_.data(); }
+        Spot* end() { return spots_.data() + size_; }
+        const Spot* begin() const { return spots_.data(); }
+        const Spot* end() const { return spots_.data() + size_; }
+        std::size_t size() const { return size_; }
+
+    private:
+        std::array<Spot, kRows * kLanes> spots_{};
+        std::size_t size_ = 0;
+    };
+
     // Lane by lane, the foremost first.
-    std::vector<Spot> Side(bool enemies);
+    Spots Side(bool enemies);
     // The nearest opponent ahead of the piece and within that many cells, or none.
     Piece* Ahead(Spot from, int cells);
 
