@@ -156,7 +156,7 @@ std::string WithConstants(const std::string& source, std::span<const Material::U
         const auto constant =
             declared ? std::ranges::find(constants, declared->second, &Material::Uniform::name) : constants.end();
         const int components = declared ? ComponentsOf(declared->first) : 0;
-        if (constant != constants.end() && components > 0) {
+        if (declared && constant != constants.end() && components > 0) {
             const std::span values(&constant->value.x, components);
             // Written as constructors of their type, so that whole numbers need no decimal point.
             line = fmt::format("const {0} {1} = {0}({2:.9g});", declared->first, declared->second,
