@@ -20,7 +20,7 @@ void ScreenVolume::Awake() {
 void ScreenVolume::LateUpdate() {
     pass_->SetEnabled(IsActive() && IsDue() && Game::CustomPostProcessCompat::IsEnabled());
     if (!pass_->IsEnabled()) return;
-    pass_->material.SetFloat(intensity.Property(), Strength());
+    WriteStrength(pass_->material);
     WriteParameters(pass_->material);
 }
 

@@ -45,6 +45,8 @@ protected:
     static void Write(Material& material, std::initializer_list<VolumeParameter> parameters);
     // False at the moments when the shader would change nothing.
     virtual bool IsDue() const { return true; }
+    // How the intensity reaches the shader: as a uniform, unless a volume says otherwise.
+    virtual void WriteStrength(Material& material) const { material.SetFloat(intensity.Property(), Strength()); }
     // Everything but the intensity.
     virtual void WriteParameters(Material& material) const {}
 

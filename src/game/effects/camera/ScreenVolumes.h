@@ -87,5 +87,6 @@ public:
     float Tremble(int width) const;
 
 private:
+    void WriteStrength(Material& material) const override;
     void WriteParameters(Material& material) const override;
 };
