@@ -47,11 +47,6 @@ std::string MakePrivateFolder() {
     return path;
 }
 
-template <class Test>
-std::optional<PointerTarget> FindTarget(Test matches) {
-    return PointerEvents::FindTarget(matches);
-}
-
 } // namespace
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), ownsSaves_(options_.saves.empty()) {
@@ -145,11 +140,11 @@ std::vector<std::string> GameSession::Clickable() {
 }
 
 std::optional<PointerTarget> GameSession::Find(std::string_view name) {
-    return FindTarget([&](const Ref<SceneObject>& object) { return object->name == name; });
+    return PointerEvents::FindTarget([&](const Ref<SceneObject>& object) { return object->name == name; });
 }
 
 std::optional<PointerTarget> GameSession::Find(const Ref<SceneObject>& object) {
-    return FindTarget([&](const Ref<SceneObject>& target) { return target->IsInside(object); });
+    return PointerEvents::FindTarget([&](const Ref<SceneObject>& target) { return target->IsInside(object); });
 }
 
 Vec2 GameSession::PointOf(std::string_view name) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/FramePacing.h"
+
 namespace {
 
 struct State {
@@ -36,7 +38,12 @@ void Screen::SetWindowSize(Vec2Int size) {
     }
 }
 
-void Screen::SetSize(Vec2Int size) { state.size = glm::max(size, 1); }
+void Screen::SetSize(Vec2Int size) {
+    size = glm::max(size, 1);
+    // A frame of the new size is drawn at once.
+    if (size != state.size) FramePacing::Changed();
+    state.size = size;
+}
 
 void Screen::SetWindowed(Vec2Int desktopSize) {
     state.hasWindow = true;

@@ -65,7 +65,6 @@ void Window::Run() {
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start, due = start;
     FramePacer pacer;
-    Vec2Int drawnSize;
     while (!Application::IsQuitting()) {
         FollowScreenRequests();
         PumpEvents();
@@ -75,11 +74,9 @@ void Window::Run() {
 
         // Every step goes on at the full rate; a frame in which only the scenery's standing motion moved may be left
         // undrawn, and then nothing is swapped either, so the window keeps the last frame whole.
-        if (Screen::Size() != drawnSize) FramePacing::Changed();
         const bool changed = FramePacing::TakeChanged();
         const bool visible = IsVisible();
         if (visible && pacer.ShouldDraw(std::chrono::duration<double>(now - start).count(), changed)) {
-            drawnSize = Screen::Size();
             Graphics::DrawFrame(nullptr);
             SDL_GL_SwapWindow(surface_->Handle());
         }

@@ -90,7 +90,6 @@ void SceneObject::SetParent(const Ref<SceneObject>& parent, bool keepWorldPose) 
     parent_ = parent.Get();
     Siblings().push_back(self);
     MarkMoved();
-    FramePacing::Changed();
 
     if (keepWorldPose) {
         SetPosition(position);
@@ -132,7 +131,6 @@ void SceneObject::SetAsLastSibling() { SetSiblingIndex(Count(Siblings())); }
 void SceneObject::SetLocalPosition(Vec3 position) {
     // Many put an object where it already is, every frame.
     if (position == localPosition_) return;
-    FramePacing::Changed();
     localPosition_ = position;
     MarkMoved();
 }
@@ -140,14 +138,12 @@ void SceneObject::SetLocalPosition(Vec3 position) {
 void SceneObject::SetLocalRotation(Quat rotation) {
     rotation = glm::normalize(rotation);
     if (rotation == localRotation_) return;
-    FramePacing::Changed();
     localRotation_ = rotation;
     MarkMoved();
 }
 
 void SceneObject::SetLocalScale(Vec3 scale) {
     if (scale == localScale_) return;
-    FramePacing::Changed();
     localScale_ = scale;
     MarkMoved();
 }
@@ -181,6 +177,8 @@ const Mat4& SceneObject::WorldMatrix() const {
 }
 
 void SceneObject::MarkMoved() {
+    // A move shows in the next frame, even of an object already marked.
+    FramePacing::Changed();
     // The children of a moved object are always marked too, so the walk can stop at the first marked one.
     if (std::exchange(moved_, true)) return;
     for (const auto& child : children_) child->MarkMoved();

@@ -133,15 +133,6 @@ Ref<SceneObject> UiPicking::TopAt(Vec2 screenPoint) {
     return top;
 }
 
-std::vector<std::pair<Ref<SceneObject>, Rect>> UiPicking::ReachableAreas() {
-    std::vector<std::pair<Ref<SceneObject>, Rect>> areas;
-    for (const auto& [made, graphic] : graphics) {
-        if (!TakesHits(graphic)) continue;
-        if (const Rect area = ReachableArea(*graphic); area.width > 0) areas.emplace_back(graphic->Object(), area);
-    }
-    return areas;
-}
-
 UiStack::UiStack() {
     std::vector<std::pair<DrawOrder, Layer>> layers;
     for (const auto& [made, graphic] : graphics) {

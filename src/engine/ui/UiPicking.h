@@ -14,8 +14,6 @@ public:
     static std::vector<Ref<SceneObject>> At(Vec2 screenPoint);
     // The first of those, or none.
     static Ref<SceneObject> TopAt(Vec2 screenPoint);
-    // The graphics that take pointer hits, with the part of each that masks and the window leave, in canvas space.
-    static std::vector<std::pair<Ref<SceneObject>, Rect>> ReachableAreas();
 
     // A graphic is added while it is enabled on an active object.
     static void Add(Graphic* graphic);
@@ -31,7 +29,7 @@ public:
 
     // As UiPicking::TopAt.
     Ref<SceneObject> TopAt(Vec2 screenPoint) const;
-    // As UiPicking::ReachableAreas.
+    // The graphics that take pointer hits, with the part of each that masks and the window leave, in canvas space.
     const std::vector<std::pair<Ref<SceneObject>, Rect>>& ReachableAreas() const { return areas_; }
 
 private:

@@ -21,8 +21,9 @@ constexpr int kAtlasPadding = 1 << (kAtlasLevels - 1);
 // The menu shows a few small pictures, which a quarter of a page holds; the first page starts that low, and grows to
 // a whole one by way of the page made ahead when the game needs more.
 constexpr int kFirstPageHeight = kAtlasSide / 4;
+constexpr Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
 // The tallest cell a picture takes.
-constexpr int kTallestCell = (kLargestInAtlas + 2 * kAtlasPadding + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding;
+constexpr int kTallestCell = RoundedUp(Vec2Int(kLargestInAtlas + 2 * kAtlasPadding)).y;
 constexpr std::int64_t kIdleFrames = 3600;
 
 // Leaves the new texture bound.
@@ -81,8 +82,6 @@ GLenum DepthFormat(int bits) {
     if (bits <= 16) return GL_DEPTH_COMPONENT16;
     return bits <= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT32;
 }
-
-Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / kAtlasPadding * kAtlasPadding; }
 
 Vec2Int CellSize(const Texture& texture) { return RoundedUp(texture.Size() + 2 * kAtlasPadding); }
 
