@@ -40,11 +40,12 @@ class CS_Aloe final : public CardSkillBase {
         const ScopeExit done([this] { isProcessingHeal_ = false; });
         while (pendingHealTriggers_ > 0) {
             --pendingHealTriggers_;
+            const int pendingBefore = pendingHealTriggers_;
             const auto begun = Time::Frame();
             co_await HealAllFriendsSequentially();
             // Two of these under such a relic still answer each other's heals without end, so a pass that never
-            // waited lets the frame end before the next begins.
-            if (pendingHealTriggers_ > 0 && Time::Frame() == begun) co_await NextFrame();
+            // waited and yet asked for another lets the frame end before that one begins.
+            if (pendingHealTriggers_ > pendingBefore && Time::Frame() == begun) co_await NextFrame();
         }
     }
 
