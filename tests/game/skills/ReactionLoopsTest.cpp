@@ -16,31 +16,43 @@ namespace {
 // The Aloe's heal pass, as the pod carries it, on a plant that is not of the Aloe's own type.
 const Params kSalve{{"armor", 2}, {"heal", 1}, {"interval", 0.1}};
 
+// How often cards were reached, and whether one was reached twice within a frame.
+struct FrameTally {
+    void Note(const Card* card) {
+        ++count;
+        const auto [last, first] = lastFrame.try_emplace(card, Time::Frame());
+        if (!first && last->second == Time::Frame()) twiceInAFrame = true;
+        last->second = Time::Frame();
+    }
+    void Reset() {
+        count = 0;
+        twiceInAFrame = false;
+    }
+
+    int count = 0;
+    bool twiceInAFrame = false;
+    std::map<const Card*, std::int64_t> lastFrame;
+};
+
 class ReactionLoops : public Battle {
 protected:
     ReactionLoops() {
         EventMgr::AddListener<GameEventMessage::OnCardHealed>(
-            {this, [this](Shared<GameEventMessage::OnCardHealed> heal) {
-                 ++heals_;
-                 const auto [last, first] = lastHealFrame_.try_emplace(heal->targetCard.get(), Time::Frame());
-                 if (!first && last->second == Time::Frame()) healedTwiceInAFrame_ = true;
-                 last->second = Time::Frame();
-             }});
+            {this, [this](Shared<GameEventMessage::OnCardHealed> heal) { heals.Note(heal->targetCard.get()); }});
+        EventMgr::AddListener<GameEventMessage::OnCardHurtResolved>(
+            {this, [this](Shared<GameEventMessage::OnCardHurtResolved> hit) { hits.Note(hit->targetCard.get()); }});
     }
 
     Unit Pod(Spot spot) { return Plant(spot).With("Salve", kSalve); }
     // The heals in the next second of play, and whether a card was healed twice within one frame of it.
     std::pair<int, bool> HealsInASecond() {
-        heals_ = 0;
-        healedTwiceInAFrame_ = false;
+        heals.Reset();
         StepSeconds(1);
-        return {heals_, healedTwiceInAFrame_};
+        return {heals.count, heals.twiceInAFrame};
     }
 
-private:
-    int heals_ = 0;
-    std::map<const Card*, std::int64_t> lastHealFrame_;
-    bool healedTwiceInAFrame_ = false;
+    FrameTally heals;
+    FrameTally hits;
 };
 
 // Socks turn the overheal into armour and the kettle turns a heal into armour, and armour starts the pass again. A pod
@@ -109,6 +121,42 @@ TEST_F(ReactionLoops, TwoPodsUnderTheKettleStopOnceBothAreWhole) {
     EXPECT_EQ(first.Health(), 10);
     EXPECT_EQ(second.Health(), 10);
     EXPECT_EQ(HealsInASecond().first, 0);
+}
+
+// Each strike of the gaze waits before it lands, and the ship that it drives back runs out of board.
+TEST_F(ReactionLoops, AGazeAndAShipThatItDrivesBackTakeTurnsUntilTheEdge) {
+    const Unit watcher = Plant({0, 0}, {.attack = 2}).With("Gaze");
+    const Unit ship = Enemy({2, 0}, {.health = 99, .skills = {"Move"}})
+                          .With("GhostShip", {{"HurtThreshold", 1}, {"HurtThresholdUp", 0}});
+    EndTurn(2);
+    EXPECT_EQ(ship.Where(), (Spot{4, 0}));
+    EXPECT_FALSE(hits.twiceInAFrame);
+    EXPECT_TRUE(watcher.IsOnBoard());
+}
+
+// A plant that strikes its own side, and a counter answered by a counter: each waits for its swing.
+TEST_F(ReactionLoops, CountersBetweenTwoPlantsUnderTheRoundShieldWaitForTheirSwings) {
+    GiveRelic(ItemType::SmallRoundShield);
+    const Unit wild = Plant({0, 0}, {.attack = 1, .health = 90, .skills = {"WildAttack"}});
+    const Unit ally = Plant({1, 0}, {.attack = 1, .health = 90});
+    constexpr int kTurns = 16;
+    EndTurn(kTurns);
+    EXPECT_GT(90 - ally.Health(), kTurns) << "no counter was answered";
+    EXPECT_FALSE(hits.twiceInAFrame);
+    EXPECT_TRUE(wild.IsOnBoard() && ally.IsOnBoard());
+}
+
+// A death that hurts every enemy kills mines that would hurt their killer, but that hurt names no killer.
+TEST_F(ReactionLoops, DeathsThatHurtUseUpTheCardsTheyKill) {
+    GiveRelic(ItemType::CharonsAshes);
+    const Unit plant = Plant({0, 0}, {.health = 1});
+    const Unit mine = Plant({0, 1}, {.attack = 5, .health = 5, .skills = {"Mine"}});
+    std::vector<Unit> enemies;
+    for (int col = 0; col < 5; ++col)
+        enemies.push_back(Enemy({3, col}, {.attack = 5, .health = 1, .skills = {"Mine"}}));
+    Kill(plant);
+    for (const Unit& enemy : enemies) EXPECT_FALSE(enemy.IsOnBoard());
+    EXPECT_EQ(mine.Health(), 5);
 }
 
 } // namespace
