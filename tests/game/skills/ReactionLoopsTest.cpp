@@ -56,7 +56,7 @@ protected:
 };
 
 // Socks turn the overheal into armour and the kettle turns a heal into armour, and armour starts the pass again. A pod
-// alone under socks once did so within one frame for ever.
+// alone under Socks once did so within one frame for ever.
 TEST_F(ReactionLoops, APassNeverHealsItsOwnCardSoNoRelicMakesItAnswerItself) {
     struct Case {
         ItemType relic;
