@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "game/screens/settings/DisplayMode.h"
+#include "game/services/saves/SaveUtils.h"
 #include "game/sketch/import/DesktopImagePicker.h"
 #include "game/sketch/import/DrawBoardImageImporter.h"
 
@@ -27,6 +28,11 @@ int Play() {
     RequireAssets();
     // Before a window opens: a game with nowhere to keep its saves would lose every run.
     Application::DataFolder();
+    // Before anything in the folder is touched, drafts left over included: they may be another copy's, mid-write.
+    if (const auto taken = SaveUtils::HoldFolder()) {
+        Application::ShowFailure(*taken);
+        return Fail(*taken);
+    }
     Window window("Mirefold", "Image/Screens/WindowIcon");
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));

@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include <SDL_messagebox.h>
 #include <SDL_platform.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -76,6 +77,12 @@ void Application::Fail(std::string cause) {
 }
 
 const std::optional<std::string>& Application::Failure() { return failure; }
+
+void Application::ShowFailure(const std::string& cause) {
+    // The window would be put up by a helper program, which then only adds its own complaint to the line.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Mirefold 沼泽手札", cause.c_str(), nullptr);
+}
 
 Signal<>& Application::OnQuit() {
     static Signal<> signal;
