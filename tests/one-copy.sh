@@ -63,7 +63,10 @@ if box=$(timeout 60 xdotool search --sync --name '^Mirefold .+' | head -1) && [[
 else
     fail "showed no message"
 fi
-if kill -0 $second 2>/dev/null; then fail "is still running with the message closed"; fi
+if kill -0 $second 2>/dev/null; then
+    fail "is still running with the message closed"
+    kill -9 $second
+fi
 status=0
 wait $second || status=$?
 second=
