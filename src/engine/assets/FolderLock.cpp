@@ -29,9 +29,9 @@ FolderLock::Outcome FolderLock::Hold(const std::string& folder) {
     const std::string path = (std::filesystem::path(folder) / kLockName).string();
     // Closed on exec, so that a program the game starts, as the file chooser, never inherits the lock and keeps it
     // after the game has gone. A lock of flock's kind belongs to this open file, so no other open of the same file
-    // in this process can lose it by closing, as a record lock would.
-    int lock = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode);
-    if (lock < 0 && (errno == EACCES || errno == EROFS)) lock = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // in this process can lose it by closing, as a record lock would. Open for reading only, since a file open for
+    // writing would keep the disk from being made read-only under the game.
+    const int lock = open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockMode);
     if (lock < 0) {
         Log::Warning("The save folder {} cannot be kept to this copy of the game: {}", folder, std::strerror(errno));
         return Outcome::Unlocked;
