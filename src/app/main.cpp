@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/App.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MemoryLimit.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "game/screens/settings/DisplayMode.h"
@@ -33,6 +35,10 @@ int Play() {
         Application::ShowFailure(*taken);
         return Fail(*taken);
     }
+    if (const auto shortfall = MemoryLimit::Shortfall()) {
+        Application::ShowFailure(*shortfall);
+        return Fail(*shortfall);
+    }
     Window window("Mirefold", "Image/Screens/WindowIcon");
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
@@ -57,6 +63,8 @@ int Play() {
 int main() {
     try {
         return Play();
+    } catch (const std::bad_alloc&) {
+        return Fail(MemoryLimit::OutOfMemory());
     } catch (const std::exception& error) {
         return Fail(error.what());
     }
