@@ -21,9 +21,13 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # The largest a side may be, and a size that the renderer cannot draw at all.
 for side in 32767 16384; do
     xdotool windowsize "$window" $side $side
-    sleep 2
-    kill -0 $game 2>/dev/null || fail "the game ended at $side a side"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # A frame or two later, and longer on a busy machine or in a checked build.
+    for _ in $(seq 40); do
+        sleep 0.25
+        kill -0 $game 2>/dev/null || fail "the game ended at $side a side"
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        ((WIDTH <= screen_width && HEIGHT <= screen_height)) && break
+    done
     ((WIDTH <= screen_width && HEIGHT <= screen_height)) || fail "the window stayed ${WIDTH}x$HEIGHT"
 done
 (($(grep -c 'larger than the game draws at' "$log") == 1)) || fail "the cap was not told of in one line"
