@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/effects/Shaders.h"
 #include "game/run/SceneDataBridge.h"
+#include "game/services/saves/SaveUtils.h"
 
 void RequireAssets() {
     if (AssetIndex::List("", AssetKind::Definition).empty())
@@ -17,6 +18,8 @@ void RequireAssets() {
 void LaunchGame() {
     RequireAssets();
     Graphics::RequireShaders({Shaders::kAll.begin(), Shaders::kAll.end()});
+    // For a game that does not start from main, as the driver's; main has held the folder since before its window.
+    if (const auto taken = SaveUtils::HoldFolder()) throw std::runtime_error(*taken);
     StartUp::Earliest();
     StartUp::BeforeFirstScene();
     Scene::Register(SceneNames::kMenu, BuildMenuScene);

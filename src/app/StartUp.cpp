@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "engine/platform/ProcessEnd.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
 #include "game/debug/commands/BattleCmds.h"
@@ -32,6 +33,7 @@ void Hook(Signal<>& signal, void (*step)()) {
 } // namespace
 
 void StartUp::Earliest() {
+    ProcessEnd::OutliveFileSizeLimit();
     UserSaveManager::ResetCache();
     UserSaveManager::settingRule = &IsSettable;
     EventMgr::Init();

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "app/App.h"
@@ -8,9 +9,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MemoryLimit.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "game/screens/settings/DisplayMode.h"
+#include "game/services/saves/SaveUtils.h"
 #include "game/sketch/import/DesktopImagePicker.h"
 #include "game/sketch/import/DrawBoardImageImporter.h"
 
@@ -27,6 +30,15 @@ int Play() {
     RequireAssets();
     // Before a window opens: a game with nowhere to keep its saves would lose every run.
     Application::DataFolder();
+    // Before anything in the folder is touched, drafts left over included: they may be another copy's, mid-write.
+    if (const auto taken = SaveUtils::HoldFolder()) {
+        Application::ShowFailure(*taken);
+        return Fail(*taken);
+    }
+    if (const auto shortfall = MemoryLimit::Shortfall()) {
+        Application::ShowFailure(*shortfall);
+        return Fail(*shortfall);
+    }
     Window window("Mirefold", "Image/Screens/WindowIcon");
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
@@ -51,6 +63,8 @@ int Play() {
 int main() {
     try {
         return Play();
+    } catch (const std::bad_alloc&) {
+        return Fail(MemoryLimit::OutOfMemory());
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

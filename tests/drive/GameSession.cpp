@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/assets/Definitions.h"
+#include "engine/assets/FolderLock.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)),
 GameSession::~GameSession() {
     Engine::Reset();
     SceneDataBridge::Reset();
+    // The game is over, and its folder may go or be unmounted.
+    FolderLock::Release();
     std::error_code ignored;
     if (ownsSaves_) std::filesystem::remove_all(options_.saves, ignored);
 }

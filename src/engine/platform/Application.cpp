@@ -2,6 +2,8 @@
 
 #include <SDL_platform.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +21,8 @@ bool quitting = false;
 std::optional<std::string> failure;
 // Enough for a user's record where the system suggests no size.
 constexpr std::size_t kUserRecordBytes = 4096;
+// What the system's starter gives back when the program was found but did not run.
+constexpr int kCouldNotRun = 127;
 
 bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
 
@@ -34,6 +38,24 @@ std::optional<std::string> HomeFolder() {
         buffer.resize(buffer.size() * 2);
     if (found && IsAbsolute(found->pw_dir)) return found->pw_dir;
     return std::nullopt;
+}
+
+constexpr const char* kMessageTitle = "Mirefold 沼泽手札";
+
+// Whether the program could be started; it has ended when this returns. No shell takes part, so the arguments need no
+// quoting.
+bool RunToItsEnd(std::vector<std::string> command) {
+    std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    pid_t process = 0;
+    if (posix_spawnp(&process, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) return false;
+    int status = 0;
+    while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+    }
+    // A program that was found but could not be run, as one without its libraries, is no message shown.
+    return !WIFEXITED(status) || WEXITSTATUS(status) != kCouldNotRun;
 }
 
 } // namespace
@@ -76,6 +98,14 @@ void Application::Fail(std::string cause) {
 }
 
 const std::optional<std::string>& Application::Failure() { return failure; }
+
+void Application::ShowFailure(const std::string& cause) {
+    // The window would be put up by a program beside the game, which then only adds its own complaint to the line.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    // The desktop's own, as for choosing a file: the game's window is not open yet, and may never be.
+    if (!RunToItsEnd({"zenity", "--error", "--no-markup", "--title=" + std::string(kMessageTitle), "--text=" + cause}))
+        RunToItsEnd({"kdialog", "--title", kMessageTitle, "--error", cause});
+}
 
 Signal<>& Application::OnQuit() {
     static Signal<> signal;

@@ -32,6 +32,10 @@ public:
     // cause is kept: the others follow from it.
     static void Fail(std::string cause);
     static const std::optional<std::string>& Failure();
+    // Shows why the game cannot start in a window of the desktop's (zenity or kdialog, as for choosing a file), even
+    // before the game's own window exists, and waits until the player closes it. Without a display, or without
+    // either program, it shows nothing and returns at once.
+    static void ShowFailure(const std::string& cause);
     // Raised once by Quit, also when the window is closed.
     static Signal<>& OnQuit();
     static void Reset();

@@ -42,6 +42,13 @@ void ProcessEnd::Watch(const std::string& name) {
     }
 }
 
+void ProcessEnd::OutliveFileSizeLimit() {
+    struct sigaction ignore{};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 bool ProcessEnd::TakeHangup() {
     if (hungUp == 0) return false;
     hungUp = 0;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/core/FramePacing.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
@@ -39,6 +41,26 @@ void SetIcon(SDL_Window* window, const Image& image) {
     SDL_FreeSurface(icon);
 }
 
+// Past what the renderer can draw into, a frame cannot be drawn at all; past what the displays hold, every pixel drawn
+// beyond them is memory spent on nothing that shows.
+Vec2Int LargestSize() {
+    Vec2Int largest = Graphics::LargestTarget().value_or(Vec2Int(std::numeric_limits<int>::max()));
+    SDL_Rect all{};
+    bool known = false;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        if (known) {
+            SDL_UnionRect(&all, &bounds, &all);
+        } else {
+            all = bounds;
+        }
+        known = true;
+    }
+    if (known) largest = glm::min(largest, glm::max(Vec2Int(all.w, all.h), kSmallestSize));
+    return largest;
+}
+
 } // namespace
 
 Window::Window(const std::string& title, const std::string& iconAsset)
@@ -53,6 +75,8 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     Screen::SetWindowed(known ? Vec2Int(desktop.w, desktop.h) : Screen::DesktopSize());
     if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) == 0)
         Screen::SetUsableSize({usable.w, usable.h});
+    largest_ = LargestSize();
+    SDL_SetWindowMaximumSize(window, largest_.x, largest_.y);
     Screen::SetWindowSize(Screen::Size());
     MeasureForAWhile();
     FollowScreenRequests();
@@ -90,12 +114,19 @@ void Window::Run() {
 
 void Window::PumpEvents() {
     if (ProcessEnd::TakeHangup()) Application::Quit();
+    bool windowChanged = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         // Any event, the window's own among them (shown, uncovered, resized), is drawn at once.
         FramePacing::Changed();
         if (event.type == SDL_QUIT) Application::Quit();
         InjectInputEvent(event, area_.window);
-        if (event.type == SDL_WINDOWEVENT) MeasureForAWhile();
+        windowChanged = windowChanged || event.type == SDL_WINDOWEVENT;
+    }
+    // Before the next frame is drawn: the driver makes its buffers as large as the window is when it draws, and a
+    // window made too large from outside must be brought back first.
+    if (windowChanged) {
+        MeasureForAWhile();
+        Measure();
     }
 }
 
@@ -103,6 +134,18 @@ void Window::MeasureForAWhile() { measureUntil_ = Clock::now() + kSizeSettling; 
 
 void Window::Measure() {
     area_ = MeasureWindow(surface_->Handle());
+    if (area_.pixels.x > largest_.x || area_.pixels.y > largest_.y) {
+        const Vec2Int kept = glm::min(area_.pixels, largest_);
+        if (!std::exchange(toldOfLargest_, true)) {
+            Log::Warning("The window was made {}x{}, larger than the game draws at; it is kept to {}x{}",
+                         area_.pixels.x, area_.pixels.y, kept.x, kept.y);
+        }
+        // In the window's own units, which a display with a pixel ratio counts in fewer than its pixels.
+        const Vec2Int window = kept * area_.window / glm::max(area_.pixels, Vec2Int(1));
+        SDL_SetWindowSize(surface_->Handle(), window.x, window.y);
+        area_ = {.window = window, .pixels = kept};
+        MeasureForAWhile();
+    }
     Screen::SetSize(area_.pixels);
 }
 

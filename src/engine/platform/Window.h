@@ -30,4 +30,8 @@ private:
     bool fullScreen_ = false;
     WindowArea area_;
     std::chrono::steady_clock::time_point measureUntil_;
+    // The largest that the game draws at: what the renderer can draw into, and no more than all the displays hold.
+    // A window made larger from outside, as with no window manager to keep to the limit, is brought back to it.
+    Vec2Int largest_;
+    bool toldOfLargest_ = false;
 };

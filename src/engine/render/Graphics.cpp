@@ -74,6 +74,18 @@ void Graphics::Start(int depthBits, SideContext side) {
 
 void Graphics::Stop() { composer.reset(); }
 
+std::optional<Vec2Int> Graphics::LargestTarget() {
+    if (!composer) return std::nullopt;
+    GLint texture = 0;
+    GLint buffer = 0;
+    std::array<GLint, 2> view{};
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &buffer);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, view.data());
+    const int side = std::min(texture, buffer);
+    return Vec2Int(std::min(side, view[0]), std::min(side, view[1]));
+}
+
 void Graphics::DrawFrame(const Texture* target, bool whole) {
     if (!composer) return;
     if (!whole) {

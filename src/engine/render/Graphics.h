@@ -42,6 +42,9 @@ public:
     // context must outlive Stop.
     static void Start(int depthBits, SideContext side = {});
     static void Stop();
+    // The largest picture that this renderer can draw into and copy to the window, the least of its largest texture,
+    // its largest buffer and its largest view; none before Start.
+    static std::optional<Vec2Int> LargestTarget();
     // Unless the frame must be `whole`, new pictures are decoded on another thread and come in over the next few
     // frames, without a hitch.
     static void DrawFrame(const Texture* target, bool whole = false);

@@ -25,6 +25,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kPngHeaderBytes = 24;
 constexpr int kBitsPerPixel = 32;
+// As the decoding library words it.
+constexpr std::string_view kLibraryOutOfMemory = "Out of memory";
 
 std::uint32_t BigEndianWord(Bytes bytes) {
     std::uint32_t value = 0;
@@ -246,6 +248,8 @@ std::optional<Image> Image::Decode(Bytes bytes, std::string* problem) {
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     decoded.reset();
+    // Memory that ran out is no fault of the file, whatever thread decodes it.
+    if (!rgba && std::string_view(SDL_GetError()) == kLibraryOutOfMemory) return Refuse(problem, "memory ran out");
     if (!rgba) return Refuse(problem, std::string("the picture is damaged: ") + SDL_GetError());
 
     Image image(rgba->w, rgba->h);

@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetIndex.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/MemoryLimit.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DistanceField.h"
 
@@ -29,9 +30,12 @@ public:
         }
         library_.reset(library);
         const auto path = AssetIndex::FindFile(kFontAsset, AssetKind::Font);
-        if (!path || FT_New_Face(library, path->c_str(), 0, &face_) != 0) {
+        const FT_Error error = path ? FT_New_Face(library, path->c_str(), 0, &face_) : FT_Err_Cannot_Open_Resource;
+        if (error != 0) {
             face_ = nullptr;
-            Application::Fail(fmt::format("The font {} is missing or damaged in {}", kFontAsset, AssetIndex::Root()));
+            Application::Fail(error == FT_Err_Out_Of_Memory ? MemoryLimit::OutOfMemory()
+                                                            : fmt::format("The font {} is missing or damaged in {}",
+                                                                          kFontAsset, AssetIndex::Root()));
             return;
         }
         FT_Set_Pixel_Sizes(face_, 0, Font::kTexelsPerEm);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/Files.h"
+#include "engine/assets/FolderLock.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -41,6 +42,15 @@ std::string UnusedAsidePath(const std::string& path) {
 Json ParseFile(const std::string& path, std::size_t maxBytes) { return Json::Parse(Files::Read(path, maxBytes)); }
 
 } // namespace
+
+std::optional<std::string> SaveUtils::HoldFolder() {
+    const std::string root = (fs::path(Application::DataFolder()) / SaveFolderName).string();
+    if (FolderLock::Hold(root) != FolderLock::Outcome::Taken) return std::nullopt;
+    return fmt::format(
+        "游戏已经在运行：另一个窗口正在使用存档文件夹 {0}，请先关闭它。"
+        "Another copy of the game is running with its saves in {0}",
+        root);
+}
 
 std::string SaveUtils::SaveRootPath() {
     const fs::path root = fs::path(Application::DataFolder()) / SaveFolderName;

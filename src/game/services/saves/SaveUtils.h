@@ -20,6 +20,11 @@ public:
     // painted cards; this holds four of the worst and the rest of the run, and still stops a file that no game wrote.
     static constexpr std::size_t kMostBytes = std::size_t{48} << 20;
 
+    // Keeps the save folder to this process, before anything in it is read or written: a second copy of the game on
+    // the same folder would overwrite the first one's saves with its own. Says why, for the player, when another copy
+    // holds it, and then this one must end without touching the folder. Called again for the same folder, it holds it
+    // still; for another, it lets go of the first.
+    static std::optional<std::string> HoldFolder();
     // Creates the folder when it is missing.
     static std::string SaveRootPath();
     static std::string GetFilePath(const std::string& fileName);
