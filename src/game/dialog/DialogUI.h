@@ -23,7 +23,8 @@ public:
     static Ref<DialogUI> Build();
 
     // The box goes to the place asked for, unless it would hide the speaker's head there, or, over the table, the row
-    // that the pointer is on; then it goes narrower into a top corner, and only as a last resort to the other place.
+    // where the player last acted; then it goes narrower into a top corner, and only as a last resort to the other
+    // place.
     void SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head = std::nullopt);
     void Display(const std::string& content);
     // Without a typewriter, as Display.
@@ -51,4 +52,7 @@ private:
     Ref<Text> text;
     Ref<Typewriter> typewriter;
     Callback<void(char32_t)> onLetter_;
+    // Where the game last took a press or a release of the pointer, in canvas units. A line most often speaks of what
+    // was done there; the pointer itself may since have gone to the box, to click the line away.
+    std::optional<Vec2> actedAt_;
 };
