@@ -74,22 +74,40 @@ Ref<DialogUI> DialogUI::Build() {
     return ui;
 }
 
-void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head) {
+void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head,
+                          const std::vector<Rect>& spokenOf) {
     portrait_->sprite = std::move(portrait);
     portrait_->Object()->SetActive(portrait_->sprite != nullptr);
     const Placement top = At(Anchor::kTop, {0, -kTopMargin}, kBoxSize);
     const Placement bottom = At(Anchor::kBottom, {0, kBottomMargin}, kBoxSize);
     const Placement asked = place == Place::Top ? top : bottom;
     const Placement other = place == Place::Top ? bottom : top;
-    const Placement places[] = {asked, At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
-                                At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other};
+    std::vector<Placement> places{asked};
+    // Over the table, the box at the top may slide just past whatever it would hide, while it stays on the screen.
+    if (place == Place::Top) {
+        const Rect at = OnCanvas(top);
+        for (const Rect& seen : spokenOf) {
+            if (!Near(at, seen)) continue;
+            for (const float x : {seen.Max().x + kHeadRoom - at.x, seen.x - kHeadRoom - at.Max().x}) {
+                if (at.x + x >= kSideMargin && at.Max().x + x <= Canvas::Size().x - kSideMargin)
+                    places.push_back(At(Anchor::kTop, {x, -kTopMargin}, kBoxSize));
+            }
+        }
+    }
+    places.insert(places.end(), {At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
+                                 At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other});
     const auto clearOfHead = [&](const Placement& at) { return !head || !Near(OnCanvas(at), *head); };
     const auto clearOfBoth = [&](const Placement& at) {
         return clearOfHead(at) && (place != Place::Top || !actedAt_ || !AcrossTheRowOf(OnCanvas(at), *actedAt_));
     };
-    auto clear = std::ranges::find_if(places, clearOfBoth);
-    if (clear == std::end(places)) clear = std::ranges::find_if(places, clearOfHead);
-    box_->Place(clear != std::end(places) ? *clear : asked);
+    const auto clearOfAll = [&](const Placement& at) {
+        return clearOfBoth(at) &&
+               std::ranges::none_of(spokenOf, [&](const Rect& seen) { return Near(OnCanvas(at), seen); });
+    };
+    auto clear = std::ranges::find_if(places, clearOfAll);
+    if (clear == places.end()) clear = std::ranges::find_if(places, clearOfBoth);
+    if (clear == places.end()) clear = std::ranges::find_if(places, clearOfHead);
+    box_->Place(clear != places.end() ? *clear : asked);
 }
 
 void DialogUI::Open() {

@@ -148,7 +148,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // The talk after each of the first two plants (a pea in the bottom row's middle, a sunflower beside it) leaves the
-// plant in view through every line, though the click that ends a line is on the box.
+// plant in view through every line, though the click that ends a line is on the box, and the cards in hand that the
+// lines name.
 TEST_F(Tutorial, EveryLineAfterAPlayLeavesThePlantInView) {
     for (const Vec2Int& window : {Vec2Int(960, 540), Vec2Int(1280, 720), Vec2Int(2048, 1152)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
@@ -173,6 +174,9 @@ TEST_F(Tutorial, EveryLineAfterAPlayLeavesThePlantInView) {
                 game.Wait(0.4f);
                 const Rect shown = RectOf(box->Object()->Find("DialogBox"))->CanvasRect();
                 EXPECT_FALSE(Overlap(shown, SeenOnCanvas(plant))) << said;
+                for (const auto& held : HandManager::Instance()->Drivers())
+                    EXPECT_FALSE(Overlap(shown, SeenOnCanvas(held)))
+                        << said << " hides " << EnumName(held->Data().CardType);
                 const Vec2 onTheBox = GameSession::PointOf("DialogBox");
                 for (int click = 0; click < 3 && box->IsOpen() && box->Line() == said; ++click) {
                     game.Click(onTheBox);
