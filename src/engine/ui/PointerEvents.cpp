@@ -19,6 +19,10 @@ namespace {
 constexpr float kDragThreshold = 5;
 // How often a resting pointer looks whether something has moved under it.
 constexpr int kRestingPickFrames = 4;
+// How long something that came under a pointer at rest takes no press. A window that opens where the player was
+// clicking, as the ending does where the last line's box stood, would otherwise take the next click of that rhythm.
+// A player who means to click it reads it first, or moves the pointer, which lifts the wait.
+constexpr double kArrivalSeconds = 0.5;
 
 struct Press {
     Ref<SceneObject> clickTarget;
@@ -33,6 +37,10 @@ struct State {
     std::vector<Ref<SceneObject>> hovered;
     Vec2 pickedAt{0};
     std::array<Press, 2> presses;
+    // What a press would go to now, and whether it came there by itself, not by the pointer's moving: then when and
+    // where the pointer was.
+    Ref<SceneObject> pressable;
+    std::optional<std::pair<double, Vec2>> arrival;
 } state;
 
 template <class Handler>
@@ -107,6 +115,26 @@ Ref<SceneObject> Pick(Vec2 point) {
     return element ? element : PickInWorld(point);
 }
 
+bool IsStill(Vec2 from, Vec2 to) { return glm::distance(from, to) <= kDragThreshold * Canvas::Scale(); }
+
+// Something new under a pointer that has hardly moved, and under its last point too, came to it by itself: it opened,
+// moved or was uncovered there.
+void NotePressable(Vec2 lastPoint) {
+    const Ref<SceneObject> now = NearestWith<IClickHandler>(state.hit);
+    if (now == state.pressable) return;
+    state.pressable = now;
+    state.arrival.reset();
+    if (now && IsStill(lastPoint, state.pickedAt) && NearestWith<IClickHandler>(Pick(lastPoint)) == now)
+        state.arrival = {Time::RealNow(), state.pickedAt};
+}
+
+// Until the pointer moves, which is aiming.
+bool IsArriving(const Ref<SceneObject>& clickTarget) {
+    return clickTarget && clickTarget == state.pressable && state.arrival &&
+           Time::RealNow() - state.arrival->first < kArrivalSeconds &&
+           IsStill(state.arrival->second, Input::MousePosition());
+}
+
 bool NeedsPick() {
     for (int button = 0; button < Count(state.presses); ++button) {
         if (Input::GetMouseButtonDown(button) || Input::GetMouseButtonUp(button)) return true;
@@ -144,6 +172,7 @@ void UpdateButton(int button, PointerEvent event) {
     if (down) {
         press = {NearestWith<IClickHandler>(event.hit), left ? NearestWith<IDragHandler>(event.hit) : nullptr,
                  event.position};
+        if (IsArriving(press.clickTarget)) press = {.position = event.position};
     }
     event.button = button;
     event.pressPosition = press.position;
@@ -167,8 +196,8 @@ Ref<SceneObject> Answering(const Ref<SceneObject>& hit) {
 }
 
 bool AcceptsClicks(const Ref<SceneObject>& object) {
-    return std::ranges::any_of(HandlersOn<IClickHandler>(object),
-                               [](auto& handler) { return handler->AcceptsClicks(); });
+    return !IsArriving(object) && std::ranges::any_of(HandlersOn<IClickHandler>(object),
+                                                      [](auto& handler) { return handler->AcceptsClicks(); });
 }
 
 // Tries a lattice over a shape from the middle outwards. `place` maps -0.5..0.5 on each axis to a window pixel.
@@ -283,8 +312,9 @@ std::optional<PointerTarget> PointerEvents::FindTarget(const std::function<bool(
 
 void PointerEvents::Step() {
     if (!NeedsPick()) return;
-    state.pickedAt = Input::MousePosition();
+    const Vec2 lastPoint = std::exchange(state.pickedAt, Input::MousePosition());
     state.hit = Pick(state.pickedAt);
+    NotePressable(lastPoint);
     const PointerEvent event{
         .position = state.pickedAt, .delta = Input::MouseDelta(), .scroll = Input::Scroll(), .hit = state.hit};
     UpdateHover(event);

@@ -14,8 +14,9 @@ struct PointerTarget {
     Ref<SceneObject> object;
     // A window pixel at which it really is hit.
     Vec2 point{0};
-    // False for what only answers a hover, and for a disabled control. A collider with no handlers counts as
-    // clickable, because the game finds those by its own ray casts.
+    // False for what only answers a hover, for a disabled control, and for one that has just come under the pointer
+    // at rest, which takes no press for its first moment. A collider with no handlers counts as clickable, because the
+    // game finds those by its own ray casts.
     bool clickable = false;
 };
 

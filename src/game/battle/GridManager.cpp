@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/view/CellView.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
@@ -105,4 +106,21 @@ void GridManager::CleanAllCards() {
 const GridCover* GridManager::GetCoverData(GridCoverType type) {
     const auto table = Definitions::Load<GridCoverSO>(GridCoverSO::kAssetName);
     return table ? table->gridCovers.Find(type) : nullptr;
+}
+
+std::vector<Rect> GridManager::CellsOnCanvas() const {
+    std::vector<Rect> cells;
+    for (const auto& cell : grids) {
+        if (!cell) continue;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec2 corner = Canvas::WorldToCanvas(cell->Position() + Vec3(x * gridWidth, 0, z * gridLength));
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        }
+        cells.push_back(Rect::FromCorners(low, high));
+    }
+    return cells;
 }

@@ -28,6 +28,8 @@ public:
     void CleanAllCards();
 
     static const GridCover* GetCoverData(GridCoverType type);
+    // Where each cell shows on the interface, in canvas units.
+    std::vector<Rect> CellsOnCanvas() const;
 
     int Width = 0;
     int Length = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui/ModalBlocker.h"
 #include "game/cards/CardUtils.h"
 #include "game/effects/widgets/Kit.h"
+#include "game/services/input/MyInput.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr Vec2 kCornerBoxSize{300, 108};
 constexpr float kSideMargin = 16;
 // A box that touches the speaker's chin seems to hide it.
 constexpr float kHeadRoom = 8;
-// Above and below the pointer, about half a cell of the board: the row that the player points at stays in view.
+// Above and below where the player acted, about half a cell of the board: the row of the cell played stays in view.
 constexpr float kPointerRoom = 34;
 constexpr Vec2 kPortraitSize{57, 66};
 constexpr float kTopMargin = 40;
@@ -73,24 +74,40 @@ Ref<DialogUI> DialogUI::Build() {
     return ui;
 }
 
-void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head) {
+void DialogUI::SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head,
+                          const std::vector<Rect>& spokenOf) {
     portrait_->sprite = std::move(portrait);
     portrait_->Object()->SetActive(portrait_->sprite != nullptr);
     const Placement top = At(Anchor::kTop, {0, -kTopMargin}, kBoxSize);
     const Placement bottom = At(Anchor::kBottom, {0, kBottomMargin}, kBoxSize);
     const Placement asked = place == Place::Top ? top : bottom;
     const Placement other = place == Place::Top ? bottom : top;
-    const Placement places[] = {asked, At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
-                                At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other};
+    std::vector<Placement> places{asked};
+    // Over the table, the box at the top may slide just past whatever it would hide, while it stays on the screen.
+    if (place == Place::Top) {
+        const Rect at = OnCanvas(top);
+        for (const Rect& seen : spokenOf) {
+            if (!Near(at, seen)) continue;
+            for (const float x : {seen.Max().x + kHeadRoom - at.x, seen.x - kHeadRoom - at.Max().x}) {
+                if (at.x + x >= kSideMargin && at.Max().x + x <= Canvas::Size().x - kSideMargin)
+                    places.push_back(At(Anchor::kTop, {x, -kTopMargin}, kBoxSize));
+            }
+        }
+    }
+    places.insert(places.end(), {At(Anchor::kTopLeft, {kSideMargin, -kTopMargin}, kCornerBoxSize),
+                                 At(Anchor::kTopRight, {-kSideMargin, -kTopMargin}, kCornerBoxSize), other});
     const auto clearOfHead = [&](const Placement& at) { return !head || !Near(OnCanvas(at), *head); };
-    // Over the table a line most often speaks of what the player has just done, where the pointer still is.
-    const Vec2 pointer = Canvas::PointerPosition();
     const auto clearOfBoth = [&](const Placement& at) {
-        return clearOfHead(at) && (place != Place::Top || !AcrossTheRowOf(OnCanvas(at), pointer));
+        return clearOfHead(at) && (place != Place::Top || !actedAt_ || !AcrossTheRowOf(OnCanvas(at), *actedAt_));
     };
-    auto clear = std::ranges::find_if(places, clearOfBoth);
-    if (clear == std::end(places)) clear = std::ranges::find_if(places, clearOfHead);
-    box_->Place(clear != std::end(places) ? *clear : asked);
+    const auto clearOfAll = [&](const Placement& at) {
+        return clearOfBoth(at) &&
+               std::ranges::none_of(spokenOf, [&](const Rect& seen) { return Near(OnCanvas(at), seen); });
+    };
+    auto clear = std::ranges::find_if(places, clearOfAll);
+    if (clear == places.end()) clear = std::ranges::find_if(places, clearOfBoth);
+    if (clear == places.end()) clear = std::ranges::find_if(places, clearOfHead);
+    box_->Place(clear != places.end() ? *clear : asked);
 }
 
 void DialogUI::Open() {
@@ -131,4 +148,8 @@ bool DialogUI::IsOpen() const { return mainObject->IsActiveSelf(); }
 
 const std::string& DialogUI::Line() const { return text->GetText(); }
 
-void DialogUI::Update() { prompt_->SetActive(!IsTypewriterShowing()); }
+void DialogUI::Update() {
+    prompt_->SetActive(!IsTypewriterShowing());
+    if (MyInput::GetMouseButtonDown(kLeftButton) || MyInput::GetMouseButtonUp(kLeftButton))
+        actedAt_ = Canvas::PointerPosition();
+}

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
@@ -23,8 +24,11 @@ public:
     static Ref<DialogUI> Build();
 
     // The box goes to the place asked for, unless it would hide the speaker's head there, or, over the table, the row
-    // that the pointer is on; then it goes narrower into a top corner, and only as a last resort to the other place.
-    void SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head = std::nullopt);
+    // where the player last acted; then it goes narrower into a top corner, and only as a last resort to the other
+    // place. It also keeps clear of what else a line may speak of, in canvas units, where some place allows: over the
+    // table it slides aside for it.
+    void SetSpeaker(Shared<Sprite> portrait, Place place, std::optional<Rect> head = std::nullopt,
+                    const std::vector<Rect>& spokenOf = {});
     void Display(const std::string& content);
     // Without a typewriter, as Display.
     void DisplayTypewriter(const std::string& content, Callback<void(char32_t)> onLetter = nullptr);
@@ -51,4 +55,7 @@ private:
     Ref<Text> text;
     Ref<Typewriter> typewriter;
     Callback<void(char32_t)> onLetter_;
+    // Where the game last took a press or a release of the pointer, in canvas units. A line most often speaks of what
+    // was done there; the pointer itself may since have gone to the box, to click the line away.
+    std::optional<Vec2> actedAt_;
 };

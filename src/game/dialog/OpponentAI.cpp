@@ -2,11 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "framework/cmd/CmdEventCenter.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/battle/HandManager.h"
+#include "game/cards/CardDriver.h"
 #include "game/dialog/DialogDataBase.h"
 #include "game/dialog/DialogUI.h"
 #include "game/dialog/NPCDefineLoader.h"
@@ -41,6 +46,28 @@ bool IsBlank(char32_t letter) { return letter <= U' ' || letter == U'\u3000'; }
 // The lines are cleared as soon as the scene starts to be left, while it still plays on behind the closing cover: a
 // speaker then says nothing by key.
 bool IsSceneLeaving() { return GameSceneManager::IsLoadPending(); }
+
+// The cards in the player's hand as they show, in canvas units: the lines at the table most often name them.
+std::vector<Rect> HandOnCanvas() {
+    const auto hand = HandManager::Instance();
+    if (!hand || !Camera::Main()) return {};
+    std::vector<Rect> cards;
+    for (const auto& card : hand->Drivers()) {
+        const auto collider = card ? card->Object()->Get<Collider>() : nullptr;
+        if (!collider) continue;
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec3 corner = collider->center + collider->size * Vec3(x, 0, z);
+                const Vec2 seen = Canvas::WorldToCanvas(card->Object()->TransformPoint(corner));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+        cards.push_back(Rect::FromCorners(low, high));
+    }
+    return cards;
+}
 
 } // namespace
 
@@ -185,7 +212,7 @@ Routine OpponentAI::SpeakSentence(::SpeakSentence sentence) {
     }
     box->SetSpeaker(view ? view->Picture() : nullptr,
                     _camera->Priority() > 0 ? DialogUI::Place::Bottom : DialogUI::Place::Top,
-                    view ? view->HeadOnCanvas() : std::nullopt);
+                    view ? view->HeadOnCanvas() : std::nullopt, HandOnCanvas());
     // Letter by letter only where each letter can be heard; otherwise the line shows at once, with one sound.
     if (currentNpcData && currentNpcData->PlayAudioOnTypewriter && !sentence.mute && Audio3DManager::Instance() &&
         box->HasTypewriter()) {

@@ -1,3 +1,4 @@
+#include "engine/core/Lists.h"
 #include "engine/input/PointerTrigger.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -57,6 +58,8 @@ TEST_F(PointerEventsTest, OnlyTheTopmostReachableElementIsClicked) {
     const auto late = MakeButton(canvas, "Late");
     Click(kMiddle);
     group->blocksRaycasts = false;
+    // What is uncovered under a pointer at rest takes no press for a moment.
+    StepSeconds(1);
     Click(kMiddle);
     Drag(kMiddle, {10, 10});
     late->SetInteractable(false);
@@ -83,6 +86,40 @@ TEST_F(PointerEventsTest, AModalWindowBlocksButtonsCollidersAndRaysUntilItIsGone
     EXPECT_THAT(Clickable(), UnorderedElementsAre("Hud", "Chest"));
     Click("Chest");
     EXPECT_THAT(heard, ElementsAre("Close", "Chest"));
+}
+
+// A window that opens where the player was clicking, as the ending opens where the last line's box stood, takes no
+// click of that rhythm; one aimed at it, or one a moment later, it takes.
+TEST_F(PointerEventsTest, WhatOpensUnderAPointerAtRestTakesNoPressForAMoment) {
+    const struct {
+        const char* click;
+        Vec2 nudge;
+        float after;
+        bool taken;
+    } cases[] = {
+        {"where the last one was", Vec2(0), 0, false},
+        {"a hair beside it", Vec2(2, 0), 0.2f, false},
+        {"after moving in it", Vec2(30, 0), 0, true},
+        {"a moment later", Vec2(0), 0.5f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.click);
+        heard.clear();
+        const auto line = MakeButton(canvas, "Line");
+        line->onClick.Add([&] { line->Object()->Destroy(); });
+        Click(kMiddle);
+        StepSeconds(0.4f);
+        const auto ending = MakeButton(canvas, "Ending");
+        ending->Object()->SetLocalScale(2);
+        Step(4);
+        EXPECT_THAT(Clickable(), testing::Not(testing::Contains("Ending")));
+        StepSeconds(c.after);
+        Click(kMiddle + c.nudge);
+        EXPECT_EQ(Contains(heard, "Ending"), c.taken);
+        ending->Object()->Destroy();
+        Hover(Vec2(0));
+        Step();
+    }
 }
 
 TEST_F(PointerEventsTest, APartlyCoveredTargetIsListedWithAPointThatHitsIt) {

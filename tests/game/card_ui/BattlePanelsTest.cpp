@@ -1,6 +1,11 @@
+#include <set>
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "framework/event/EventMgr.h"
 #include "framework/event/EventMgrCoroutine.h"
+#include "game/battle/HandManager.h"
 #include "game/card_ui/CardTweenPanel.h"
 #include "game/card_ui/description/Describer.h"
 #include "game/card_ui/description/DescriptionWindow.h"
@@ -108,6 +113,34 @@ TEST_F(BattlePanels, ACoveredCellExplainsItselfWhileItIsHovered) {
     game.Hover(GameSession::PointOf("Cell_2_1"));
     game.Step(2);
     EXPECT_FALSE(Scene::FindObject("HoverPanel"));
+}
+
+// The tooltip of the card picked to play hides none of the cells that it may be aimed at, nor the card.
+TEST_F(BattlePanels, ThePickedCardsTooltipHidesNoCell) {
+    for (const Vec2Int& window : {Vec2Int(960, 540), Vec2Int(1280, 720), Vec2Int(2048, 1152)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Screen::SetSize(window);
+        game.EnterBattle("court_weak_1");
+        game.Idle();
+        const auto picked = HandManager::Instance()->Drivers().front();
+        game.Click(GameSession::Find(picked->Object()).value().point);
+        game.Wait(0.8f);
+        game.Hover(GameSession::Find(picked->Object()).value().point);
+        game.Wait(1);
+        ASSERT_TRUE(Describer::TryGetMainWindow() && Describer::MainWindow()->IsActiveAndEnabled());
+        const Rect shown = RectOf(Describer::MainWindow()->Object())->CanvasRect();
+        std::set<std::string> hidden;
+        for (float x = 0; x <= 1; x += 0.1f) {
+            for (float y = 0; y <= 1; y += 0.1f) {
+                const Vec2 point = Canvas::CanvasToScreen(shown.Min() + shown.Size() * Vec2(x, y));
+                if (const auto cell = Physics::RaycastScreen(point, Layer::Grid).object) hidden.insert(cell->name);
+            }
+        }
+        EXPECT_THAT(hidden, testing::IsEmpty());
+        EXPECT_FALSE(shown.Contains(Canvas::ScreenToCanvas(GameSession::Find(picked->Object()).value().point)));
+        game.Click(GameSession::Find(picked->Object()).value().point, kRightButton);
+    }
+    Screen::SetSize(Screen::kDefaultSize);
 }
 
 } // namespace

@@ -262,7 +262,8 @@ TEST_F(Console, TheTestEventShowsBehindTheOpenConsole) {
 
     game.EnterRoom(SceneType::OverWorld);
     game.Press(Key::BackQuote);
-    game.Click("TESTEvent");
+    // It opens under the pointer that clicked it last time.
+    game.ClickWhenShown("TESTEvent");
     EXPECT_TRUE(GameEventPanel::Instance()->IsOpen());
     EXPECT_TRUE(View()->IsEnable());
 }

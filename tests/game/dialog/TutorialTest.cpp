@@ -1,5 +1,7 @@
 #include "engine/core/Lists.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleManager.h"
@@ -121,6 +123,69 @@ TEST_F(Tutorial, TheBoxLeavesTheStruckEnemyInView) {
         const Rect box = RectOf(DialogUI::Instance()->Object()->Find("DialogBox"))->CanvasRect();
         EXPECT_FALSE(box.Contains(Canvas::ScreenToCanvas(struck)));
         game.SkipDialog();
+    }
+    Screen::SetSize(Screen::kDefaultSize);
+}
+
+// Where a card on the table shows, in canvas units.
+Rect SeenOnCanvas(const Ref<CardDriver>& card) {
+    const auto collider = card->Object()->Get<Collider>();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float z : {-0.5f, 0.5f}) {
+            const Vec3 corner = collider->center + collider->size * Vec3(x, 0, z);
+            const Vec2 seen =
+                Canvas::ScreenToCanvas(Vec2(Camera::Main()->WorldToScreen(card->Object()->TransformPoint(corner))));
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// The talk after each of the first two plants (a pea in the bottom row's middle, a sunflower beside it) leaves the
+// plant in view through every line, though the click that ends a line is on the box, and the cards in hand that the
+// lines name.
+TEST_F(Tutorial, EveryLineAfterAPlayLeavesThePlantInView) {
+    for (const Vec2Int& window : {Vec2Int(960, 540), Vec2Int(1280, 720), Vec2Int(2048, 1152)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Screen::SetSize(window);
+        StartRun();
+        game.EnterBattle("tutorial");
+        game.SkipDialog();
+        for (const auto& [type, col] : {std::pair{CardType::Podslinger, 2}, std::pair{CardType::Sunflower, 1}}) {
+            Ref<CardDriver> plant;
+            for (const auto& held : HandManager::Instance()->Drivers()) {
+                if (!plant && held->Data().CardType == type) plant = held;
+            }
+            ASSERT_TRUE(plant);
+            game.Click(GameSession::Find(plant->Object()).value().point);
+            game.Wait(0.5f);
+            game.Click(fmt::format("Cell_0_{}", col));
+            const auto box = DialogUI::Instance();
+            int lines = 0;
+            for (std::string said; game.WaitUntil([&] { return box->IsOpen() && box->Line() != said; }, 3);) {
+                said = box->Line();
+                ++lines;
+                game.Wait(0.4f);
+                const Rect shown = RectOf(box->Object()->Find("DialogBox"))->CanvasRect();
+                EXPECT_FALSE(Overlap(shown, SeenOnCanvas(plant))) << said;
+                for (const auto& held : HandManager::Instance()->Drivers())
+                    EXPECT_FALSE(Overlap(shown, SeenOnCanvas(held)))
+                        << said << " hides " << EnumName(held->Data().CardType);
+                const Vec2 onTheBox = GameSession::PointOf("DialogBox");
+                for (int click = 0; click < 3 && box->IsOpen() && box->Line() == said; ++click) {
+                    game.Click(onTheBox);
+                    game.Wait(0.25f);
+                }
+            }
+            EXPECT_GE(lines, 2);
+            game.SkipDialog();
+        }
     }
     Screen::SetSize(Screen::kDefaultSize);
 }

@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleRewards.h"
 #include "game/cards/CardData.h"
+#include "game/dialog/DialogUI.h"
 #include "game/effects/TransitionUIMgr.h"
 #include "game/effects/camera/MainCameraMgr.h"
 #include "game/run/RogueManager.h"
@@ -166,10 +167,27 @@ TEST_F(Runs, TheFirstBossOpensTheBeachAndTheLastEndsTheRun) {
     game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
     BattleManager::Instance()->WinTheGame();
     ASSERT_TRUE(game.ListenUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
-    game.Click("ClosingDone");
+    game.ClickWhenShown("ClosingDone");
     game.Idle();
     EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
     EXPECT_FALSE(SaveManager::Exists());
+}
+
+// The ending opens where the boss's parting line stood, and the click after the one that ended the line is no leave.
+TEST_F(Runs, TheEndingTakesNoClickMeantForTheLastLine) {
+    ASSERT_TRUE(Run()->TryLoadNextMap());
+    game.EnterBattle(BattleFrom(&MapConfigSO::BossEnemyPool));
+    BattleManager::Instance()->WinTheGame();
+    ASSERT_TRUE(game.WaitUntil([] { return DialogUI::Instance()->IsOpen(); }));
+    const Vec2 line = GameSession::PointOf("DialogBox");
+    ASSERT_TRUE(game.ListenUntil([] { return GameSession::Find("ClosingDone").has_value(); }));
+    game.Click(line);
+    game.Wait(0.2f);
+    ASSERT_FALSE(GameSceneManager::IsLoadPending()) << "the ending was left";
+
+    game.ClickWhenShown("ClosingDone");
+    game.Idle();
+    EXPECT_EQ(Scene::ActiveName(), SceneNames::kMenu);
 }
 
 TEST_F(Runs, AChapterWithoutADefinitionIsReportedAndNeverEntered) {

@@ -8,10 +8,12 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/CardDraggerMgr.h"
 #include "game/battle/CardGrid.h"
+#include "game/battle/GridManager.h"
 #include "game/battle/HandManager.h"
 #include "game/battle/PlayerInput.h"
 #include "game/battle/states/StateDefault.h"
 #include "game/battle/view/CameraGroup.h"
+#include "game/card_ui/description/DescriptionWindow.h"
 #include "game/cards/Card.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/usage/CardUsage.h"
@@ -58,6 +60,11 @@ void StateDisplay::Set(const Ref<CardDriver>& driver) {
     TweenRotate(driver->Object(), CardReadyPosition->Rotation(), kCardEnterDuration);
     gridDetector_ = RayDetector(Layer::Grid);
     selected_->Usage->OnEnterSelect();
+    // The card's tooltip hides none of the cells it may go to.
+    DescriptionWindow::KeepClearOf([] {
+        const auto board = GridManager::Instance();
+        return board ? board->CellsOnCanvas() : std::vector<Rect>{};
+    });
 }
 
 void StateDisplay::OnUpdate() {
@@ -120,6 +127,7 @@ Routine StateDisplay::Execute(Ref<CardGrid> cell) {
 // A card whose effect is running is spent: its selection ends with the effect.
 void StateDisplay::CancelSelection() {
     if (!selected_ || executing_) return;
+    DescriptionWindow::KeepClearOf(nullptr);
     std::exchange(selected_, nullptr)->Usage->OnExit();
     const auto driver = std::exchange(target_, nullptr);
     const auto hand = HandManager::Instance();

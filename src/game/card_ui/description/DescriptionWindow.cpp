@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Lists.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiTweens.h"
 #include "game/card_ui/description/Describer.h"
@@ -35,6 +36,29 @@ float Beside(Rect box, float width, bool onTheRight) {
     const float roomLeft = box.x - Padding();
     if ((onTheRight ? roomRight : roomLeft) < width) onTheRight = roomRight > roomLeft;
     return onTheRight ? box.Max().x + width / 2 : box.x - width / 2;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
+// An interface element's rectangle, or the bounds of a collider as they show; none for anything else.
+std::optional<Rect> SeenRect(const Ref<SceneObject>& target) {
+    if (const auto element = target->Get<RectTransform>()) return element->CanvasRect();
+    const auto collider = target->Get<Collider>();
+    if (!collider) return std::nullopt;
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const float x : {-0.5f, 0.5f}) {
+        for (const float y : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                const Vec3 corner = collider->center + collider->size * Vec3(x, y, z);
+                const Vec2 seen = Canvas::WorldToCanvas(target->TransformPoint(corner));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+    }
+    return Rect::FromCorners(low, high);
 }
 
 } // namespace
@@ -130,8 +154,36 @@ void DescriptionWindow::UpdatePos() {
     Rect clear{centre - reach, 0, 2 * reach, 0};
     if (element) clear = {element->CanvasRect().x - kGap, 0, element->CanvasRect().width + 2 * kGap, 0};
     if (offset_.x != 0) position.x = Beside(clear, rect_->Width() * scale, offset_.x > 0);
-    Object()->SetPosition(Vec3(ClampPositionToScreen(position), 0));
+    position = ClampPositionToScreen(position);
+    const auto areas = keptClear_ ? keptClear_() : std::vector<Rect>{};
+    const auto seen = areas.empty() ? std::nullopt : SeenRect(target_);
+    if (seen && std::ranges::none_of(areas, [&](const Rect& area) { return area.Contains(seen->Center()); }))
+        position = ClearOf(areas, *seen, position);
+    Object()->SetPosition(Vec3(position, 0));
     PlacePreviews(clear);
+}
+
+Vec2 DescriptionWindow::ClearOf(const std::vector<Rect>& areas, Rect target, Vec2 first) const {
+    const Vec2 size = rect_->Size() * Vec2(Object()->WorldScale());
+    const Vec2 pivot = rect_->Pivot();
+    const auto placed = [&](Vec2 at) {
+        const Vec2 on = ClampPositionToScreen(at);
+        return std::pair{on, Rect::FromCorners(on - size * pivot, on + size * (Vec2(1) - pivot))};
+    };
+    const Vec2 places[] = {
+        first,
+        {target.x - kGap - size.x * (1 - pivot.x), first.y},
+        {target.Max().x + kGap + size.x * pivot.x, first.y},
+        {target.Center().x, target.Max().y + kGap + size.y * pivot.y},
+        {target.Center().x, target.y - kGap - size.y * (1 - pivot.y)},
+    };
+    for (const Vec2& at : places) {
+        const auto [on, window] = placed(at);
+        // Pushed back onto the screen, a place may come over the target; its edge may go under, not its middle.
+        const auto hides = [&](const Rect& area) { return Overlaps(window, area); };
+        if (!window.Contains(target.Center()) && std::ranges::none_of(areas, hides)) return on;
+    }
+    return first;
 }
 
 // A column on the window's far side from the target, or else on the target's other side.

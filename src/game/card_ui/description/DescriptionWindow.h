@@ -2,6 +2,8 @@
 // A tooltip: a column of lines that follows its target and stays on the screen. It owns its lines and the previews of
 // the cards that they carry.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
     void Hide();
     const Ref<SceneObject>& Target() const { return target_; }
 
+    // While it gives areas (the cells, while a card is aimed), a window for something outside them goes where it
+    // hides none of them, beside, above or below its target, if any such place is on the screen.
+    static void KeepClearOf(std::function<std::vector<Rect>()> areas) { keptClear_ = std::move(areas); }
+
     static float GetPerspectiveScale(Vec3 worldPosition);
     // In canvas units. A window larger than the screen keeps its left and bottom edges on it.
     Vec2 ClampPositionToScreen(Vec2 position) const;
@@ -44,6 +50,9 @@ private:
     void ClearCardPreviews();
     void UpdatePos();
     void PlacePreviews(Rect described);
+    Vec2 ClearOf(const std::vector<Rect>& areas, Rect target, Vec2 first) const;
+
+    static inline std::function<std::vector<Rect>()> keptClear_;
 
     Ref<RectTransform> rect_;
     Ref<CanvasGroup> group_;
