@@ -75,11 +75,21 @@ Vec2 Canvas::Size() { return Vec2(Screen::Size()) / Scale(); }
 Vec2 Canvas::PointerPosition() { return ScreenToCanvas(Input::MousePosition()); }
 
 CanvasProjection::CanvasProjection() : scale_(Canvas::Scale()) {
-    if (const Ref<Camera> camera = Camera::Main()) screen_.emplace(camera->Projection());
+    if (const Ref<Camera> camera = Camera::Main()) {
+        screen_.emplace(camera->Projection());
+        nearPlane_ = camera->nearPlane;
+    }
 }
 
 Vec2 CanvasProjection::operator()(Vec3 worldPoint) const {
     return screen_ ? Vec2((*screen_)(worldPoint)) / scale_ : Canvas::Size() / 2.f;
+}
+
+std::optional<Vec2> CanvasProjection::Seen(Vec3 worldPoint) const {
+    if (!screen_) return Canvas::Size() / 2.f;
+    const Vec3 point = (*screen_)(worldPoint);
+    if (point.z < nearPlane_) return std::nullopt;
+    return Vec2(point) / scale_;
 }
 
 Vec2 Canvas::WorldToCanvas(Vec3 worldPoint) { return WorldProjection()(worldPoint); }

@@ -18,9 +18,13 @@ class CanvasProjection {
 public:
     CanvasProjection();
     Vec2 operator()(Vec3 worldPoint) const;
+    // None for a point nearer than the camera's near plane or behind it, which is never drawn: its projection would
+    // land mirrored, or at any distance, across the screen.
+    std::optional<Vec2> Seen(Vec3 worldPoint) const;
 
 private:
     std::optional<ScreenProjection> screen_;
+    float nearPlane_ = 0;
     float scale_;
 };
 

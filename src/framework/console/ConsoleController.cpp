@@ -12,7 +12,9 @@ ConsoleController::ConsoleController(Ref<IConsoleRenderer> renderer, std::unique
 }
 
 void ConsoleController::Show() {
-    if (!IsEnable()) consoleRenderer->Show();
+    if (IsEnable()) return;
+    consoleRenderer->Show();
+    LeaveTheOutputInView();
 }
 
 void ConsoleController::Hide() {
@@ -39,8 +41,14 @@ void ConsoleController::Submit() {
     commandHistory.Add(line);
     commandHistory.Reset();
     // The command may have closed the console, which must then leave the keyboard alone.
-    if (IsEnable()) ReplaceLine("");
+    if (!IsEnable()) return;
+    ReplaceLine("");
+    LeaveTheOutputInView();
 }
+
+// The list of words stands over the last lines of the output, where an answer has just been printed, so it waits for
+// the player to type.
+void ConsoleController::LeaveTheOutputInView() { consoleRenderer->DisplaySuggestion({}); }
 
 void ConsoleController::ReplaceLine(const std::string& line) {
     consoleRenderer->SetInputText(line);

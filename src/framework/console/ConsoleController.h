@@ -27,6 +27,7 @@ private:
 
     void Submit();
     void ReplaceLine(const std::string& line);
+    void LeaveTheOutputInView();
     void OnTextChange(const std::string& text);
 
     Ref<IConsoleRenderer> consoleRenderer;

@@ -54,24 +54,28 @@ public:
         const Vec2 half = sheet->DrawnSize() / 2.f;
         const SceneObject& object = *sheet->Object();
         const CanvasProjection toCanvas = Canvas::WorldProjection();
-        // Both ends of every edge between two slices, each slice sharing its edges with its neighbours.
-        std::array<std::array<Vec2, 2>, kSheetSlices + 1> edges;
+        // Both ends of every edge between two slices, each slice sharing its edges with its neighbours. A slice with a
+        // corner that the camera does not see in front of it keeps nothing clear.
+        std::array<std::array<std::optional<Vec2>, 2>, kSheetSlices + 1> edges;
         for (int edge = 0; edge <= kSheetSlices; ++edge) {
             const float y = half.y * (2.f * static_cast<float>(edge) / kSheetSlices - 1);
-            edges[edge] = {toCanvas(object.TransformPoint({-half.x, y, 0})),
-                           toCanvas(object.TransformPoint({half.x, y, 0}))};
+            edges[edge] = {toCanvas.Seen(object.TransformPoint({-half.x, y, 0})),
+                           toCanvas.Seen(object.TransformPoint({half.x, y, 0}))};
         }
         boxes.reserve(kSheetSlices);
         for (int slice = 0; slice < kSheetSlices; ++slice) {
             Vec2 low(std::numeric_limits<float>::max());
             Vec2 high(std::numeric_limits<float>::lowest());
+            bool seen = true;
             for (const int edge : {slice, slice + 1}) {
-                for (const Vec2& point : edges[edge]) {
-                    low = glm::min(low, point);
-                    high = glm::max(high, point);
+                for (const auto& point : edges[edge]) {
+                    seen = seen && point;
+                    if (!point) continue;
+                    low = glm::min(low, *point);
+                    high = glm::max(high, *point);
                 }
             }
-            boxes.push_back(Rect::FromCorners(low, high));
+            if (seen) boxes.push_back(Rect::FromCorners(low, high));
         }
         return boxes;
     }

@@ -1,7 +1,9 @@
 #include "game/rooms/TableRoom.h"
 
 #include "engine/core/Lists.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ModalBlocker.h"
 #include "game/cards/Card.h"
 #include "game/cards/deck/CardInventory.h"
@@ -12,9 +14,35 @@
 #include "game/run/Props.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/run/relic_bar/ItemRenderer.h"
 
 namespace {
 constexpr float kCornerMargin = 10;
+
+// The pictures that stand or lie on the table, which the relic bar leaves in view as it does the map's sheet.
+class PropsKeptInView final : public Component, public KeptInView {
+public:
+    void Keep(const Ref<SceneObject>& prop) { pictures_.push_back(prop->GetInChildren<SpriteRenderer>()); }
+
+    std::vector<Rect> CanvasBoxes() const override {
+        std::vector<Rect> boxes;
+        const CanvasProjection toCanvas = Canvas::WorldProjection();
+        for (const auto& picture : pictures_) {
+            if (!picture || !picture->Object()->IsActiveInHierarchy()) continue;
+            const Vec2 half = picture->DrawnSize() / 2.f;
+            const SceneObject& face = *picture->Object();
+            const std::array corners{
+                face.TransformPoint({-half.x, -half.y, 0}), face.TransformPoint({half.x, -half.y, 0}),
+                face.TransformPoint({-half.x, half.y, 0}), face.TransformPoint({half.x, half.y, 0})};
+            if (const auto box = KeptInView::SeenBox(toCanvas, corners)) boxes.push_back(*box);
+        }
+        return boxes;
+    }
+
+private:
+    std::vector<Ref<SpriteRenderer>> pictures_;
+};
+
 constexpr float kFieldOfView = 35;
 constexpr Vec3 kLampPosition{0.1f, 0.6f, -0.2f};
 constexpr float kLampIntensity = 0.4f;
@@ -67,13 +95,11 @@ std::vector<Shared<Card>> TableRoom::DeckCreatures() {
 
 void TableRoom::Furnish(const RoomLook& look) {
     ground = Props::Ground(Object(), std::string("Mat_") + look.mat, look.matWidth);
+    const auto kept = Object()->Add<PropsKeptInView>();
     for (const RoomProp& prop : look.props) {
         const Vec3 position(prop.position.x, 0, prop.position.y);
-        if (prop.flat) {
-            Props::Flat(ground, prop.picture, position, prop.size, prop.turn);
-        } else {
-            Props::Cutout(ground, prop.picture, position, prop.size);
-        }
+        kept->Keep(prop.flat ? Props::Flat(ground, prop.picture, position, prop.size, prop.turn)
+                             : Props::Cutout(ground, prop.picture, position, prop.size));
     }
     VirtualLight::VirtualDirectLight::Place(Object(), kLampIntensity, look.light, kLampPosition);
     vCamera_ = AddCamera(look.view);

@@ -2,7 +2,9 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Strings.h"
+#include "game/effects/ConfirmUI.h"
 #include "game/effects/PopTextPanel.h"
+#include "game/effects/widgets/EscapeKey.h"
 #include "game/effects/widgets/Kit.h"
 #include "game/services/input/MyInput.h"
 #include "game/sketch/board/ColorOption.h"
@@ -15,6 +17,7 @@ namespace SketchBoard {
 namespace {
 
 constexpr const char* kSketchHandle = "Sketch";
+constexpr const char* kGiveUpQuestion = "放弃这幅画吗？画上的内容不会保存。";
 
 struct Tool {
     DrawToolMode mode;
@@ -144,6 +147,13 @@ void DrawBroadPanel::Cancel() {
     cancelled();
 }
 
+// Esc closes the window as 取消 does, but a stray press must not lose a painting: with strokes on the board it asks.
+void DrawBroadPanel::CancelAsked() {
+    if (!drawBroad->CanUndo() && !drawBroad->CanRedo()) return Cancel();
+    if (const auto confirm = ConfirmUI::Instance())
+        confirm->ShowConfirmWindow(kGiveUpQuestion, {this, &DrawBroadPanel::Cancel});
+}
+
 void DrawBroadPanel::Hide() {
     onConfirm = nullptr;
     onCancel = nullptr;
@@ -165,6 +175,7 @@ void DrawBroadPanel::OnImagePicked(const std::string& path, const std::string& e
 
 void DrawBroadPanel::Update() {
     if (!IsOpen()) return;
+    if (EscapeKey::Take(this, kSketchHandle)) return CancelAsked();
     ReadKeys();
     if (const auto& files = Input::DroppedFiles(); !files.empty()) {
         DrawBoardImageImporter::DropPendingRequest();

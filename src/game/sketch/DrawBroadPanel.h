@@ -43,6 +43,8 @@ public:
     // Confirms the drawing.
     void GetTexture();
     void Cancel();
+    // As Cancel, after asking when something is painted.
+    void CancelAsked();
     void ImportImage();
 
     void Update() override;

@@ -112,11 +112,22 @@ TEST_F(Console, SuggestsAndCompletesTheLastWord) {
     BattleCmds::RegisterEventConsoleHints();
 }
 
-TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
+// The list stands over the last lines of the output, so it shows once typing begins and never over an answer just
+// printed, nor on opening.
+TEST_F(Console, SuggestsAsTypingBeginsAndFollowsTheCaret) {
     const auto list = View()->selector->Object();
     const auto shown = [&list] { return list->IsActiveSelf() ? list->GetInChildren<Text>()->GetText() : ""; };
+    game.Press(Key::BackQuote);
+    game.Type("x");
+    game.Press(Key::Escape);
+    game.Press(Key::BackQuote);
+    EXPECT_EQ(shown(), "") << "the line left behind is cleared on opening, but the list waits";
     game.Console("pool stats c");
-    EXPECT_THAT(shown(), testing::StartsWith("act\ncamera\ndeck\n"));
+    EXPECT_EQ(shown(), "") << "the answer stays in view";
+    game.Type("d");
+    EXPECT_THAT(shown(), testing::StartsWith("deck\n"));
+    game.Press(Key::Backspace);
+    EXPECT_THAT(shown(), testing::StartsWith("act\ncamera\ndeck\n")) << "an emptied line lists the first words";
     EXPECT_THAT(shown(), testing::EndsWith("\nsun\nwin"));
     const Vec2 atTheStart = RectOf(list)->AnchoredPosition();
     EXPECT_EQ(atTheStart - RectOf(GameSession::Find("ConsoleInput").value().object)->AnchoredPosition(), Vec2(0, 20));
@@ -127,6 +138,7 @@ TEST_F(Console, SuggestsTheFirstWordsOnAnEmptyLineAndFollowsTheCaret) {
     EXPECT_NE(shown(), "");
     EXPECT_EQ(RectOf(list)->AnchoredPosition() - atTheStart, Vec2(5 * (12 + longId.size()), 0));
     game.Press(Key::Return);
+    EXPECT_EQ(shown(), "");
     EXPECT_EQ(RectOf(list)->AnchoredPosition(), atTheStart);
 }
 

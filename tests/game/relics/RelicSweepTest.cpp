@@ -149,6 +149,9 @@ TEST_F(RelicSweep, AllAtOnceWinABattleTogetherAndStayInReach) {
     game.Click("Refresh");
     game.Idle();
     EXPECT_EQ(Data().Health(), sanity - 5) << "the pushcart spares nothing after the win";
+    // The icons that would lie over the room's props are folded until the pointer opens the bar.
+    game.Hover(GameSession::PointOf("OwnedRelic_" + EnumName(ItemType::Scallion)));
+    game.Wait(0.5f);
     for (const ItemType relic : EnumValues<ItemType>()) {
         const bool expires = relic == ItemType::UsurySunDebt || relic == ItemType::WitherContract;
         EXPECT_EQ(Owns(relic), !expires) << EnumName(relic);

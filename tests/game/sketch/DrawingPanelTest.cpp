@@ -10,6 +10,7 @@
 
 #include "drive/Sketching.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Lists.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/effects/PopTextPanel.h"
@@ -93,6 +94,42 @@ TEST_F(DrawingPanel, ToolsAnswerThePointerAndTheKeys) {
     game.Click(CanvasPoint(kCanvasMiddle));
     EXPECT_EQ(At(kCanvasMiddle), Pixel{});
     EXPECT_NE(At(kCorner), Pixel{});
+}
+
+// Esc closes the window as its 取消 does, but asks first once something is painted, and that question takes the press
+// that answers it.
+TEST_F(DrawingPanel, EscCancelsAndAsksFirstWhenSomethingIsPainted) {
+    const auto cancelled = MakeShared<int>(0);
+    const auto openCounting = [&] {
+        panel->OpenForDrawing(nullptr, {this, [cancelled] { ++*cancelled; }});
+        game.Idle();
+    };
+    const auto asking = [] { return Contains(GameSession::Clickable(), "ConfirmYes"); };
+    panel->Cancel();
+    openCounting();
+    game.Press(Key::Escape);
+    EXPECT_FALSE(panel->IsOpen()) << "an empty board closes at once";
+    EXPECT_EQ(*cancelled, 1);
+
+    openCounting();
+    DrawLine(game, {{0.4f, 0.5f}, {0.6f, 0.5f}});
+    const Pixel ink = At(kCanvasMiddle);
+    game.Press(Key::Escape);
+    game.Wait(0.5f);
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_TRUE(asking());
+    game.Press(Key::Escape);
+    game.Wait(0.5f);
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(panel->IsOpen()) << "the Esc that dismisses the question keeps the painting";
+    EXPECT_EQ(At(kCanvasMiddle), ink);
+    EXPECT_EQ(*cancelled, 1);
+
+    game.Press(Key::Escape);
+    game.Wait(0.5f);
+    game.Click("ConfirmYes");
+    EXPECT_FALSE(panel->IsOpen());
+    EXPECT_EQ(*cancelled, 2);
 }
 
 TEST_F(DrawingPanel, TheEraserKeepsItsOwnSize) {

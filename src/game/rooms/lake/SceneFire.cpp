@@ -29,7 +29,7 @@ void SceneFire::Build(const Ref<SceneObject>& root) {
                    .title = "湖泊",
                    .light = LakeRitual::kWater,
                    .props = {{"Reeds", {0.53f, 0.1f}, 0.18f},
-                             {"Reeds", {-0.52f, 0.13f}, 0.15f},
+                             {"Reeds", {-0.46f, 0.13f}, 0.15f},
                              {"Stones", {0.48f, -0.1f}, 0.085f},
                              {"Lotus", {0.215f, -0.03f}, 0.06f}}});
     room->table_ = PickingTable::Build(room->ground, room->hint_, "浸入湖中");

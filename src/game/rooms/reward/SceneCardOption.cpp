@@ -29,7 +29,7 @@ void SceneCardOption::Build(const Ref<SceneObject>& root) {
                    .title = "卡牌奖励",
                    .light = Color::Hex(0xbcd2ff),
                    .props = {{"CardPack_Open", {-0.325f, 0.06f}, 0.13f},
-                             {"CardPack", {-0.36f, -0.02f}, 0.1f},
+                             {"CardPack", {-0.345f, -0.02f}, 0.1f},
                              {"Candles", {0.34f, 0.04f}, 0.15f},
                              {"Papers", {-0.33f, -0.16f}, 0.14f, true, -12}},
                    .view = {.target = {0, 0, 0}, .distance = 0.8f},

@@ -31,20 +31,17 @@ constexpr float kCenterStartScale = 0.2f;
 constexpr float kCenterShowScale = 4;
 
 // The upright box around a card of the hand, on the screen.
-Rect CanvasBounds(const Ref<CardDriver>& card, const CanvasProjection& toCanvas) {
+std::optional<Rect> CanvasBounds(const Ref<CardDriver>& card, const CanvasProjection& toCanvas) {
     constexpr float kHalfWidth = CardView::kWidth / 2;
     constexpr float kHalfLength = CardView::kLength / 2;
     const SceneObject& object = *card->Object();
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
+    std::array<Vec3, 4> corners;
+    auto corner = corners.begin();
     for (const float x : {-kHalfWidth, kHalfWidth}) {
-        for (const float z : {-kHalfLength, kHalfLength}) {
-            const Vec2 point = toCanvas(object.TransformPoint({x, CardView::kThickness, z}));
-            low = glm::min(low, point);
-            high = glm::max(high, point);
-        }
+        for (const float z : {-kHalfLength, kHalfLength})
+            *corner++ = object.TransformPoint({x, CardView::kThickness, z});
     }
-    return Rect::FromCorners(low, high);
+    return KeptInView::SeenBox(toCanvas, corners);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -53,6 +50,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Union(const Rect& a, const Rect& b) {
     if (a.width <= 0 || a.height <= 0) return b;
+    if (b.width <= 0 || b.height <= 0) return a;
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
 }
 
@@ -69,6 +67,19 @@ KeptInView::~KeptInView() { std::erase(KeptParts(), this); }
 
 const std::vector<const KeptInView*>& KeptInView::All() { return KeptParts(); }
 
+std::optional<Rect> KeptInView::SeenBox(const CanvasProjection& toCanvas, std::span<const Vec3> worldPoints) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : worldPoints) {
+        const auto seen = toCanvas.Seen(point);
+        if (!seen) return std::nullopt;
+        low = glm::min(low, *seen);
+        high = glm::max(high, *seen);
+    }
+    if (worldPoints.empty()) return std::nullopt;
+    return Rect::FromCorners(low, high);
+}
+
 Ref<ItemRenderer> ItemRenderer::Build() {
     const auto bar = Canvas::Create("RelicBar", CanvasOrder::kHud)->Object()->Add<ItemRenderer>();
     bar->flyRoot = Canvas::Create("RelicFlights", CanvasOrder::kEffects)->Object();
@@ -82,59 +93,56 @@ int ItemRenderer::ExecutionOrder() const { return Camera::kExecutionOrder + 1; }
 
 void ItemRenderer::LateUpdate() {
     if (buttons_.empty()) return;
-    const int all = Count(columns_);
-    const int clear = ColumnsClearOfWhatIsKeptInView();
+    const int all = Count(buttons_);
+    const int clear = IconsClearOfWhatIsKeptInView();
     // Once open, the bar stays open while the pointer is anywhere over it.
-    const bool peeking = clear < all && IsPointerOver(shownColumns_ > clear ? all : clear);
+    const bool peeking = clear < all && IsPointerOver(shownIcons_ > clear ? all : clear, clear);
     Fold(peeking ? all : clear);
 }
 
-// Those before the first whose icons would lie over a card that the hand holds in rows, or over a part of the scene
-// that is kept in view.
-int ItemRenderer::ColumnsClearOfWhatIsKeptInView() const {
+// Those before the first that would lie over a card that the hand holds in rows, or over a part of the scene that is
+// kept in view, and fewer while the count of the others would.
+int ItemRenderer::IconsClearOfWhatIsKeptInView() const {
     std::vector<Rect> kept;
     if (const auto hand = HandManager::Instance(); hand && hand->IsVertical()) {
         const CanvasProjection toCanvas = Canvas::WorldProjection();
         const auto drivers = hand->Drivers();
         kept.reserve(drivers.size());
-        for (const auto& driver : drivers) kept.push_back(CanvasBounds(driver, toCanvas));
-    }
-    for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
-    if (kept.empty()) return Count(columns_);
-    for (int index = 0; index < Count(buttons_); ++index) {
-        const Rect icon = RectOf(buttons_[index]->Object())->CanvasRect();
-        if (std::ranges::any_of(kept, [&icon](const Rect& box) { return Overlap(box, icon); })) {
-            return index / kIconsPerColumn;
+        for (const auto& driver : drivers) {
+            if (const auto box = CanvasBounds(driver, toCanvas)) kept.push_back(*box);
         }
     }
-    return Count(columns_);
+    for (const KeptInView* part : KeptInView::All()) std::ranges::copy(part->CanvasBoxes(), std::back_inserter(kept));
+    const auto isKept = [&kept](const Rect& place) {
+        return std::ranges::any_of(kept, [&place](const Rect& box) { return Overlap(box, place); });
+    };
+    int clear = 0;
+    while (clear < Count(buttons_) && !isKept(RectOf(buttons_[clear]->Object())->CanvasRect())) ++clear;
+    if (clear == Count(buttons_)) return clear;
+    while (clear > 0 && isKept(CountPlace(clear))) --clear;
+    return clear;
 }
 
-bool ItemRenderer::IsPointerOver(int columns) const {
-    Rect area = Area(columns);
-    if (more_->Object()->IsActiveInHierarchy()) area = Union(area, RectOf(more_->Object())->CanvasRect());
+// The count's place belongs to the bar while it is open too, where the count is hidden: else a pointer there would
+// open the bar and, finding itself off the icons, close it again in the next frame, and so on.
+bool ItemRenderer::IsPointerOver(int icons, int clear) const {
+    const Rect area = Union(Area(icons), CountPlace(clear));
     const Vec2 pointer = Canvas::PointerPosition();
     return area.width > 0 &&
            Rect{area.x - kGap, area.y - kGap, area.width + 2 * kGap, area.height + 2 * kGap}.Contains(pointer);
 }
 
-Rect ItemRenderer::Area(int columns) const {
+Rect ItemRenderer::Area(int icons) const {
     Rect area;
-    const int icons = std::min(Count(buttons_), columns * kIconsPerColumn);
-    for (int index = 0; index < icons; ++index) area = Union(area, RectOf(buttons_[index]->Object())->CanvasRect());
+    for (int index = 0; index < std::min(icons, Count(buttons_)); ++index) {
+        area = Union(area, RectOf(buttons_[index]->Object())->CanvasRect());
+    }
     return area;
 }
 
-void ItemRenderer::Fold(int shownColumns) {
-    shownColumns_ = shownColumns;
-    for (int column = 0; column < Count(columns_); ++column) {
-        const auto group = columns_[column]->Object()->Get<CanvasGroup>();
-        const bool shown = column < shownColumns;
-        if (group->blocksRaycasts == shown) continue;
-        group->blocksRaycasts = shown;
-        TweenFade(group, shown ? 1 : 0, kFoldSeconds);
-    }
-    const int shownIcons = std::min(Count(buttons_), shownColumns * kIconsPerColumn);
+void ItemRenderer::Fold(int shownIcons) {
+    shownIcons_ = shownIcons;
+    for (int index = 0; index < Count(buttons_); ++index) Show(buttons_[index], index < shownIcons);
     const int folded = Count(buttons_) - shownIcons;
     // The count moves only when the fold or the icons do.
     if (std::exchange(countedFolded_, folded) == folded && !countMoved_) return;
@@ -142,11 +150,24 @@ void ItemRenderer::Fold(int shownColumns) {
     more_->Object()->SetActive(folded > 0);
     if (folded == 0) return;
     more_->SetText(fmt::format("+{}", folded));
-    if (shownIcons == 0) return RectOf(more_->Object())->Place(At(Anchor::kTopLeft, kCorner, kMoreSize));
-    // Just under the last icon shown.
-    const Rect last = RectOf(buttons_[shownIcons - 1]->Object())->CanvasRect();
-    const Vec2 place(last.Center().x - kMoreSize.x / 2, last.y - kGap - kMoreSize.y);
-    RectOf(more_->Object())->Place(At(Anchor::kBottomLeft, place, kMoreSize));
+    const Rect place = CountPlace(shownIcons);
+    RectOf(more_->Object())->Place(At(Anchor::kBottomLeft, place.Min(), place.Size()));
+}
+
+// An icon still in flight stays unseen until it lands.
+void ItemRenderer::Show(const Ref<ItemButton>& button, bool shown) const {
+    const auto group = button->Object()->Get<CanvasGroup>();
+    if (group->blocksRaycasts == shown) return;
+    group->blocksRaycasts = shown;
+    if (!Contains(flying_, button)) TweenFade(group, shown ? 1 : 0, kFoldSeconds);
+}
+
+Rect ItemRenderer::CountPlace(int shownIcons) const {
+    if (buttons_.empty()) return {};
+    // Under the last icon shown; in the first icon's place, which is then empty, when none is shown.
+    const Rect icon = RectOf(buttons_[std::max(shownIcons - 1, 0)]->Object())->CanvasRect();
+    const float top = shownIcons == 0 ? icon.Max().y : icon.y - kGap;
+    return {icon.Center().x - kMoreSize.x / 2, top - kMoreSize.y, kMoreSize.x, kMoreSize.y};
 }
 
 Ref<ItemButton> ItemRenderer::Find(const Shared<PassiveItem>& item) const {
@@ -174,7 +195,9 @@ void ItemRenderer::Clear() {
 // In its place, but not yet visible.
 Ref<ItemButton> ItemRenderer::CreateButton(const Shared<PassiveItem>& item) {
     auto button = ItemButton::Build(Object(), item);
-    button->Object()->Add<CanvasGroup>()->alpha = 0;
+    const auto group = button->Object()->Add<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
     buttons_.push_back(button);
     RefreshLayoutImmediate();
     return button;
@@ -187,7 +210,6 @@ void ItemRenderer::RefreshLayoutImmediate() {
         if (column == Count(columns_)) {
             const Vec2 place = kCorner + Vec2(static_cast<float>(column) * kPitch, 0);
             const auto holder = Kit::Group(Object(), "Column", At(Anchor::kTopLeft, place, Vec2(ItemButton::kSide)));
-            holder->Object()->Add<CanvasGroup>();
             columns_.push_back(holder->Object()->Add<CustomVerticalLayoutGroup>());
             columns_.back()->space = kGap;
         }
@@ -198,6 +220,7 @@ void ItemRenderer::RefreshLayoutImmediate() {
 }
 
 Routine ItemRenderer::FlyIn(Ref<ItemButton> button) {
+    flying_.push_back(button);
     const auto copy = ItemButton::Build(flyRoot, button->Item())->Object();
     RectOf(copy)->Place(At(Vec2(0), Vec2(ItemButton::kSide)));
     copy->SetLocalScale(kCenterStartScale);
@@ -207,6 +230,9 @@ Routine ItemRenderer::FlyIn(Ref<ItemButton> button) {
         .AppendInterval(kCenterPauseSeconds)
         .Append(TweenMove(copy, target, kFlySeconds).SetEase(Ease::OutCubic))
         .Join(TweenScale(copy, 1, kFlySeconds).SetEase(Ease::InOutQuad));
-    if (button) button->Object()->Get<CanvasGroup>()->alpha = 1;
+    std::erase(flying_, button);
+    // Unless it has been folded away meanwhile.
+    if (button)
+        button->Object()->Get<CanvasGroup>()->alpha = button->Object()->Get<CanvasGroup>()->blocksRaycasts ? 1 : 0;
     Destroy(copy);
 }

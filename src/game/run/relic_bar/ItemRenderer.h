@@ -1,8 +1,12 @@
 #pragma once
 // The bar of owned relics at the left edge of the screen, which owns their icons. A full column spills into the next.
-// The columns that would cover what must stay in view fold away, and come back while the pointer is over the bar: the
-// hand's cards when it lies in rows beside the board, and whatever a scene marks with a KeptInView.
+// The icons from the first that would cover what must stay in view fold away behind a count, and come back while the
+// pointer is over the bar: the hand's cards when it lies in rows beside the board, and whatever a scene marks with a
+// KeptInView, as the map does its sheet and a room the props on its table.
 
+#include <span>
+
+#include "engine/ui/Canvas.h"
 #include "game/run/ItemManager.h"
 #include "game/run/relic_bar/ItemButton.h"
 
@@ -22,6 +26,9 @@ public:
     virtual std::vector<Rect> CanvasBoxes() const = 0;
 
     static const std::vector<const KeptInView*>& All();
+    // The upright box around world points, or none when one of them is not in front of the camera: a part of the
+    // world that the camera has turned from, such as the hand while a speaker is shown close up, needs no room.
+    static std::optional<Rect> SeenBox(const CanvasProjection& toCanvas, std::span<const Vec3> worldPoints);
 };
 
 class ItemRenderer final : public Component, public IItemRenderer {
@@ -43,18 +50,23 @@ private:
     void RefreshLayoutImmediate();
     Routine FlyIn(Ref<ItemButton> button);
 
-    int ColumnsClearOfWhatIsKeptInView() const;
-    bool IsPointerOver(int columns) const;
-    // In canvas space, around the icons of the first columns.
-    Rect Area(int columns) const;
-    void Fold(int shownColumns);
+    int IconsClearOfWhatIsKeptInView() const;
+    bool IsPointerOver(int icons, int clear) const;
+    // In canvas space, around the first icons.
+    Rect Area(int icons) const;
+    // Where the count of the relics folded away stands when so many icons show: under the last icon shown, or in the
+    // first icon's place.
+    Rect CountPlace(int shownIcons) const;
+    void Fold(int shownIcons);
+    void Show(const Ref<ItemButton>& button, bool shown) const;
 
     Ref<SceneObject> flyRoot;
     std::vector<Ref<CustomVerticalLayoutGroup>> columns_;
     std::vector<Ref<ItemButton>> buttons_;
-    // How many of the folded relics there are, under the last column shown.
+    std::vector<Ref<ItemButton>> flying_;
+    // How many of the folded relics there are, under the last icon shown.
     Ref<Text> more_;
-    int shownColumns_ = 0;
+    int shownIcons_ = 0;
     int countedFolded_ = 0;
     bool countMoved_ = true;
 };
