@@ -66,6 +66,10 @@ void Graphics::RequireShaders(std::vector<std::string> assetNames) {
     if (composer) CompileRequiredShaders();
 }
 
+void Graphics::PrepareShader(const std::string& assetName, std::span<const Material::Uniform> constants) {
+    if (composer) composer->GetPainter().CustomProgram(assetName, constants);
+}
+
 void Graphics::Start(int depthBits, SideContext side) {
     GiveLargeBuffersMappingsOfTheirOwn();
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
@@ -82,6 +86,14 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
     }
     const ScopeExit endRation([] { Font::EndRation(); });
     composer->DrawFrame(target);
+}
+
+Graphics::FrameCheck Graphics::DrawCheckedFrame(const Texture* target, bool compare) {
+    if (!composer) return {};
+    composer->GetPainter().Textures().RationUploads();
+    Font::RationGlyphs();
+    const ScopeExit endRation([] { Font::EndRation(); });
+    return composer->DrawChecked(target, compare);
 }
 
 void Graphics::DrawLayer(const Texture& source, const Texture* target) {
