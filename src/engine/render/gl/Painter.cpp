@@ -195,7 +195,13 @@ const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<
     std::string key;
     for (const auto& [name, value] : constants)
         key += fmt::format("{}={},{},{},{};", name, value.x, value.y, value.z, value.w);
-    if (!variants.contains(key) && variants.size() > kMostVariants) key.clear();
+    if (!variants.contains(key) && variants.size() > kMostVariants) {
+        // Each frame past the cap would fall back as quietly; the slower program is worth one line, once.
+        if (overCap_.insert(assetName).second)
+            Log::Warning("{} has had more than {} sets of constants; further sets read them as uniforms", assetName,
+                         kMostVariants);
+        key.clear();
+    }
     const auto [entry, isNew] = variants.try_emplace(key);
     Custom& custom = entry->second;
     if (!isNew) return custom;

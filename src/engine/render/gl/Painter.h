@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/render/Batcher.h"
@@ -93,6 +94,8 @@ private:
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
     // By asset, and within it by its constants as the shader reads them.
     std::map<std::string, std::map<std::string, Custom>> custom_;
+    // The assets that have gone past their cap of constant sets, and said so.
+    std::set<std::string> overCap_;
     std::shared_ptr<Texture> white_;
     DrawList occluders_;
     unsigned vertexArray_ = 0;
