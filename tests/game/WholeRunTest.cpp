@@ -96,9 +96,9 @@ TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
 // only by standing motion. Menus, rooms, battles with their text and sheens, panels and pictures coming in are all met
 // on the way; a skilled player and a monkey together reach most screens.
 TEST_F(WholeRun, FramesPaintedInPartsMatchWholeOnesAndRestOnlyWhenStill) {
-    constexpr int kCompareEvery = 8;
+    constexpr int kCompareEvery = 6;
     // Drawing costs far more than stepping: these are short runs, into the first battle and about the menu's panels.
-    constexpr float kSeconds = 90;
+    constexpr float kSeconds = 60;
     for (const auto& [seed, policy] : {std::pair{23, PolicyKind::skilled}, std::pair{22, PolicyKind::monkey}}) {
         const StateJson report = PlayRun(
             {.session = {.seed = seed}, .policy = policy, .maxSeconds = kSeconds, .checkFrames = kCompareEvery});

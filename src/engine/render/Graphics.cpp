@@ -14,9 +14,14 @@ namespace {
 
 std::unique_ptr<FrameComposer> composer;
 std::vector<std::string> requiredShaders;
+// The first of them that the composer has not compiled yet.
+std::size_t nextRequired = 0;
 
-void CompileRequiredShaders() {
-    for (const std::string& name : requiredShaders) composer->GetPainter().CustomProgram(name);
+// Each costs the frame that compiles it a good part of itself: the window's first frames compile one each, after they
+// are drawn, so that the menu shows without waiting for them all, and a whole frame all that are left.
+void CompileRequiredShaders(bool all) {
+    for (bool first = true; nextRequired < requiredShaders.size() && (all || first); first = false)
+        composer->GetPainter().CustomProgram(requiredShaders[nextRequired++]);
 }
 
 // Pictures are decoded, padded and halved in buffers of a megabyte or more that live for a moment, on two threads,
@@ -63,7 +68,7 @@ std::optional<std::string> Graphics::ShaderProblem(const std::string& assetName)
 
 void Graphics::RequireShaders(std::vector<std::string> assetNames) {
     requiredShaders = std::move(assetNames);
-    if (composer) CompileRequiredShaders();
+    nextRequired = 0;
 }
 
 void Graphics::PrepareShader(const std::string& assetName, std::span<const Material::Uniform> constants) {
@@ -73,7 +78,7 @@ void Graphics::PrepareShader(const std::string& assetName, std::span<const Mater
 void Graphics::Start(int depthBits, SideContext side) {
     GiveLargeBuffersMappingsOfTheirOwn();
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
-    CompileRequiredShaders();
+    nextRequired = 0;
 }
 
 void Graphics::Stop() { composer.reset(); }
@@ -86,6 +91,7 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
     }
     const ScopeExit endRation([] { Font::EndRation(); });
     composer->DrawFrame(target);
+    CompileRequiredShaders(whole);
 }
 
 Graphics::FrameCheck Graphics::DrawCheckedFrame(const Texture* target, bool compare) {
@@ -93,7 +99,9 @@ Graphics::FrameCheck Graphics::DrawCheckedFrame(const Texture* target, bool comp
     composer->GetPainter().Textures().RationUploads();
     Font::RationGlyphs();
     const ScopeExit endRation([] { Font::EndRation(); });
-    return composer->DrawChecked(target, compare);
+    Graphics::FrameCheck check = composer->DrawChecked(target, compare);
+    CompileRequiredShaders(false);
+    return check;
 }
 
 void Graphics::DrawLayer(const Texture& source, const Texture* target) {
