@@ -17,11 +17,12 @@ std::vector<std::string> requiredShaders;
 // The first of them that the composer has not compiled yet.
 std::size_t nextRequired = 0;
 
-// Each costs the frame that compiles it a good part of itself: the window's first frames compile one each, after they
-// are drawn, so that the menu shows without waiting for them all, and a whole frame all that are left.
+// Each is only checked, which costs a fraction of making its program and none of the memory that a software renderer
+// keeps for one; the program is made as the shader is first needed. The window's first frames check one each, after
+// they are drawn, so that the menu shows without waiting for them all, and a whole frame all that are left.
 void CompileRequiredShaders(bool all) {
     for (bool first = true; nextRequired < requiredShaders.size() && (all || first); first = false)
-        composer->GetPainter().CustomProgram(requiredShaders[nextRequired++]);
+        composer->GetPainter().CheckShader(requiredShaders[nextRequired++]);
 }
 
 // Pictures are decoded, padded and halved in buffers of a megabyte or more that live for a moment, on two threads,

@@ -34,9 +34,9 @@ public:
     static Image ReadBack(const Texture& target);
     // Compiles a shader asset, and says in one line what is wrong with it, if anything. Nothing until started.
     static std::optional<std::string> ShaderProblem(const std::string& assetName);
-    // The shaders that the game cannot go on without. They are compiled as drawing starts, one after each of the
-    // first frames and all that are left after a whole one, and one that is missing or does not compile ends the game
-    // (Application::Fail) before it is needed.
+    // The shaders that the game cannot go on without. The compiler checks them as drawing starts, one after each of
+    // the first frames and all that are left after a whole one, and one that is missing or does not compile ends the
+    // game (Application::Fail) before it is needed. Their programs are made when first needed.
     static void RequireShaders(std::vector<std::string> assetNames);
     // Compiles the program of a shader asset for a set of its constants now, ahead of the frame that first draws
     // with it. Nothing until started.

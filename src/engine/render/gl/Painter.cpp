@@ -188,6 +188,17 @@ const ShaderProgram* Painter::CustomProgram(const std::string& assetName,
 
 std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) { return Compile(assetName).problem; }
 
+void Painter::CheckShader(const std::string& assetName) {
+    if (custom_.contains(assetName)) return;
+    std::optional<std::string> source;
+    try {
+        source = AssetIndex::ReadText(assetName);
+    } catch (const std::runtime_error&) {
+    }
+    // Whatever is wrong is said as making the program would say it.
+    if (!source || ShaderProgram::Check(*source)) CustomProgram(assetName);
+}
+
 const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<const Material::Uniform> constants) {
     // Each set costs a compilation and a program; a material whose "constants" keep changing gets the plain one.
     constexpr std::size_t kMostVariants = 8;

@@ -71,6 +71,9 @@ public:
     const ShaderProgram* CustomProgram(const std::string& assetName, std::span<const Material::Uniform> constants = {});
     // Compiles a shader asset once, and says in one line what is wrong with it, if anything.
     std::optional<std::string> ShaderProblem(const std::string& assetName);
+    // Ends the game as CustomProgram would for a shader asset that is missing or whose compiler complains, at a
+    // fraction of the cost and the memory of making its program, which is left until it is needed.
+    void CheckShader(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
     const TextureStore& Textures() const { return textures_; }
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
