@@ -190,13 +190,16 @@ std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) 
 
 void Painter::CheckShader(const std::string& assetName) {
     if (custom_.contains(assetName)) return;
-    std::optional<std::string> source;
-    try {
-        source = AssetIndex::ReadText(assetName);
-    } catch (const std::runtime_error&) {
-    }
     // Whatever is wrong is said as making the program would say it.
-    if (!source || ShaderProgram::Check(*source)) CustomProgram(assetName);
+    try {
+        const auto source = AssetIndex::ReadText(assetName);
+        if (source && !ShaderProgram::Check(*source)) return;
+    } catch (const std::runtime_error&) {
+        // An unreadable one is said as a missing one is.
+        CustomProgram(assetName);
+        return;
+    }
+    CustomProgram(assetName);
 }
 
 const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<const Material::Uniform> constants) {
