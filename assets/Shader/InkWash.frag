@@ -43,9 +43,12 @@ vec4 Shade(vec2 uv) {
     if (_Jitter > 0.0) {
         float tremble = (Hash(vec2(cell.y, tick)) - 0.5) * 2.0 * _Jitter * _Grain;
         picture = Sample(uv + vec2(tremble, 0.0));
-    } else {
-        // A pass's picture is the size of its target, texel for pixel.
+    } else if (_TextureSize == _ScreenSize) {
+        // A pass's picture is most often the size of its target, texel for pixel.
         picture = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    } else {
+        // Drawn into a target of another size, as a picture of the screen may be.
+        picture = Sample(uv);
     }
 
     vec2 fromCentre = (uv - 0.5) * 2.0;

@@ -22,7 +22,7 @@ constexpr const char* kUsage = R"(usage: mirefold-drive VERB [--assets DIR] ...
   validate
   script FILE|- [--seed N] [--saves DIR] [--size WxH] [--touch] [--room TYPE | --battle NAME]
   play --seeds A-B --policy skilled|random|monkey [--reload] [--touch] [--two-step] [--seconds N] [--size WxH]
-       [--saves DIR [--continue]]
+       [--saves DIR [--continue]] [--check-frames N]
   kills COUNT [--seed N]
   shots DIR [--size WxH] [--only TOUR]
   listen --battle NAME [--seed N] [--music-volume N] [--sfx-volume N] [--battle-speed N] [--seconds N]
@@ -61,6 +61,7 @@ bool Play(Arguments& arguments) {
     options.twoStep = arguments.Flag("--two-step");
     options.continueSaved = arguments.Flag("--continue");
     if (const auto seconds = arguments.Option("--seconds")) options.maxSeconds = Arguments::Number(*seconds);
+    if (const auto every = arguments.Option("--check-frames")) options.checkFrames = Arguments::Number(*every);
     arguments.Finish();
     if (!seeds || !policy) throw UsageError("play needs seeds and a policy");
     options.policy = *policy;

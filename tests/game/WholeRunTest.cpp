@@ -91,6 +91,26 @@ TEST_F(WholeRun, TheSameSeedGivesTheSameRun) {
     EXPECT_EQ(digest(8), first);
 }
 
+// Drawn as the window draws, frame after frame, each painted in parts over the last: every so often one is compared
+// pixel for pixel with the same frame painted whole, and each frame that the pacing would have let rest may change
+// only by standing motion. Menus, rooms, battles with their text and sheens, panels and pictures coming in are all met
+// on the way; a skilled player and a monkey together reach most screens.
+TEST_F(WholeRun, FramesPaintedInPartsMatchWholeOnesAndRestOnlyWhenStill) {
+    constexpr int kCompareEvery = 6;
+    // Drawing costs far more than stepping: these are short runs, into the first battle and about the menu's panels.
+    constexpr float kSeconds = 60;
+    for (const auto& [seed, policy] : {std::pair{23, PolicyKind::skilled}, std::pair{22, PolicyKind::monkey}}) {
+        const StateJson report = PlayRun(
+            {.session = {.seed = seed}, .policy = policy, .maxSeconds = kSeconds, .checkFrames = kCompareEvery});
+        EXPECT_NE(report["outcome"], "stalled") << report.dump();
+        const StateJson& checks = report["frame_checks"];
+        EXPECT_GT(checks["compared"], 50) << checks.dump();
+        EXPECT_GT(checks["rested"], 0) << checks.dump();
+        EXPECT_EQ(checks["mismatches"], 0) << checks.dump();
+        EXPECT_EQ(checks["unheard"], 0) << checks.dump();
+    }
+}
+
 // Polishing an animation must not change a seeded game. Drawing more numbers for the look on every frame changes every
 // wobble, flight and delay that the look draws, and the run must not notice; drawing more for the rules must show. This
 // opening has speeches, which the battle waits for: drawn with the look, whether they are said would move the run.

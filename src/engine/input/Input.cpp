@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/FramePacing.h"
+
 namespace {
 
 constexpr int kKeyCount = 256;
@@ -171,7 +173,8 @@ void Input::BeginFrame() {
     std::erase_if(state.touches, HasEnded);
     for (Touch& touch : state.touches) touch.phase = TouchPhase::Stationary;
 
-    while (!state.pending.empty() && state.pending.front()()) state.pending.pop_front();
+    // Input shows at once, wherever it comes from: the window's events or the driver's hands.
+    for (; !state.pending.empty() && state.pending.front()(); state.pending.pop_front()) FramePacing::Changed();
 }
 
 void Input::Reset() { state = {}; }

@@ -34,6 +34,13 @@ int Offscreen::DrawFrame(bool whole) {
     return Graphics::DrawCalls();
 }
 
+Graphics::FrameCheck Offscreen::DrawCheckedFrame(bool compare) {
+    Graphics::FrameCheck check = Graphics::DrawCheckedFrame(Canvas(), compare);
+    if (shown_) SDL_GL_SwapWindow(surface_->Handle());
+    Graphics::Finish();
+    return check;
+}
+
 Image Offscreen::Screenshot(bool whole) {
     // Into the picture of its own even when shown, which can be read back whole.
     Graphics::DrawFrame(&Target(), whole);

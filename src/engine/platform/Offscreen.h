@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 
 class GlSurface;
@@ -21,6 +22,8 @@ public:
     // since the last frame. A frame that need not be `whole` takes on new pictures as the window does: it leaves them
     // blank until another thread has decoded them, and uploads a few at a time.
     int DrawFrame(bool whole = true);
+    // Draws a frame as the window does, checking it as Graphics::DrawCheckedFrame does, and waits until it is done.
+    Graphics::FrameCheck DrawCheckedFrame(bool compare);
     // Of a frame drawn as DrawFrame draws it.
     Image Screenshot(bool whole = true);
     // What one more blended, textured full-screen quad costs, in each of that many rounds: over the window's picture

@@ -14,9 +14,15 @@ namespace {
 
 std::unique_ptr<FrameComposer> composer;
 std::vector<std::string> requiredShaders;
+// The first of them that the composer has not compiled yet.
+std::size_t nextRequired = 0;
 
-void CompileRequiredShaders() {
-    for (const std::string& name : requiredShaders) composer->GetPainter().CustomProgram(name);
+// Each is only checked, which costs a fraction of making its program and none of the memory that a software renderer
+// keeps for one; the program is made as the shader is first needed. The window's first frames check one each, after
+// they are drawn, so that the menu shows without waiting for them all, and a whole frame all that are left.
+void CompileRequiredShaders(bool all) {
+    for (bool first = true; nextRequired < requiredShaders.size() && (all || first); first = false)
+        composer->GetPainter().CheckShader(requiredShaders[nextRequired++]);
 }
 
 // Pictures are decoded, padded and halved in buffers of a megabyte or more that live for a moment, on two threads,
@@ -63,13 +69,17 @@ std::optional<std::string> Graphics::ShaderProblem(const std::string& assetName)
 
 void Graphics::RequireShaders(std::vector<std::string> assetNames) {
     requiredShaders = std::move(assetNames);
-    if (composer) CompileRequiredShaders();
+    nextRequired = 0;
+}
+
+void Graphics::PrepareShader(const std::string& assetName, std::span<const Material::Uniform> constants) {
+    if (composer) composer->GetPainter().CustomProgram(assetName, constants);
 }
 
 void Graphics::Start(int depthBits, SideContext side) {
     GiveLargeBuffersMappingsOfTheirOwn();
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
-    CompileRequiredShaders();
+    nextRequired = 0;
 }
 
 void Graphics::Stop() { composer.reset(); }
@@ -94,6 +104,17 @@ void Graphics::DrawFrame(const Texture* target, bool whole) {
     }
     const ScopeExit endRation([] { Font::EndRation(); });
     composer->DrawFrame(target);
+    CompileRequiredShaders(whole);
+}
+
+Graphics::FrameCheck Graphics::DrawCheckedFrame(const Texture* target, bool compare) {
+    if (!composer) return {};
+    composer->GetPainter().Textures().RationUploads();
+    Font::RationGlyphs();
+    const ScopeExit endRation([] { Font::EndRation(); });
+    Graphics::FrameCheck check = composer->DrawChecked(target, compare);
+    CompileRequiredShaders(false);
+    return check;
 }
 
 void Graphics::DrawLayer(const Texture& source, const Texture* target) {

@@ -4,13 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
 
 class Camera;
-class Material;
 class Renderer;
 class Texture;
 
@@ -33,9 +34,13 @@ public:
     static Image ReadBack(const Texture& target);
     // Compiles a shader asset, and says in one line what is wrong with it, if anything. Nothing until started.
     static std::optional<std::string> ShaderProblem(const std::string& assetName);
-    // The shaders that the game cannot go on without. Each is compiled as soon as drawing starts, or at once if it
-    // has, and one that is missing or does not compile ends the game (Application::Fail) before it is needed.
+    // The shaders that the game cannot go on without. The compiler checks them as drawing starts, one after each of
+    // the first frames and all that are left after a whole one, and one that is missing or does not compile ends the
+    // game (Application::Fail) before it is needed. Their programs are made when first needed.
     static void RequireShaders(std::vector<std::string> assetNames);
+    // Compiles the program of a shader asset for a set of its constants now, ahead of the frame that first draws
+    // with it. Nothing until started.
+    static void PrepareShader(const std::string& assetName, std::span<const Material::Uniform> constants);
 
     // For the platform layer, with its context current. A null target is the window. Targets get a depth buffer of
     // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight. The side
@@ -48,6 +53,22 @@ public:
     // Unless the frame must be `whole`, new pictures are decoded on another thread and come in over the next few
     // frames, without a hitch.
     static void DrawFrame(const Texture* target, bool whole = false);
+    // How a frame drawn in parts held up, for the game's whole runs to check.
+    struct FrameCheck {
+        // Painted in parts over the last frame's picture.
+        bool inParts = false;
+        // When compared: the pixels that differ from the same frame painted whole, and where they lie.
+        long differing = 0;
+        PixelRect differingArea;
+        // Where it changed other than by standing motion; empty when that cannot be told (the last frame was not
+        // drawn over, or the frame went through screen passes).
+        std::vector<PixelRect> unheard;
+        // What made those changes: a renderer's kind and the objects it hangs on, or what changed all over.
+        std::vector<std::string> unheardBy;
+    };
+    // Draws as DrawFrame does, not `whole`. With `compare`, a frame painted in parts is painted whole as well, beside
+    // it, and the two are compared; the next frame still goes on from the one painted in parts.
+    static FrameCheck DrawCheckedFrame(const Texture* target, bool compare);
     // Lays the source over the whole target, blended. A null target is the window.
     static void DrawLayer(const Texture& source, const Texture* target);
     // Waits until everything asked for has been drawn.

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -269,6 +270,10 @@ void Tween::CompleteAll(const Target& target) {
 }
 
 bool Tween::IsTweening(const Target& target) { return !TweensOf(target).empty(); }
+
+bool Tween::IsTweeningAmbiently(const Target& target) {
+    return std::ranges::any_of(TweensOf(target), [](const auto& tween) { return tween->ambient && tween->begun; });
+}
 
 void Tween::StepAll() {
     // Those that a callback makes during this step wait for the next.

@@ -85,6 +85,8 @@ public:
     static void KillAll(const Target& target);
     static void CompleteAll(const Target& target);
     static bool IsTweening(const Target& target);
+    // Whether one that shapes standing motion only is moving it now.
+    static bool IsTweeningAmbiently(const Target& target);
 
     // Only the engine calls these.
     static void StepAll();

@@ -1,7 +1,7 @@
 #pragma once
-// The shaders that the game draws with, each a .frag file among the assets. They are compiled as the game starts, so
-// that one that is missing or damaged ends it at once, with one message, and no effect costs a hitch when it first
-// shows.
+// The shaders that the game draws with, each a .frag file among the assets. The compiler checks them over the first
+// frames that the game draws, so that one that is missing or damaged ends it before anyone can play, with one
+// message; each is made into a program when first needed.
 
 #include <array>
 

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "drive/play/FrameChecker.h"
 #include "drive/play/Monkey.h"
 #include "drive/play/Pilot.h"
 #include "drive/play/RandomPolicy.h"
@@ -99,8 +101,11 @@ StateJson PlayRun(const PlayOptions& options) {
     {
         RunRecord record;
         GameSession game(options.session);
-        game.onFrame = [&record, &options] {
+        std::optional<FrameChecker> frames;
+        if (options.checkFrames > 0) frames.emplace(game, options.checkFrames);
+        game.onFrame = [&record, &options, &frames] {
             record.Watch();
+            if (frames) frames->Watch();
             if (options.everyFrame) options.everyFrame();
         };
         if (options.session.seed % kNewcomerEvery != 1) {
@@ -115,6 +120,7 @@ StateJson PlayRun(const PlayOptions& options) {
             details["clickable"] = GameSession::Clickable();
         }
         record.Summarise(report, details);
+        if (frames) frames->Summarise(report);
     }
     // Counted once the game is gone, since closing it can go wrong too.
     report["errors"] = Log::ErrorCount() - errorsBefore;

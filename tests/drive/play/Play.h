@@ -21,6 +21,9 @@ struct PlayOptions {
     bool continueSaved = false;
     // Game time after which the run is left unfinished; 0 for the policy's own limit.
     float maxSeconds = 0;
+    // Draws the run as the window would, offscreen, and compares every so many frames painted in parts with the
+    // same frames painted whole; 0 draws nothing.
+    int checkFrames = 0;
     // Runs after every frame, after the run's record has seen it: a test's way to disturb the game.
     std::function<void()> everyFrame;
 };

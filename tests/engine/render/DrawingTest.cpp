@@ -350,6 +350,12 @@ TEST_F(Drawing, ACustomShadersConstantsDrawAsItsUniformsWould) {
         EXPECT_FLOAT_EQ(material.GetFloat("_Swap"), swap);
     }
     EXPECT_FALSE(Application::Failure().has_value());
+    // Past its cap the shader falls back to the slower program: said once, by name, however often it happens.
+    const std::vector<std::string> warnings = TakeWarnings();
+    EXPECT_EQ(
+        std::ranges::count_if(warnings, [](const std::string& line) { return line.find("Tint") != std::string::npos; }),
+        1)
+        << testing::PrintToString(warnings);
 }
 
 TEST_F(Drawing, ACoveringPictureFillsAWindowOfAnotherShapeCuttingItsEdgesEvenly) {

@@ -1,6 +1,9 @@
 #include "engine/render/gl/FrameComposer.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/core/Guarded.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -41,7 +45,76 @@ Mat4 PixelProjection() {
     return {Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0), Vec4(-1, -1, 0, 1)};
 }
 
+// Whether what the component shows moves only as standing motion does, which the pacing is not told of: it is
+// ambient, or an ambient component or tween moves it or its object or one that its object hangs from.
+bool Standing(const Component& component) {
+    const auto moved = [](const Component& each) {
+        return each.ambient || Tween::IsTweeningAmbiently(Ref<const Component>(&each));
+    };
+    if (moved(component)) return true;
+    for (const SceneObject* object = component.Object().Get(); object; object = object->Parent().Get()) {
+        if (Tween::IsTweeningAmbiently(Ref<const SceneObject>(object))) return true;
+        if (std::ranges::any_of(object->ComponentList(), [&](const auto& each) { return moved(*each); })) return true;
+    }
+    return false;
+}
+
+std::vector<Pixel> ReadPixels(Painter& painter, const Texture& target) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(target.Width()) * target.Height());
+    painter.Target(&target);
+    glReadPixels(0, 0, target.Width(), target.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 } // namespace
+
+Graphics::FrameCheck FrameComposer::DrawChecked(const Texture* target, bool compare) {
+    checking_ = compare;
+    check_ = {};
+    const ScopeExit done([this] { checking_.reset(); });
+    DrawFrame(target);
+    for (const FrameDamage::UnheardChange& change : damage_.Unheard()) check_.unheard.push_back(change.area);
+    check_.unheardBy = Culprits();
+    return check_;
+}
+
+std::vector<std::string> FrameComposer::Culprits() const {
+    std::vector<std::string> names;
+    for (const FrameDamage::UnheardChange& change : damage_.Unheard()) {
+        std::string name = change.cause ? change.cause : "something gone";
+        if (change.command) {
+            const auto& drawnBy = change.ofLast ? marks_[change.layer].lastDrawnBy : marks_[change.layer].drawnBy;
+            if (const std::size_t at = *change.command; at < drawnBy.size() && drawnBy[at]) {
+                const Renderer& renderer = *drawnBy[at];
+                name = TypeName(typeid(renderer));
+                for (const SceneObject* object = renderer.Object().Get(); object; object = object->Parent().Get())
+                    name += (object == renderer.Object().Get() ? " on " : " < ") + object->name;
+            }
+        }
+        if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void FrameComposer::CompareWithWhole(const Merged& merged, Vec2Int size) {
+    if (!wholeBeside_ || wholeBeside_->Size() != size) wholeBeside_ = Texture::CreateTarget(size.x, size.y);
+    // Painted as the first frame of a screen is, with nothing kept from the last one.
+    painter_.Limit(std::nullopt);
+    DrawWorld(merged, wholeBeside_.get());
+    DrawOverlays(merged);
+    const std::vector<Pixel> parts = ReadPixels(painter_, *canvas_), whole = ReadPixels(painter_, *wholeBeside_);
+    Vec2Int low(size), high(-1);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y) * size.x + x;
+            if (parts[at] == whole[at]) continue;
+            ++check_.differing;
+            low = glm::min(low, Vec2Int(x, y));
+            high = glm::max(high, Vec2Int(x, y));
+        }
+    }
+    if (check_.differing > 0) check_.differingArea = {low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
+}
 
 void FrameComposer::DrawFrame(const Texture* target) {
     using enum ScreenPass::Stage;
@@ -76,7 +149,8 @@ void FrameComposer::DrawDamaged(const Merged& merged, const Texture* target) {
     const Vec2Int size = target ? target->Size() : Screen::Size();
     std::optional<std::vector<PixelRect>> parts;
     if (size == Screen::Size())
-        parts = damage_.Find(Damage(merged, size));
+        // A checked frame is painted in parts whenever it can be, so that the parts are put to the test.
+        parts = damage_.Find(Damage(merged, size), checking_.has_value());
     else
         damage_.Forget();
     // A frame that changes all over after another that did is most likely not the last to: it is painted straight
@@ -105,6 +179,8 @@ void FrameComposer::DrawDamaged(const Merged& merged, const Texture* target) {
         painted += part ? static_cast<long>(part->width) * part->height : static_cast<long>(size.x) * size.y;
     }
     painter_.Limit(std::nullopt);
+    check_.inParts = !whole;
+    if (!whole && checking_.value_or(false)) CompareWithWhole(merged, size);
     canvasHolds_ = true;
     repainted_ = static_cast<double>(painted) / (static_cast<double>(size.x) * size.y);
     painter_.Copy(canvas_.get(), target);
@@ -114,12 +190,14 @@ FrameDamage::Frame FrameComposer::Damage(const Merged& merged, Vec2Int size) {
     FrameDamage::Frame frame{
         .size = size, .writes = painter_.Textures().Writes() + targetWrites_, .lighting = merged.lighting};
     if (merged.hasWorld) frame.world = merged.projection;
+    if (checking_) frame.standingLights = merged.standingLights;
     // Which overlay a cover belongs to shows in which overlays are painted; only where it hides the world counts.
     for (const Painter::Occluder& occluder : merged.occluders) frame.hidden.push_back(occluder.rect);
-    frame.layers = {{&solids_, &merged.solids, true, true, merged.projection},
+    const auto marks = [this](std::size_t layer) { return checking_ ? &marks_[layer].standing : nullptr; };
+    frame.layers = {{&solids_, &merged.solids, true, true, merged.projection, marks(0)},
                     {&sky_, &merged.sky, false, false, Mat4(1)},
-                    {&blended_, &merged.blended, true, false, merged.projection},
-                    {&overlays_, &merged.overlays, false, false, PixelProjection()}};
+                    {&blended_, &merged.blended, true, false, merged.projection, marks(2)},
+                    {&overlays_, &merged.overlays, false, false, PixelProjection(), marks(3)}};
     return frame;
 }
 
@@ -164,10 +242,14 @@ FrameComposer::Merged FrameComposer::Merge(const RenderList& scene, const Camera
         const float pixelAngle = glm::distance(camera->ScreenToWorld(Vec2(0), 1), camera->ScreenToWorld(Vec2(0, 1), 1));
         const DrawList::View view{camera->Object()->Position(), camera->Object()->Rotation(), pixelAngle};
         merged.lighting = LightingOf(scene);
-        Collect(solids_, scene.opaque, view);
-        Collect(blended_, scene.blended, view);
+        if (checking_) {
+            for (std::size_t i = 0; i < std::min(scene.lights.size(), merged.standingLights.size()); ++i)
+                merged.standingLights[i] = Standing(*scene.lights[i]);
+        }
+        Collect(solids_, scene.opaque, view, marks_[0]);
+        Collect(blended_, scene.blended, view, marks_[2]);
     }
-    Collect(overlays_, scene.overlays, std::nullopt);
+    Collect(overlays_, scene.overlays, std::nullopt, marks_[3]);
     if (!whole) merged.occluders = painter_.Occluders(overlays_);
     // Every glyph that the lists need is drawn into its page by now, so each page is written once.
     if (camera) {
@@ -214,9 +296,13 @@ void FrameComposer::DrawOverlays(const Merged& merged) {
     painter_.Paint(overlays_, merged.overlays, Painter::Mode::Overlay, PixelProjection(), {});
 }
 
-void FrameComposer::Collect(DrawList& list, const std::vector<Renderer*>& renderers,
-                            std::optional<DrawList::View> view) {
+void FrameComposer::Collect(DrawList& list, const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view,
+                            Marks& marks) {
     list.Reset(view);
+    if (checking_) {
+        marks.standing.clear();
+        marks.lastDrawnBy = std::exchange(marks.drawnBy, {});
+    }
     for (Renderer* renderer : renderers) {
         list.SetTransform(view ? renderer->Object()->WorldMatrix() : Mat4(1));
         list.SetMaterial(&renderer->material);
@@ -225,6 +311,9 @@ void FrameComposer::Collect(DrawList& list, const std::vector<Renderer*>& render
         } catch (...) {
             LogCurrentException(TypeName(typeid(*renderer)));
         }
+        if (!checking_) continue;
+        marks.standing.resize(list.Commands().size(), Standing(*renderer));
+        marks.drawnBy.resize(list.Commands().size(), Ref<Renderer>(renderer));
     }
 }
 

@@ -21,6 +21,10 @@ public:
 
     // A null target is the window.
     void DrawFrame(const Texture* target);
+    // Draws as DrawFrame does, telling apart what standing motion changed; with `compare`, a frame painted in parts
+    // is painted whole as well, beside it, and the two are compared. The last frame's picture stays as painted in
+    // parts, so that the next frame goes on from it as it would have.
+    Graphics::FrameCheck DrawChecked(const Texture* target, bool compare);
     void Capture(const Texture& target, const Graphics::Filter& filter, const Camera* camera);
     void Blit(const Texture& source, const Texture* target, const Material* material, Painter::Mode mode);
 
@@ -48,6 +52,8 @@ private:
         Batcher solids, sky, blended, overlays;
         // Where opaque overlays hide the world, in screen pixels.
         std::vector<Painter::Occluder> occluders;
+        // While checking: by light, whether only standing motion moves it.
+        std::array<bool, ShaderProgram::kMaxLights> standingLights{};
     };
 
     // Has `draw` paint into the target, by way of the passes of that stage when there are any.
@@ -58,7 +64,17 @@ private:
     void MergeSky(const Skybox& sky, const Camera& camera, Vec2 worldSize, Merged& merged);
     void DrawWorld(const Merged& merged, const Texture* target);
     void DrawOverlays(const Merged& merged);
-    void Collect(DrawList& list, const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view);
+    // While checking: by command, what drew it, and whether that shapes standing motion only.
+    struct Marks {
+        std::vector<bool> standing;
+        std::vector<Ref<Renderer>> drawnBy, lastDrawnBy;
+    };
+    void Collect(DrawList& list, const std::vector<Renderer*>& renderers, std::optional<DrawList::View> view,
+                 Marks& marks);
+    // Says what made each change that the pacing did not hear of.
+    std::vector<std::string> Culprits() const;
+    // Paints the frame that was just painted in parts whole, beside it, and compares the two.
+    void CompareWithWhole(const Merged& merged, Vec2Int size);
     // A screen-sized target that nothing else holds.
     Shared<Texture> Scratch();
     // Without screen passes: repaints what may have changed over the last frame's picture, and shows it.
@@ -68,6 +84,8 @@ private:
     Painter painter_;
     DrawList list_;
     DrawList solids_, sky_, blended_, overlays_;
+    // Of the solids, the sky, the blended and the overlays, as the damage's layers go.
+    std::array<Marks, 4> marks_;
     std::vector<Shared<Texture>> scratch_;
     FrameDamage damage_;
     // The last frame's picture, while `canvasHolds_`.
@@ -79,4 +97,8 @@ private:
     // Counts the captures and blits into targets, which frames may draw from.
     std::uint64_t targetWrites_ = 0;
     int drawCalls_ = 0;
+    // While a checked frame is drawn: whether to compare it, and what came of it.
+    std::optional<bool> checking_;
+    Graphics::FrameCheck check_;
+    Shared<Texture> wholeBeside_;
 };

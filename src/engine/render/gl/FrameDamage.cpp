@@ -54,11 +54,13 @@ struct Reach {
     std::vector<Vec4> lamps; // a position and 1 / range
 };
 
-Reach ReachOf(const Painter::Lighting& before, const Painter::Lighting& after) {
+// Lights marked `left` are left out.
+Reach ReachOf(const Painter::Lighting& before, const Painter::Lighting& after,
+              const std::array<bool, ShaderProgram::kMaxLights>& left = {}) {
     Reach reach;
     reach.everywhere = before.ambient != after.ambient;
     for (std::size_t i = 0; i < before.places.size(); ++i) {
-        if (before.places[i] == after.places[i] && before.colors[i] == after.colors[i]) continue;
+        if (left[i] || (before.places[i] == after.places[i] && before.colors[i] == after.colors[i])) continue;
         for (const auto* side : {&before, &after}) {
             // A light of no colour adds nothing, wherever it is.
             if (Vec3(side->colors[i]) == Vec3(0)) continue;
@@ -86,7 +88,7 @@ bool Same(const Painter::Lighting& a, const Painter::Lighting& b) {
 }
 
 // Joins parts that lie close, then the closest until few are left; none when they cover too much of the screen.
-std::optional<std::vector<PixelRect>> Joined(std::vector<PixelRect> parts, Vec2Int size) {
+std::optional<std::vector<PixelRect>> Joined(std::vector<PixelRect> parts, Vec2Int size, bool howeverMuch) {
     const auto slack = static_cast<long>(kJoinSlack * size.x * size.y);
     std::erase_if(parts, [](const PixelRect& part) { return part.IsEmpty(); });
     const auto growth = [](const PixelRect& a, const PixelRect& b) {
@@ -121,7 +123,7 @@ std::optional<std::vector<PixelRect>> Joined(std::vector<PixelRect> parts, Vec2I
     }
     long covered = 0;
     for (const PixelRect& part : parts) covered += Area(part);
-    if (static_cast<double>(covered) > kMostShare * size.x * size.y) return std::nullopt;
+    if (!howeverMuch && static_cast<double>(covered) > kMostShare * size.x * size.y) return std::nullopt;
     return parts;
 }
 
@@ -178,6 +180,7 @@ std::vector<FrameDamage::Painted> FrameDamage::Read(const Layer& layer, Vec2Int 
             MixBytes(look, std::span<const std::uint32_t>(scratch_));
             painted.push_back({.look = look,
                                .moving = batch.key.custom != nullptr || command.sheen,
+                               .standing = layer.standing && (*layer.standing)[batch.commands[i]],
                                .area = Pixels(batch.bounds[i], size).Intersection(clip),
                                .command = batch.commands[i]});
         }
@@ -188,52 +191,79 @@ std::vector<FrameDamage::Painted> FrameDamage::Read(const Layer& layer, Vec2Int 
 
 namespace {
 
-// A digest of all that, once changed, changes the whole picture.
-std::size_t SettingOf(const FrameDamage::Frame& frame) {
-    std::size_t seed = frame.writes;
-    Mix(seed, frame.world.has_value());
-    if (frame.world) MixValue(seed, *frame.world);
-    MixBytes(seed, std::span(frame.hidden));
+// Digests of all that, once changed, changes the whole picture.
+std::array<std::size_t, 4> SettingOf(const FrameDamage::Frame& frame) {
+    std::array<std::size_t, 4> setting{frame.writes, 0, 0, 0};
+    Mix(setting[1], frame.world.has_value());
+    if (frame.world) MixValue(setting[1], *frame.world);
+    MixBytes(setting[2], std::span(frame.hidden));
     // Batches in any order are painted kind by kind, whatever lies between; where two meet at one depth the later
     // wins, so the kinds must come in the same order.
     for (const FrameDamage::Layer& layer : frame.layers) {
         if (!layer.anyOrder) continue;
         for (const Batcher::Batch& batch : layer.merged->Batches()) {
-            Mix(seed, KeyDigest(batch.key));
-            Mix(seed, reinterpret_cast<std::uintptr_t>(batch.key.custom));
+            Mix(setting[3], KeyDigest(batch.key));
+            Mix(setting[3], reinterpret_cast<std::uintptr_t>(batch.key.custom));
         }
     }
-    return seed;
+    return setting;
 }
+
+constexpr std::array<const char*, 4> kSettingCauses{"a texture written", "the projection", "the covers",
+                                                    "the order of solids"};
 
 } // namespace
 
-std::optional<std::vector<PixelRect>> FrameDamage::Find(const Frame& frame) {
+std::optional<std::vector<PixelRect>> FrameDamage::Find(const Frame& frame, bool howeverMuch) {
     Record current{.size = frame.size, .setting = SettingOf(frame), .lighting = frame.lighting};
     for (const Layer& layer : frame.layers) current.layers.push_back(Read(layer, frame.size));
     // Whatever comes of it, this frame is the last one for the next.
     const std::optional<Record> last = std::exchange(last_, std::nullopt);
+    const bool judged = frame.standingLights.has_value();
+    unheard_.clear();
     if (!last || last->size != current.size || last->setting != current.setting ||
         last->layers.size() != current.layers.size()) {
+        if (judged && last) {
+            const char* cause = "the size";
+            for (std::size_t i = 0; i < kSettingCauses.size() && last->size == current.size; ++i)
+                if (last->setting[i] != current.setting[i]) cause = kSettingCauses[i];
+            unheard_.push_back({.area = {0, 0, current.size.x, current.size.y}, .cause = cause});
+        }
         last_ = std::move(current);
         return std::nullopt;
     }
 
     const bool relit = !Same(last->lighting, current.lighting);
     const Reach reach = relit ? ReachOf(last->lighting, current.lighting) : Reach{};
+    // What the lights that only standing motion moves leave.
+    const Reach unheardReach =
+        relit && judged ? ReachOf(last->lighting, current.lighting, *frame.standingLights) : Reach{};
+    const bool relitUnheard = !unheardReach.lamps.empty() || unheardReach.everywhere;
     std::vector<PixelRect> parts;
     for (std::size_t l = 0; l < current.layers.size(); ++l) {
         const std::vector<Painted>&before = last->layers[l], &after = current.layers[l];
-        const auto same = [](const Painted& a, const Painted& b) { return a.look == b.look && !a.moving && !b.moving; };
+        const auto same = [](const Painted& a, const Painted& b) { return a.look == b.look; };
+        const auto changed = [&](const Painted& painted, bool ofLast) {
+            parts.push_back(painted.area);
+            if (judged && !painted.standing)
+                unheard_.push_back({.area = painted.area, .command = painted.command, .layer = l, .ofLast = ofLast});
+        };
         const auto kept = [&](const Painted& painted) {
-            if (relit && frame.layers[l].lit) AddLit(frame.layers[l], painted, reach, current.size, parts);
+            // One that moves with the clock looks different however alike its data.
+            if (painted.moving) return parts.push_back(painted.area);
+            if (!relit || !frame.layers[l].lit) return;
+            AddLit(frame.layers[l], painted, reach, current.size, parts);
+            if (!relitUnheard) return;
+            std::vector<PixelRect> lit;
+            AddLit(frame.layers[l], painted, unheardReach, current.size, lit);
+            for (const PixelRect& area : lit) unheard_.push_back({.area = area, .cause = "a light"});
         };
         // Commands are matched in order, one by one; where they part, the nearest command that the other list goes on
         // with is looked for a little way ahead, and what is skipped, on either side, counts as changed.
         std::size_t i = 0, j = 0;
         while (i < before.size() && j < after.size()) {
             if (same(before[i], after[j])) {
-                kept(after[j]);
+                kept(before[i].moving ? before[i] : after[j]);
                 ++i;
                 ++j;
                 continue;
@@ -246,18 +276,19 @@ std::optional<std::vector<PixelRect>> FrameDamage::Find(const Frame& frame) {
             }
             --skip;
             if (dropped) {
-                for (; skip > 0; --skip) parts.push_back(before[i++].area);
+                for (; skip > 0; --skip) changed(before[i++], true);
             } else if (added) {
-                for (; skip > 0; --skip) parts.push_back(after[j++].area);
+                for (; skip > 0; --skip) changed(after[j++], false);
             } else {
-                parts.push_back(before[i++].area);
-                parts.push_back(after[j++].area);
+                changed(before[i++], true);
+                changed(after[j++], false);
             }
         }
-        for (; i < before.size(); ++i) parts.push_back(before[i].area);
-        for (; j < after.size(); ++j) parts.push_back(after[j].area);
+        for (; i < before.size(); ++i) changed(before[i], true);
+        for (; j < after.size(); ++j) changed(after[j], false);
     }
+    std::erase_if(unheard_, [](const UnheardChange& each) { return each.area.IsEmpty(); });
     const Vec2Int size = current.size;
     last_ = std::move(current);
-    return Joined(std::move(parts), size);
+    return Joined(std::move(parts), size, howeverMuch);
 }

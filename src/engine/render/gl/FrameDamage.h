@@ -30,6 +30,8 @@ public:
         bool anyOrder = false;
         // From the list's positions to clip space.
         Mat4 projection{1};
+        // When the frame is judged: by command, whether it was drawn by what shapes standing motion only.
+        const std::vector<bool>* standing = nullptr;
     };
     struct Frame {
         Vec2Int size{1};
@@ -41,19 +43,38 @@ public:
         std::vector<Rect> hidden;
         Painter::Lighting lighting;
         std::vector<Layer> layers;
+        // When the frame is judged: by light, whether only standing motion moves it.
+        std::optional<std::array<bool, ShaderProgram::kMaxLights>> standingLights;
     };
 
     // The parts to repaint, in pixels of the frame, few and possibly overlapping; none when the whole picture must
-    // be painted. It then remembers this frame as the last.
-    std::optional<std::vector<PixelRect>> Find(const Frame& frame);
+    // be painted, or would cost less painted whole, unless `howeverMuch` has the parts found anyway, for a check
+    // to put to the test. It then remembers this frame as the last.
+    std::optional<std::vector<PixelRect>> Find(const Frame& frame, bool howeverMuch = false);
     // The next frame is painted whole.
-    void Forget() { last_.reset(); }
+    void Forget() {
+        last_.reset();
+        unheard_.clear();
+    }
+    // A change other than by standing motion, as a frame that the pacing let rest must not have.
+    struct UnheardChange {
+        PixelRect area;
+        // The command that changed, of this frame's list or of the last's, when it was one; else what changed.
+        std::optional<int> command;
+        std::size_t layer = 0;
+        bool ofLast = false;
+        const char* cause = nullptr;
+    };
+    // Of the last frame found, when it was judged.
+    const std::vector<UnheardChange>& Unheard() const { return unheard_; }
 
     // What one command painted: a digest of its data, and where on the screen it may have touched.
     struct Painted {
         std::size_t look = 0;
         // Looks different from one moment to the next, whatever its data.
         bool moving = false;
+        // Drawn by what shapes standing motion only.
+        bool standing = false;
         PixelRect area;
         int command = 0;
     };
@@ -61,7 +82,9 @@ public:
 private:
     struct Record {
         Vec2Int size{1};
-        std::size_t setting = 0;
+        // Digests of what, once changed, changes the whole picture: the textures written, the world's projection,
+        // where overlays hide the world, the order of the kinds painted in any order.
+        std::array<std::size_t, 4> setting{};
         Painter::Lighting lighting;
         std::vector<std::vector<Painted>> layers;
     };
@@ -70,4 +93,5 @@ private:
 
     std::optional<Record> last_;
     std::vector<std::uint32_t> scratch_;
+    std::vector<UnheardChange> unheard_;
 };

@@ -188,6 +188,20 @@ const ShaderProgram* Painter::CustomProgram(const std::string& assetName,
 
 std::optional<std::string> Painter::ShaderProblem(const std::string& assetName) { return Compile(assetName).problem; }
 
+void Painter::CheckShader(const std::string& assetName) {
+    if (custom_.contains(assetName)) return;
+    // Whatever is wrong is said as making the program would say it.
+    try {
+        const auto source = AssetIndex::ReadText(assetName);
+        if (source && !ShaderProgram::Check(*source)) return;
+    } catch (const std::runtime_error&) {
+        // An unreadable one is said as a missing one is.
+        CustomProgram(assetName);
+        return;
+    }
+    CustomProgram(assetName);
+}
+
 const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<const Material::Uniform> constants) {
     // Each set costs a compilation and a program; a material whose "constants" keep changing gets the plain one.
     constexpr std::size_t kMostVariants = 8;
@@ -195,7 +209,13 @@ const Painter::Custom& Painter::Compile(const std::string& assetName, std::span<
     std::string key;
     for (const auto& [name, value] : constants)
         key += fmt::format("{}={},{},{},{};", name, value.x, value.y, value.z, value.w);
-    if (!variants.contains(key) && variants.size() > kMostVariants) key.clear();
+    if (!variants.contains(key) && variants.size() > kMostVariants) {
+        // Each frame past the cap would fall back as quietly; the slower program is worth one line, once.
+        if (overCap_.insert(assetName).second)
+            Log::Warning("{} has had more than {} sets of constants; further sets read them as uniforms", assetName,
+                         kMostVariants);
+        key.clear();
+    }
     const auto [entry, isNew] = variants.try_emplace(key);
     Custom& custom = entry->second;
     if (!isNew) return custom;

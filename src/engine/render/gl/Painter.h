@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/render/Batcher.h"
@@ -70,6 +71,9 @@ public:
     const ShaderProgram* CustomProgram(const std::string& assetName, std::span<const Material::Uniform> constants = {});
     // Compiles a shader asset once, and says in one line what is wrong with it, if anything.
     std::optional<std::string> ShaderProblem(const std::string& assetName);
+    // Ends the game as CustomProgram would for a shader asset that is missing or whose compiler complains, at a
+    // fraction of the cost and the memory of making its program, which is left until it is needed.
+    void CheckShader(const std::string& assetName);
     TextureStore& Textures() { return textures_; }
     const TextureStore& Textures() const { return textures_; }
     int TakeDrawCalls() { return std::exchange(drawCalls_, 0); }
@@ -93,6 +97,8 @@ private:
     ShaderProgram glyphs_{ShaderProgram::Surface::Glyphs};
     // By asset, and within it by its constants as the shader reads them.
     std::map<std::string, std::map<std::string, Custom>> custom_;
+    // The assets that have gone past their cap of constant sets, and said so.
+    std::set<std::string> overCap_;
     std::shared_ptr<Texture> white_;
     DrawList occluders_;
     unsigned vertexArray_ = 0;

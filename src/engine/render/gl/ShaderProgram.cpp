@@ -177,6 +177,22 @@ std::string FragmentBody(ShaderProgram::Surface surface, const std::string& cust
 
 } // namespace
 
+std::optional<std::string> ShaderProgram::Check(const std::string& customSource) {
+    const std::string head = kVersion + ("#define MAX_LIGHTS " + std::to_string(kMaxLights) + "\n");
+    const std::string source = head + kFragmentHead + FragmentBody(Surface::Custom, customSource, {});
+    const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    std::array<char, kMessageLength> message{};
+    if (!compiled) glGetShaderInfoLog(shader, kMessageLength, nullptr, message.data());
+    glDeleteShader(shader);
+    if (compiled) return std::nullopt;
+    return std::string("the shader does not compile: ") + message.data();
+}
+
 ShaderProgram::ShaderProgram(Surface surface, const std::string& customSource,
                              std::span<const Material::Uniform> constants)
     : handle_(glCreateProgram()) {

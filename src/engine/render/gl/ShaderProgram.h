@@ -1,6 +1,7 @@
 #pragma once
 // A linked program of the one vertex shader and a fragment shader. It owns the GL object.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -17,6 +18,9 @@ public:
     // constants of their values. Throws std::runtime_error with the compiler's message.
     explicit ShaderProgram(Surface surface, const std::string& customSource = {},
                            std::span<const Material::Uniform> constants = {});
+    // Compiles the fragment stage of a shader asset as a program would, without linking it or making a program: what
+    // the compiler says is wrong with it, if anything. It costs a fraction of a program, and keeps nothing.
+    static std::optional<std::string> Check(const std::string& customSource);
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -1,5 +1,7 @@
 #include "game/effects/camera/ScreenVolume.h"
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScreenPass.h"
 #include "engine/scene/SceneObject.h"
 #include "game/effects/camera/CustomPostProcessCompat.h"
@@ -18,10 +20,20 @@ void ScreenVolume::Awake() {
 }
 
 void ScreenVolume::LateUpdate() {
+    const bool wasEnabled = pass_->IsEnabled();
     pass_->SetEnabled(IsActive() && IsDue() && Game::CustomPostProcessCompat::IsEnabled());
     if (!pass_->IsEnabled()) return;
-    WriteStrength(pass_->material);
+    WriteStrength(pass_->material, Strength());
     WriteParameters(pass_->material);
+    if (!wasEnabled) PrepareFullStrength();
+}
+
+void ScreenVolume::PrepareFullStrength() const {
+    Material full;
+    full.shader = shader_;
+    WriteStrength(full, intensity.Value());
+    WriteParameters(full);
+    Graphics::PrepareShader(full.shader, full.Constants());
 }
 
 void ScreenVolume::Write(Material& material, std::initializer_list<VolumeParameter> parameters) {

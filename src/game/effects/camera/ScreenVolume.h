@@ -46,11 +46,17 @@ protected:
     // False at the moments when the shader would change nothing.
     virtual bool IsDue() const { return true; }
     // How the intensity reaches the shader: as a uniform, unless a volume says otherwise.
-    virtual void WriteStrength(Material& material) const { material.SetFloat(intensity.Property(), Strength()); }
+    virtual void WriteStrength(Material& material, float strength) const {
+        material.SetFloat(intensity.Property(), strength);
+    }
     // Everything but the intensity.
     virtual void WriteParameters(Material& material) const {}
 
 private:
+    // Has the program that the layer will draw with at full strength compiled now, as it is enabled, so that
+    // reaching full strength costs that frame no compilation.
+    void PrepareFullStrength() const;
+
     std::string shader_;
     Ref<ScreenPass> pass_;
 };

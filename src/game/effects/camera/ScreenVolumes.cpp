@@ -23,11 +23,11 @@ void InkWash_Volume::WriteParameters(Material& material) const {
     material.SetConstant("_Stain", stain);
 }
 
-void InkWash_Volume::WriteStrength(Material& material) const {
+void InkWash_Volume::WriteStrength(Material& material, float strength) const {
     // At full strength, where the effect spends nearly all its time, the intensity is a constant too, and the
     // picture's own colour drops out of the sum; only a fade reads it as a uniform.
-    if (Strength() >= kFullStrength)
+    if (strength >= kFullStrength)
         material.SetConstant(intensity.Property(), 1);
     else
-        ScreenVolume::WriteStrength(material);
+        ScreenVolume::WriteStrength(material, strength);
 }

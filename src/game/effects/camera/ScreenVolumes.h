@@ -87,6 +87,6 @@ public:
     float Tremble(int width) const;
 
 private:
-    void WriteStrength(Material& material) const override;
+    void WriteStrength(Material& material, float strength) const override;
     void WriteParameters(Material& material) const override;
 };
