@@ -1,6 +1,9 @@
 #pragma once
 // A JSON value that owns its children. It keeps the heavy parser out of every other file.
 
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,12 +15,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What a document may ask of the memory as it is read, for text that anyone may have written. Each bound is checked
+// before the value that passes it is kept, so a document past one costs no more than the text and what is within it.
+struct JsonLimits {
+    // Of every kind, the containers included: each costs the size of a Json and more, however short it is written.
+    std::size_t maxValues = std::numeric_limits<std::size_t>::max();
+    // Of one array or object.
+    std::size_t maxElements = std::numeric_limits<std::size_t>::max();
+    // Of one text or member name, in bytes as written; measured before the parser gathers it.
+    std::size_t maxTextBytes = std::numeric_limits<std::size_t>::max();
+};
+
 struct Json {
     enum class Kind { Null, Bool, Number, String, Array, Object };
 
-    static Json Parse(std::string_view source);
+    // Builds the value as it is read, with no other copy of the document beside it.
+    static Json Parse(std::string_view source, const JsonLimits& limits = {});
     // Indented.
     std::string Dump() const;
+    // The same text, handed over piece by piece, so that a large document is never held whole as text.
+    void Write(const std::function<void(std::string_view)>& out) const;
 
     // An object's member, or null.
     const Json* Find(std::string_view key) const;
