@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/assets/Base64.h"
 #include "engine/core/Lists.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr int kIndent = 2;
 constexpr double kLargestExactInteger = 0x1p53;
 // Pieces of text are gathered up to this before they are handed on, so that a writer is not called for every comma.
 constexpr std::size_t kWriteChunkBytes = std::size_t{64} << 10;
+// Bytes are written as Base64 in pieces of this many, whole groups of three.
+constexpr std::size_t kBytesPerPiece = std::size_t{48} << 10;
 
 // The longest text or member name in the source, in bytes as written. The parser gathers a text whole before anyone
 // sees it, in a buffer that doubles as it grows, so a bound on texts must be kept before it starts.
@@ -166,6 +169,7 @@ public:
 
     void Value(const Json& json, int depth) {
         const bool isObject = json.kind == Json::Kind::Object;
+        if (json.kind == Json::Kind::String && json.bytes) return PutBase64(*json.bytes);
         if (!isObject && json.kind != Json::Kind::Array) return Put(Scalar(ToScalar(json)));
         if (json.items.empty()) return Put(isObject ? "{}" : "[]");
         Put(isObject ? "{\n" : "[\n");
@@ -192,6 +196,13 @@ private:
         return value.dump(-1, ' ', false, Parsed::error_handler_t::replace);
     }
 
+    // Base64 needs no escapes.
+    void PutBase64(std::span<const unsigned char> bytes) {
+        Put("\"");
+        for (std::size_t at = 0; at < bytes.size(); at += kBytesPerPiece)
+            Put(Base64::Encode(bytes.subspan(at, std::min(kBytesPerPiece, bytes.size() - at))));
+        Put("\"");
+    }
     void Indent(int depth) { buffer_.append(static_cast<std::size_t>(depth * kIndent), ' '); }
     void Put(std::string_view piece) {
         if (buffer_.size() + piece.size() > kWriteChunkBytes) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,4 +48,7 @@ struct Json {
     // An array's elements, or an object's values beside their `keys`, in written order.
     std::vector<Json> items;
     std::vector<std::string> keys;
+    // In a value made to be written, a text that is the Base64 of these bytes. It is made only as it is written out,
+    // a piece at a time, so that a large picture is never held as text beside its bytes.
+    std::shared_ptr<const std::vector<unsigned char>> bytes;
 };

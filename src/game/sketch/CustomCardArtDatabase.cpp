@@ -31,13 +31,14 @@ struct CustomCardArtEntry {
     Shared<Sprite> GetSprite(CardType type, int index) {
         if (spriteCache) return spriteCache;
         // A sprite of its own, which names this entry, over a picture shared with any entry or card painted alike.
-        spriteCache = Sprite::Create(Game::Cards::CardData::PaintingTexture(PngData));
+        spriteCache = Sprite::Create(Game::Cards::CardData::PaintingTexture(*PngData));
         if (!spriteCache) return nullptr;
         spriteCache->name = fmt::format("CustomCardArt_{}_{}", type, index);
         return spriteCache;
     }
 
-    std::vector<std::uint8_t> PngData;
+    // Shared with the values that write it out, so that a rewrite of the file copies no painting.
+    Shared<const std::vector<std::uint8_t>> PngData;
     Shared<Sprite> spriteCache;
 };
 
@@ -124,7 +125,8 @@ Store ReadStore(const CustomCardArtSaveData& data) {
     Store store;
     for (const auto& bucket : data.Buckets) {
         if (!bucket) continue;
-        auto entries = Filtered(bucket->Entries, [](const auto& entry) { return entry && !entry->PngData.empty(); });
+        auto entries = Filtered(bucket->Entries,
+                                [](const auto& entry) { return entry && entry->PngData && !entry->PngData->empty(); });
         if (!entries.empty()) store.candidatesMap[bucket->CardType] = std::move(entries);
     }
     for (const auto& [type, entries] : store.candidatesMap) {
@@ -166,7 +168,7 @@ std::size_t FileBytesAtMost(const Store& store) {
     std::size_t bytes = kBucketFileBytes * (1 + store.candidatesMap.size());
     for (const auto& [type, entries] : store.candidatesMap) {
         for (const auto& entry : entries) {
-            const std::size_t groups = (entry->PngData.size() + kBase64GroupBytes - 1) / kBase64GroupBytes;
+            const std::size_t groups = (entry->PngData->size() + kBase64GroupBytes - 1) / kBase64GroupBytes;
             bytes += groups * kBase64GroupDigits + kEntryFileBytes;
         }
     }
@@ -180,13 +182,13 @@ Shared<Sprite> PutCandidate(CardType type, int index, const Image& texture) {
         return nullptr;
     }
     const auto entry = MakeShared<CustomCardArtEntry>();
-    entry->PngData = texture.EncodePng();
+    entry->PngData = MakeShared<const std::vector<std::uint8_t>>(texture.EncodePng());
     Store changed = CurrentStore();
     EntryList& entries = changed.candidatesMap[type];
     entries.resize(std::max(Count(entries), index + 1));
     entries[index] = entry;
     if (FileBytesAtMost(changed) > kMostFileBytes) {
-        Log::Warning("The paintings are full: {} more bytes would not fit", entry->PngData.size());
+        Log::Warning("The paintings are full: {} more bytes would not fit", entry->PngData->size());
         return nullptr;
     }
     const auto sprite = entry->GetSprite(type, index);
