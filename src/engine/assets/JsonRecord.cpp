@@ -20,6 +20,11 @@ void JsonRecord::Bytes(std::string_view key, Shared<const std::vector<unsigned c
         const bool none = !bytes || bytes->empty();
         target_->AddMember(std::string(key), none ? Json() : Json{.kind = Json::Kind::String, .bytes = bytes});
     } else if (const auto member = Take(key)) {
+        // A value made to be written, read back as it is, holds the bytes themselves.
+        if (member->Value().bytes) {
+            bytes = member->Value().bytes;
+            return;
+        }
         auto decoded = Base64::Decode(member->AsString());
         if (!decoded) member->Fail("expected Base64 text");
         bytes = MakeShared<const std::vector<unsigned char>>(std::move(*decoded));

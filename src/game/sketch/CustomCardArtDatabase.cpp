@@ -14,10 +14,11 @@ static_assert(SketchBoard::DrawBoard::kSize.x == Game::Cards::CardData::kPaintin
               SketchBoard::DrawBoard::kSize.y == Game::Cards::CardData::kPaintingSize.y);
 
 // A painting is a PNG of at most 1800 by 1200, which is 11.6 MB in the file at the very worst (noise) and a few
-// hundred kB when drawn. The database keeps every painting's PNG in memory, and reading the file holds its text and
-// its values at once, so the file's size is what its paintings cost: twice the bound at the most as it is read, one
-// and three quarters as it is rewritten. This holds eleven of the worst and three hundred of the usual, and the
-// database takes no painting that would make the file larger, so it never writes a file that it would refuse.
+// hundred kB when drawn. The database keeps every painting's PNG in memory, three quarters of its text, and reading the
+// file holds its text and its values at once, twice its size; a rewrite shares the PNGs and makes their text a piece
+// at a time. So the file's size is what its paintings cost. This holds eleven of the worst and three hundred of the
+// usual, and the database takes no painting that would make the file larger, so it never writes a file that it would
+// refuse.
 constexpr std::size_t kMostFileBytes = std::size_t{128} << 20;
 // What a painting's entry and a card's list add to the file besides the Base64 text, at the most, with the indents.
 constexpr std::size_t kEntryFileBytes = 64;
