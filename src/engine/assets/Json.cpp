@@ -14,7 +14,7 @@ namespace {
 using Parsed = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 64;
-constexpr int kIndent = 2;
+constexpr std::size_t kIndent = 2;
 constexpr double kLargestExactInteger = 0x1p53;
 // Pieces of text are gathered up to this before they are handed on, so that a writer is not called for every comma.
 constexpr std::size_t kWriteChunkBytes = std::size_t{64} << 10;
@@ -203,7 +203,7 @@ private:
             Put(Base64::Encode(bytes.subspan(at, std::min(kBytesPerPiece, bytes.size() - at))));
         Put("\"");
     }
-    void Indent(int depth) { buffer_.append(static_cast<std::size_t>(depth * kIndent), ' '); }
+    void Indent(int depth) { buffer_.append(static_cast<std::size_t>(depth) * kIndent, ' '); }
     void Put(std::string_view piece) {
         if (buffer_.size() + piece.size() > kWriteChunkBytes) {
             Flush();
