@@ -100,13 +100,17 @@ std::string Files::Read(const std::string& path, std::size_t maxBytes) {
 }
 
 void Files::Replace(const std::string& path, std::string_view content) {
+    Replace(path, [content](const Pieces& write) { write(content); });
+}
+
+void Files::Replace(const std::string& path, const std::function<void(const Pieces&)>& produce) {
     const std::string draft = path + ".tmp";
     // Whatever lies at the draft's name, a link or a pipe included, is removed and never written through.
     Require(unlink(draft.c_str()) == 0 || errno == ENOENT, draft);
     Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
     Require(file.Get() >= 0, draft);
     ScopeExit discardDraft([&] { unlink(draft.c_str()); });
-    WriteAll(file.Get(), content, draft);
+    produce([&](std::string_view piece) { WriteAll(file.Get(), piece, draft); });
     Require(fsync(file.Get()) == 0, draft);
     Require(close(file.Release()) == 0, draft);
     Require(std::rename(draft.c_str(), path.c_str()) == 0, path);

@@ -2,6 +2,7 @@
 // Whole files in and out. Every operation throws std::system_error, naming the file.
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ std::string Read(const std::string& path, std::size_t maxBytes = std::numeric_li
 // new content is written beside it, to the path with ".tmp" added, and renamed over it. Once it is renamed, the
 // replacement has succeeded: a folder that cannot then be flushed to the disk is only warned of.
 void Replace(const std::string& path, std::string_view content);
+// The same for content made piece by piece, so that a large file is never held whole: `produce` hands each piece to
+// the function it is given, which writes it on. Whatever `produce` throws leaves the old content in place.
+using Pieces = std::function<void(std::string_view)>;
+void Replace(const std::string& path, const std::function<void(const Pieces&)>& produce);
 // Removes the draft that a Replace of this path left when the process was killed in mid-write. A folder in its place
 // is left alone.
 void RemoveDraft(const std::string& path);

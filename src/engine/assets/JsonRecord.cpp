@@ -15,13 +15,19 @@ void JsonRecord::Assets(std::string_view key, std::vector<std::string>& names, A
     for (const std::string& name : names) Definitions::Mention(source_->Child(key, Json()).Path(), name, kind);
 }
 
-void JsonRecord::Bytes(std::string_view key, std::vector<unsigned char>& bytes) {
+void JsonRecord::Bytes(std::string_view key, Shared<const std::vector<unsigned char>>& bytes) {
     if (!IsReading()) {
-        target_->AddMember(std::string(key), bytes.empty() ? Json() : ToJson(Base64::Encode(bytes)));
+        const bool none = !bytes || bytes->empty();
+        target_->AddMember(std::string(key), none ? Json() : Json{.kind = Json::Kind::String, .bytes = bytes});
     } else if (const auto member = Take(key)) {
+        // A value made to be written, read back as it is, holds the bytes themselves.
+        if (member->Value().bytes) {
+            bytes = member->Value().bytes;
+            return;
+        }
         auto decoded = Base64::Decode(member->AsString());
         if (!decoded) member->Fail("expected Base64 text");
-        bytes = std::move(*decoded);
+        bytes = MakeShared<const std::vector<unsigned char>>(std::move(*decoded));
     }
 }
 

@@ -51,8 +51,9 @@ public:
     // The full name of a picture, sound or text, which is noted in Definitions::Mentions.
     void Asset(std::string_view key, std::string& name, AssetKind kind);
     void Assets(std::string_view key, std::vector<std::string>& names, AssetKind kind);
-    // Bytes, as Base64 text; null when there are none.
-    void Bytes(std::string_view key, std::vector<unsigned char>& bytes);
+    // Bytes, as Base64 text; null when there are none. They are shared with the value written, which makes the text
+    // only as it is written out, so a save copies no picture.
+    void Bytes(std::string_view key, Shared<const std::vector<unsigned char>>& bytes);
 
     // Ends the reading: under strict rules a member that no field took is an error.
     void Finish() const;

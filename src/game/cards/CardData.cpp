@@ -71,7 +71,8 @@ void CardData::Fields(JsonRecord& json) {
     json("IsFireUpgraded", IsFireUpgraded);
     json("plantableGridTypList", plantableGridTypList);
     json("SkillEntries", SkillEntries);
-    std::vector<std::uint8_t> painting = CustomArtPngData ? *CustomArtPngData : std::vector<std::uint8_t>();
+    // Shared, so that a save writes the painting out without a copy of its own.
+    Shared<const std::vector<std::uint8_t>> painting = CustomArtPngData;
     json.Bytes("CustomArtPngData", painting);
     json("Health", health_);
     json("Defence", defence_);
@@ -82,7 +83,7 @@ void CardData::Fields(JsonRecord& json) {
         }
         SetHealth(health_);
         SetDefence(defence_);
-        SetCustomArtPng(std::move(painting));
+        SetCustomArtPng(painting ? *painting : std::vector<std::uint8_t>());
     }
 }
 

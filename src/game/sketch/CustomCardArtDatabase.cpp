@@ -13,9 +13,18 @@ namespace {
 static_assert(SketchBoard::DrawBoard::kSize.x == Game::Cards::CardData::kPaintingSize.x &&
               SketchBoard::DrawBoard::kSize.y == Game::Cards::CardData::kPaintingSize.y);
 
-// A painting is a PNG of at most 1800 by 1200, which is 12 MB in the file at the very worst (noise) and a few hundred
-// kB when drawn: the bound holds ninety of the worst and every count of the usual that the database takes.
-constexpr std::size_t kMostFileBytes = std::size_t{1} << 30;
+// A painting is a PNG of at most 1800 by 1200, which is 11.6 MB in the file at the very worst (noise) and a few
+// hundred kB when drawn. The database keeps every painting's PNG in memory, three quarters of its text, and reading the
+// file holds its text and its values at once, twice its size; a rewrite shares the PNGs and makes their text a piece
+// at a time. So the file's size is what its paintings cost. This holds eleven of the worst and three hundred of the
+// usual, and the database takes no painting that would make the file larger, so it never writes a file that it would
+// refuse.
+constexpr std::size_t kMostFileBytes = std::size_t{128} << 20;
+// What a painting's entry and a card's list add to the file besides the Base64 text, at the most, with the indents.
+constexpr std::size_t kEntryFileBytes = 64;
+constexpr std::size_t kBucketFileBytes = 128;
+constexpr std::size_t kBase64GroupBytes = 3;
+constexpr std::size_t kBase64GroupDigits = 4;
 
 struct CustomCardArtEntry {
     void Fields(JsonRecord& json) { json.Bytes("PngData", PngData); }
@@ -23,13 +32,14 @@ struct CustomCardArtEntry {
     Shared<Sprite> GetSprite(CardType type, int index) {
         if (spriteCache) return spriteCache;
         // A sprite of its own, which names this entry, over a picture shared with any entry or card painted alike.
-        spriteCache = Sprite::Create(Game::Cards::CardData::PaintingTexture(PngData));
+        spriteCache = Sprite::Create(Game::Cards::CardData::PaintingTexture(*PngData));
         if (!spriteCache) return nullptr;
         spriteCache->name = fmt::format("CustomCardArt_{}_{}", type, index);
         return spriteCache;
     }
 
-    std::vector<std::uint8_t> PngData;
+    // Shared with the values that write it out, so that a rewrite of the file copies no painting.
+    Shared<const std::vector<std::uint8_t>> PngData;
     Shared<Sprite> spriteCache;
 };
 
@@ -116,7 +126,8 @@ Store ReadStore(const CustomCardArtSaveData& data) {
     Store store;
     for (const auto& bucket : data.Buckets) {
         if (!bucket) continue;
-        auto entries = Filtered(bucket->Entries, [](const auto& entry) { return entry && !entry->PngData.empty(); });
+        auto entries = Filtered(bucket->Entries,
+                                [](const auto& entry) { return entry && entry->PngData && !entry->PngData->empty(); });
         if (!entries.empty()) store.candidatesMap[bucket->CardType] = std::move(entries);
     }
     for (const auto& [type, entries] : store.candidatesMap) {
@@ -153,19 +164,36 @@ int PaintingCount() {
     return count;
 }
 
-// An index one past the end appends, unless the card or the database holds as many as a file may.
+// A little more than the file that the store is written as, since every painting's bytes go in as Base64.
+std::size_t FileBytesAtMost(const Store& store) {
+    std::size_t bytes = kBucketFileBytes * (1 + store.candidatesMap.size());
+    for (const auto& [type, entries] : store.candidatesMap) {
+        for (const auto& entry : entries) {
+            const std::size_t groups = (entry->PngData->size() + kBase64GroupBytes - 1) / kBase64GroupBytes;
+            bytes += groups * kBase64GroupDigits + kEntryFileBytes;
+        }
+    }
+    return bytes;
+}
+
+// An index one past the end appends, unless the card or the database holds as many as a file may, by count or by
+// size.
 Shared<Sprite> PutCandidate(CardType type, int index, const Image& texture) {
     if (index == Count(EntriesOf(type)) && (index >= kMaxPaintingsPerCard || PaintingCount() >= kMaxPaintings)) {
         return nullptr;
     }
     const auto entry = MakeShared<CustomCardArtEntry>();
-    entry->PngData = texture.EncodePng();
-    const auto sprite = entry->GetSprite(type, index);
-    if (!sprite) return nullptr;
+    entry->PngData = MakeShared<const std::vector<std::uint8_t>>(texture.EncodePng());
     Store changed = CurrentStore();
     EntryList& entries = changed.candidatesMap[type];
     entries.resize(std::max(Count(entries), index + 1));
     entries[index] = entry;
+    if (FileBytesAtMost(changed) > kMostFileBytes) {
+        Log::Warning("The paintings are full: {} more bytes would not fit", entry->PngData->size());
+        return nullptr;
+    }
+    const auto sprite = entry->GetSprite(type, index);
+    if (!sprite) return nullptr;
     return Save(std::move(changed)) ? sprite : nullptr;
 }
 

@@ -133,6 +133,72 @@ TEST_F(Saves, ARecordTooLargeToBeReadAgainIsNotWritten) {
     EXPECT_EQ(SaveUtils::Load<UserSaveData>("slot")->intSettings.size(), 1);
 }
 
+// A file within the bound on its size may still ask for far more memory than that as it is read: every value costs the
+// size of a whole one, however short it is written, and a text is gathered in a buffer that doubles. Each of these is
+// refused as it is read, although the game would ignore the member that holds it, and set aside like any other.
+TEST_F(Saves, WhatWouldCostFarMoreThanItsSizeIsRefusedAsItIsRead) {
+    const auto padded = [](const std::string& padding) {
+        return R"({"tutorialCompleted": true, "padding": )" + padding + "}";
+    };
+    std::string manyZeros = "[0";
+    for (int i = 1; i < 20'001; ++i) manyZeros += ",0";
+    manyZeros += "]";
+    std::string manyLists = "[";
+    for (int list = 0; list < 11; ++list) {
+        manyLists += list ? ",[0" : "[0";
+        for (int i = 1; i < 19'999; ++i) manyLists += ",0";
+        manyLists += "]";
+    }
+    manyLists += "]";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a long list", padded(manyZeros)},
+        {"many values", padded(manyLists)},
+        {"a long text", padded('"' + std::string((std::size_t{16} << 20) + 1, 'x') + '"')},
+    };
+    const std::string path = SaveUtils::GetFilePath("UserSave");
+    int number = 0;
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_LT(content.size(), SaveUtils::kMostBytes);
+        folder.Write("Saves/UserSave.json", content);
+        EXPECT_FALSE(UserSaveManager::Load(true)->tutorialCompleted);
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Load failed: ")));
+        EXPECT_EQ(SaveUtils::KeptAside("UserSave"), fmt::format("{}.unreadable-{}", path, ++number));
+    }
+    // Just within every bound, it is read.
+    folder.Write("Saves/UserSave.json", padded('"' + std::string(std::size_t{16} << 20, 'x') + '"'));
+    EXPECT_TRUE(UserSaveManager::Load(true)->tutorialCompleted);
+}
+
+// Running out of memory while a file is read is one more reason to refuse it, and the game goes on.
+TEST_F(Saves, RunningOutOfMemoryWhileReadingIsARefusal) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here leaves";
+#endif
+#endif
+    std::string settings = R"({"tutorialCompleted": true, "intSettings": [)";
+    for (int i = 0; i < 19'999; ++i) settings += R"({"key": "music_volume", "value": 1},)";
+    settings += R"({"key": "music_volume", "value": 1}]})";
+    folder.Write("Saves/UserSave.json", settings);
+    const auto readWithLittleMemory = [] {
+        // Room enough for the file and a little more, but not for its values.
+        constexpr rlim_t kRoomBytes = rlim_t{6} << 20;
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit little{pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kRoomBytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &little);
+        const bool read = SaveUtils::Load<UserSaveData>("UserSave") != nullptr;
+        std::fprintf(stderr, "%s\n", read ? "read" : "refused");
+        std::exit(read || !SaveUtils::KeptAside("UserSave") ? 1 : 0);
+    };
+    // In a process of its own from the start, so that no memory freed by an earlier test gives it room.
+    const ScopeExit restoreStyle(
+        [style = GTEST_FLAG_GET(death_test_style)] { GTEST_FLAG_SET(death_test_style, style); });
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readWithLittleMemory(), testing::ExitedWithCode(0), "refused");
+}
+
 // A draft is what a write leaves when it is killed. Whatever sits at its name, the next write neither waits on it
 // nor writes through it, and the next start clears away a stale one.
 TEST_F(Saves, ADraftInTheWayIsNeitherWrittenThroughNorWaitedOn) {

@@ -5,6 +5,7 @@
 #include "drive/Sketching.h"
 #include "engine/assets/Base64.h"
 #include "engine/assets/Files.h"
+#include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -103,6 +104,32 @@ TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
 
     Database::RemoveCandidate(kType, Nth(0));
     EXPECT_EQ(Database::GetDefaultSprite(kType), Nth(0)) << "the default kept its painting";
+}
+
+// Every painting is kept in memory as its PNG, so the file's size is what the paintings cost. Eleven of noise at the
+// board's size, the worst that it paints, fill the file; the gallery takes no more of those, but still a usual one, and
+// the full file is read again whole.
+TEST_F(CardArt, TheGalleryTakesNoPaintingThatWouldMakeTheFileTooLargeToRead) {
+    const Vec2Int board = SketchBoard::DrawBoard::kSize;
+    RandomGenerator random(5);
+    Image noise(board.x, board.y);
+    for (Pixel& pixel : noise.Pixels()) pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random.Next()));
+    const std::string entry = R"({"PngData": ")" + Base64::Encode(noise.EncodePng()) + "\"}";
+    std::string entries = entry;
+    for (int copy = 1; copy < 11; ++copy) entries += ", " + entry;
+    const std::string full =
+        fmt::format(R"({{"Buckets": [{{"CardType": 0, "Entries": [{}]}}], "DefaultIndices": {{}}}})", entries);
+    Files::Replace(Path(), full);
+    Database::LoadCustomCardArt();
+    EXPECT_FALSE(Database::AddCandidate(CardType::Podslinger, noise));
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::StartsWith("The paintings are full")));
+    EXPECT_EQ(Files::Read(Path()), full);
+
+    ASSERT_TRUE(Database::AddCandidate(CardType::Podslinger, Painting(3)));
+    game.Restart();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(WidthOf(Database::GetSprites(CardType::Podslinger).at(0)), 3);
+    EXPECT_EQ(Database::GetSprites(kType).size(), 11);
 }
 
 TEST_F(CardArt, AnUnreadableFileIsKept) {

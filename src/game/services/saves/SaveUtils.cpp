@@ -39,7 +39,20 @@ std::string UnusedAsidePath(const std::string& path) {
     }
 }
 
-Json ParseFile(const std::string& path, std::size_t maxBytes) { return Json::Parse(Files::Read(path, maxBytes)); }
+// What a save may ask of the memory besides its own size; the text is let go as soon as it is parsed. A run's save
+// holds about a thousand values (1102 in the middle of the first chapter), the user save and the paintings a few
+// dozen, and a deck of the thousand cards that the run's check allows some forty thousand: these are far past all of
+// them, and a file at every bound at once costs less than three times its size as it is read. The longest text that
+// the game writes is a painting of noise at the sketch board's size, 11.6 MB in Base64.
+constexpr JsonLimits kSaveLimits{
+    .maxValues = 200'000,
+    .maxElements = 20'000,
+    .maxTextBytes = std::size_t{16} << 20,
+};
+
+Json ParseFile(const std::string& path, std::size_t maxBytes) {
+    return Json::Parse(Files::Read(path, maxBytes), kSaveLimits);
+}
 
 } // namespace
 
@@ -151,11 +164,17 @@ bool SaveUtils::Write(const std::string& fileName, std::size_t maxBytes, const s
         if (stuckFiles.contains(path) && !SetAside(fileName)) {
             throw std::runtime_error(path + " is unreadable and cannot be moved aside");
         }
-        const std::string text = document.Dump();
-        if (text.size() > maxBytes) {
-            throw std::length_error(fmt::format("{} would be larger than {} bytes", path, maxBytes));
-        }
-        Files::Replace(path, text);
+        // Written as it is made, and given up once it passes the bound, which leaves the earlier file in place.
+        Files::Replace(path, [&](const Files::Pieces& write) {
+            std::size_t written = 0;
+            document.Write([&](std::string_view piece) {
+                written += piece.size();
+                if (written > maxBytes) {
+                    throw std::length_error(fmt::format("{} would be larger than {} bytes", path, maxBytes));
+                }
+                write(piece);
+            });
+        });
         return true;
     } catch (const std::exception& error) {
         Log::Error("Save failed: {}", error.what());
