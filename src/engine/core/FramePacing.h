@@ -7,6 +7,8 @@
 //
 // Screenshots, tests and the driver draw every frame they ask for; only the window paces itself.
 
+#include <optional>
+
 class FramePacing {
 public:
     // Something other than standing motion has changed what is shown, or may have.
@@ -45,12 +47,21 @@ public:
     static constexpr int kRestingRate = 20;
     // Seconds of full rate after the last change.
     static constexpr double kSettleSeconds = 0.5;
+    // A resting frame that repainted more than this share of the screen was costly, and the next one waits for the
+    // slower rate below. Standing motion that reaches much of the screen (a lamp's light over the whole lit board, the
+    // grain of a screen effect over everything) still moves, but a software renderer no longer spends a core on it.
+    static constexpr double kCostlyShare = 0.25;
+    static constexpr int kCostlyRestingRate = 5;
 
     // Asked once a step, after it, at `now` seconds; `changed` tells whether anything but standing motion changed.
     bool ShouldDraw(double now, bool changed);
+    // Told after each frame that was drawn, with the share of the screen that it repainted.
+    void Drawn(double repaintedShare);
 
 private:
     double lastChange_ = -kSettleSeconds;
+    // When the last resting frame was drawn; none while the full rate holds.
+    std::optional<double> restedAt_;
     // When the next resting frame is due; the beat is kept, so that steps which miss it do not slow it down.
     double restingDue_ = 0;
 };

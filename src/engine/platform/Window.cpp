@@ -103,6 +103,7 @@ void Window::Run() {
         if (visible && pacer.ShouldDraw(std::chrono::duration<double>(now - start).count(), changed)) {
             Graphics::DrawFrame(nullptr);
             SDL_GL_SwapWindow(surface_->Handle());
+            pacer.Drawn(Graphics::RepaintedShare());
         }
         if (const int rate = visible ? Application::TargetFrameRate() : kHiddenFrameRate; rate > 0) {
             // Counting from the last deadline keeps oversleeping from adding up.

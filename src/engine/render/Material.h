@@ -4,7 +4,8 @@
 // Only a custom shader costs a draw call of its own. It is an asset such as "Shader/Glitch" (a .frag file) that
 // declares its uniforms and defines `vec4 Shade(vec2 uv)`; the result is multiplied by the object's colour. It may use
 // `vec4 Sample(vec2 uv)`, `float _Time` (real seconds), `vec2 _ScreenSize` and `vec2 _TextureSize`. Both functions'
-// colours have premultiplied alpha.
+// colours have premultiplied alpha. What moves with `_Time` alone, such as a screen effect's grain, is standing motion:
+// while nothing else moves, it is drawn at the resting rate (see FramePacing).
 //
 // A uniform may instead be fixed as a constant (`SetConstant`): the shader is then compiled with that value in place of
 // its declaration `uniform TYPE NAME;`, and the compiler folds it into the arithmetic, which on a software renderer is

@@ -9,12 +9,14 @@ constexpr double kStep = 1.0 / 120;
 // The window's loop, step by step at 120 a second: which steps it draws, given the steps in which something changed.
 class Pacer : public testing::Test {
 protected:
-    // Steps from `from` up to `to` (exclusive) and returns the numbers of those that were drawn.
-    std::vector<int> Run(int from, int to, const std::vector<int>& changedAt = {}) {
+    // Steps from `from` up to `to` (exclusive) and returns the numbers of those that were drawn, each of which
+    // repainted that share of the screen.
+    std::vector<int> Run(int from, int to, const std::vector<int>& changedAt = {}, double repainted = 0.1) {
         std::vector<int> drawn;
         for (int step = from; step < to; ++step) {
-            if (pacer.ShouldDraw(step * kStep, std::ranges::find(changedAt, step) != changedAt.end()))
-                drawn.push_back(step);
+            if (!pacer.ShouldDraw(step * kStep, std::ranges::find(changedAt, step) != changedAt.end())) continue;
+            pacer.Drawn(repainted);
+            drawn.push_back(step);
         }
         return drawn;
     }
@@ -45,6 +47,21 @@ TEST_F(Pacer, AChangeIsDrawnAtOnceAndTheFullRateHoldsForAMoment) {
     for (int step = 243; step < 243 + settle; ++step) EXPECT_NE(std::ranges::find(drawn, step), drawn.end()) << step;
     // Then it rests again.
     EXPECT_LT(Run(360, 480).size(), 120u / 4);
+}
+
+TEST_F(Pacer, StandingMotionThatRepaintsMuchOfTheScreenRestsAtTheSlowerRate) {
+    // Changes at the full rate are drawn whatever they cost.
+    EXPECT_EQ(Run(0, 60, {0}, 1).size(), 60u);
+    Run(60, 240, {}, 1);
+    const auto perSecond = [](const std::vector<int>& drawn) { return static_cast<double>(drawn.size()) / 10; };
+    EXPECT_NEAR(perSecond(Run(240, 240 + 10 * 120, {}, 1)), FramePacer::kCostlyRestingRate, 1);
+    // Once the resting frames are cheap again, they come at the resting rate.
+    EXPECT_NEAR(perSecond(Run(1440, 1440 + 10 * 120)), FramePacer::kRestingRate, 1);
+
+    // A change right after a costly resting frame is still drawn in its own step.
+    Run(2640, 2700, {}, 1);
+    const std::vector<int> drawn = Run(2700, 2702, {2701}, 1);
+    EXPECT_NE(std::ranges::find(drawn, 2701), drawn.end());
 }
 
 TEST_F(Pacer, AStallDoesNotMakeItDrawToCatchUp) {

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include "engine/assets/AssetIndex.h"
-#include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
@@ -325,8 +324,6 @@ bool Painter::Bind(const BatchKey& key, const ShaderProgram& program) const {
         for (const Material::Uniform& uniform : key.custom->Uniforms()) program.Set(uniform.name, uniform.value);
         // The program that reads them as uniforms has them by those names; one compiled with them has none.
         for (const Material::Uniform& constant : key.custom->Constants()) program.Set(constant.name, constant.value);
-        // A shader of the game's own that moves with the clock, such as the glitch, moves too fast for a resting frame.
-        if (program.Has("_Time")) FramePacing::Changed();
     }
     program.Set("_Time", Vec4(static_cast<float>(std::fmod(Time::RealNow(), kTimeWrap))));
     program.Set("_ScreenSize", Vec4(targetSize_, 0, 0));

@@ -27,7 +27,10 @@ Tween Bob(const Ref<SceneObject>& body) {
         body->SetLocalPosition(kUp * (0.005f + 0.002f * std::sin(phase)));
         body->SetLocalRotation(Euler(1.2f * std::sin(phase), 1.5f * std::cos(phase), 1.4f * std::cos(2 * phase)));
     };
-    return Tween::Value(body, 0.f, 2 * kPi, kSwellTime, ride).SetEase(Ease::Linear).SetLoops(Tween::kForever);
+    return Tween::Value(body, 0.f, 2 * kPi, kSwellTime, ride)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever)
+        .SetAmbient();
 }
 
 // Takes every part of the card from one tint to another.

@@ -79,6 +79,6 @@ Ref<SceneObject> CreateArmorEffect(const Ref<SceneObject>& face) {
     const auto rim =
         object->Add<SpriteRenderer>(Sprite::Load("Image/Effects/ArmorEffect"), CardFace::kOutlineSize * 1.04f, -1);
     rim->material.lighting = 0;
-    TweenFade(rim, 0.45f, 1.1f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+    TweenFade(rim, 0.45f, 1.1f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo).SetAmbient();
     return object;
 }

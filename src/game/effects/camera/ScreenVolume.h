@@ -39,8 +39,12 @@ public:
     VolumeParameter intensity;
 
 protected:
+    // What a layer does by itself follows the clock, a twitch that comes and goes included: standing motion, which
+    // lets the window rest. Its fades are the moves of its object, which are heard.
     ScreenVolume(std::string shader, VolumeParameter intensityParameter)
-        : intensity(intensityParameter), shader_(std::move(shader)) {}
+        : intensity(intensityParameter), shader_(std::move(shader)) {
+        ambient = true;
+    }
 
     static void Write(Material& material, std::initializer_list<VolumeParameter> parameters);
     // False at the moments when the shader would change nothing.

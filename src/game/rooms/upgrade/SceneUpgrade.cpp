@@ -86,7 +86,8 @@ void SceneUpgrade::BuildCamp() {
     flame->sortingOrder = 1;
     TweenScale(flame->Object(), Vec3(0.93f, 1.08f, 1), 0.4f)
         .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+        .SetLoops(Tween::kForever, LoopType::Yoyo)
+        .SetAmbient();
     RoomEffects::Motes(camp_, "Spark", {0, 0.1f, 0.07f}, {0.08f, 0.02f}, kEmber, 9);
 }
 

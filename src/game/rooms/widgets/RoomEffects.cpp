@@ -53,20 +53,21 @@ void Sparkle(const Ref<SceneObject>& parent, Vec3 position, Color color) {
 Ref<SceneObject> Motes(const Ref<SceneObject>& parent, const std::string& picture, Vec3 position, Vec2 area,
                        Color color, float rate) {
     const auto object = parent->CreateChild("Motes", position);
-    object
-        ->Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Image/Effects/" + picture),
-                                               .rate = rate,
-                                               .lifetime = {1.2f, 2.2f},
-                                               .speed = {0.03f, 0.08f},
-                                               .size = {0.008f, 0.02f},
-                                               .area = {area.x, 0, area.y},
-                                               .direction = Normalized(kUp + kForward),
-                                               .spread = 25,
-                                               .color = color,
-                                               .endColor = color.WithAlpha(0),
-                                               .fadeIn = 0.2f,
-                                               .additive = true})
-        ->sortingOrder = SortingOrders::kEffect;
+    const auto motes = object->Add<ParticleSystem>(ParticleSettings{.sprite = Sprite::Load("Image/Effects/" + picture),
+                                                                    .rate = rate,
+                                                                    .lifetime = {1.2f, 2.2f},
+                                                                    .speed = {0.03f, 0.08f},
+                                                                    .size = {0.008f, 0.02f},
+                                                                    .area = {area.x, 0, area.y},
+                                                                    .direction = Normalized(kUp + kForward),
+                                                                    .spread = 25,
+                                                                    .color = color,
+                                                                    .endColor = color.WithAlpha(0),
+                                                                    .fadeIn = 0.2f,
+                                                                    .additive = true});
+    motes->sortingOrder = SortingOrders::kEffect;
+    // They drift for as long as the room is open: standing motion, which lets the window rest.
+    motes->ambient = true;
     return object;
 }
 
