@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <atomic>
 #include <exception>
 #include <vector>
 
@@ -9,6 +10,8 @@
 // One started routine with the chain of children that it awaits.
 struct RoutineRun {
     Routine root;
+    // The function that was started, which names the whole chain.
+    const char* name = "";
     Routine::Frame innermost;
     Wait wait;
     // What the condition of the wait threw, for the routine to rethrow when it resumes.
@@ -24,6 +27,8 @@ namespace {
 constexpr double kClockTolerance = 1e-6;
 
 std::vector<Shared<RoutineRun>> runs;
+// Read by a watchdog on another thread, so it only ever points at a function's name, which lives for ever.
+std::atomic<const char*> running{""};
 
 void Unwind(RoutineRun& run) {
     run.wait = {};
@@ -36,9 +41,12 @@ void Stop(RoutineRun& run) {
 }
 
 void Resume(RoutineRun& run) {
+    // A routine may start another, which runs at once inside it.
+    const char* outer = running.exchange(run.name, std::memory_order_relaxed);
     run.executing = true;
     run.innermost.resume();
     run.executing = false;
+    running.store(outer, std::memory_order_relaxed);
     if (run.ended) Unwind(run);
 }
 
@@ -124,6 +132,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const std::function<void(
     const auto run = MakeShared<RoutineRun>();
     run->innermost = routine.frame_;
     run->innermost.promise().run = run.get();
+    run->name = run->innermost.promise().source;
     run->root = std::move(routine);
     runs.push_back(run);
     adopt(RoutineHandle(run));
@@ -139,6 +148,8 @@ void RoutineScheduler::Step() {
     }
     std::erase_if(runs, [](const auto& run) { return run->ended; });
 }
+
+const char* RoutineScheduler::Running() { return running.load(std::memory_order_relaxed); }
 
 void RoutineScheduler::StopAll() {
     for (std::size_t i = 0; i < runs.size(); ++i) Stop(*runs[i]);

@@ -125,4 +125,6 @@ public:
     static RoutineHandle Start(Routine routine, const std::function<void(RoutineHandle)>& adopt);
     static void Step();
     static void StopAll();
+    // The name of the routine being run, or "" between routines. Safe to read from any thread.
+    static const char* Running();
 };
