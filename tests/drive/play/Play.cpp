@@ -20,8 +20,10 @@
 #include "drive/play/RunRecord.h"
 #include "drive/play/skilled/SkilledPolicy.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "framework/event/EventMgr.h"
 #include "game/run/SaveManager.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/services/saves/UserSaveManager.h"
@@ -202,6 +204,8 @@ StateJson PlayRun(const PlayOptions& options) {
     StateJson report{{"seed", options.session.seed}};
     FreezeWatch::ClearNotes();
     FreezeWatch::Note("seed", options.session.seed);
+    RoutineScheduler::ResetPeaks();
+    EventMgr::ResetDeepest();
     StateJson details;
     {
         RunRecord record;
@@ -225,6 +229,10 @@ StateJson PlayRun(const PlayOptions& options) {
     }
     // Counted once the game is gone, since closing it can go wrong too.
     report["errors"] = Log::ErrorCount() - errorsBefore;
+    // How near the run came to the bounds that keep a frame from running for ever.
+    const RoutineScheduler::Peaks peaks = RoutineScheduler::ReachedPeaks();
+    report["peaks"] = {
+        {"steps", peaks.steps}, {"nested", peaks.nested}, {"chain", peaks.chain}, {"messages", EventMgr::Deepest()}};
     report["wall_s"] =
         std::round(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() * 100) / 100;
     report.update(details);
