@@ -48,8 +48,8 @@ void TellOnStandardError(const StateJson& where) {
     }
     where["frozen_s"] = std::round(seconds * 10) / 10;
     where["routine"] = RoutineScheduler::Running();
-    const FreezeWatch::Reporter report = reporter.load();
-    (report ? report : TellOnStandardError)(where);
+    TellOnStandardError(where);
+    if (const FreezeWatch::Reporter report = reporter.load()) report(where);
     _exit(FreezeWatch::kFrozenStatus);
 }
 

@@ -14,12 +14,11 @@ public:
     // No frame of real play comes near this, even under the sanitizers, and a freeze is still told within a minute.
     static constexpr double kDefaultBudgetSeconds = 30;
 
-    // Whoever reports a freeze. It runs on the watching thread while the game's thread is still busy, so it may read
-    // only what it is given.
+    // Reports a freeze once it has been told on standard error. It runs on the watching thread while the game's
+    // thread is still busy, so it may read only what it is given.
     using Reporter = void (*)(const StateJson& where);
 
     static void SetBudget(double seconds);
-    // By default the freeze is told on standard error.
     static void SetReporter(Reporter reporter);
 
     // Watches one frame for as long as it lives, however it ends. The first of a process starts its watching thread.
