@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,9 +118,13 @@ std::pair<int, bool> PlayInAWorker(const PlayOptions& options, int firstSeed, in
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw DriveError("cannot make a pipe for a worker");
     std::cout.flush();
+    const pid_t player = getpid();
     const pid_t worker = fork();
     if (worker < 0) throw DriveError("cannot start a worker");
     if (worker == 0) {
+        // Whoever kills the play kills its game, as kills does to test the saves.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != player) _exit(EXIT_FAILURE);
         close(ends[0]);
         dup2(ends[1], STDOUT_FILENO);
         close(ends[1]);
