@@ -235,8 +235,9 @@ RoutineScheduler::Peaks RoutineScheduler::ReachedPeaks() { return peaks; }
 
 void RoutineScheduler::ResetPeaks() { peaks = {}; }
 
-// Whole runs reach about 170 steps, 8 routines nested and chains 9 deep: the bounds leave a wide margin, yet a frame
-// that hits one still ends soon, even where each step costs more than the last.
+// Thousands of whole runs reach at most 500 steps (most stay under 200), 14 routines nested and chains 9 deep. The
+// bounds leave a margin of four times and more, yet a frame that hits one still ends within seconds, even where each
+// step costs more than the last, as when every trip leaves a flash behind.
 const std::int64_t RoutineScheduler::kMostSteps = 2000;
 const int RoutineScheduler::kMostNested = 64;
 const int RoutineScheduler::kDeepestChain = 256;
