@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/App.h"
+#include "drive/FreezeWatch.h"
 #include "engine/Engine.h"
 #include "engine/assets/Definitions.h"
 #include "engine/assets/FolderLock.h"
@@ -84,6 +85,7 @@ void GameSession::Restart() {
 void GameSession::Step(int frames) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
+        const FreezeWatch::Frame watched;
         if (!options_.realTime) {
             Engine::Step();
         } else {
@@ -97,6 +99,7 @@ void GameSession::Step(int frames) {
             frameBegan_ = now;
         }
         StopOnFailure();
+        if (const std::string& scene = Scene::ActiveName(); scene != scene_) FreezeWatch::Note("scene", scene_ = scene);
         if (onFrame) onFrame();
     }
 }

@@ -103,4 +103,6 @@ private:
     std::unique_ptr<Offscreen> display_;
     // When the last frame began and the next is due, in real time.
     std::chrono::steady_clock::time_point frameBegan_, frameDue_;
+    // The scene last noted for the freeze watch.
+    std::string scene_;
 };

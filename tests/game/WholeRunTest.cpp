@@ -3,10 +3,15 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
+#include "drive/FreezeWatch.h"
 #include "drive/play/Play.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScopeExit.h"
+#include "game/battle/BattleManager.h"
+#include "game/services/definitions/BattleConfig.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -122,6 +127,38 @@ TEST_F(WholeRun, WhatOnlyShapesTheLookSteersNoRule) {
     const StateJson undisturbed = digest(nullptr);
     EXPECT_EQ(digest([] { LookRandom().Next(); }), undisturbed);
     EXPECT_NE(digest([] { Random().Next(); }), undisturbed) << "the opening draws no rule numbers";
+}
+
+// A frame that never ends, in the tutorial's battle: only the newcomer's seed 1 meets it.
+void FreezeInTheTutorial() {
+    const auto battle = BattleManager::Instance();
+    if (!battle || !battle->Progress() || battle->Config()->name != "tutorial") return;
+    for (volatile bool spinning = true; spinning;) {
+    }
+}
+
+TEST_F(WholeRun, AFrozenRunIsToldWithWhereItWasAndTheNextSeedIsPlayed) {
+    FreezeWatch::SetBudget(1);
+    const ScopeExit restore([] { FreezeWatch::SetBudget(FreezeWatch::kDefaultBudgetSeconds); });
+    const PlayOptions options{.maxSeconds = 60, .everyFrame = FreezeInTheTutorial};
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(RunPlay(options, 1, 2));
+    std::vector<StateJson> lines;
+    std::istringstream said(testing::internal::GetCapturedStdout());
+    for (std::string line; std::getline(said, line);) lines.push_back(StateJson::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["seed"], 1);
+    EXPECT_EQ(lines[0]["outcome"], "frozen");
+    EXPECT_EQ(lines[0]["scene"], "Main");
+    EXPECT_EQ(lines[0]["battle"], "tutorial");
+    EXPECT_TRUE(lines[0].contains("turn") && lines[0].contains("room")) << lines[0].dump();
+    EXPECT_EQ(lines[1]["seed"], 2);
+    EXPECT_EQ(lines[1]["outcome"], "stopped") << lines[1].dump();
+
+    // Played in this process, as a test plays, the freeze ends the process with the same report.
+    EXPECT_EXIT(PlayRun({.session = {.seed = 1}, .everyFrame = FreezeInTheTutorial}),
+                testing::ExitedWithCode(FreezeWatch::kFrozenStatus), "frozen: .*\"battle\":\"tutorial\"");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // Take parameters by value, and never make a capturing lambda a coroutine.
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <source_location>
 
@@ -41,6 +42,8 @@ public:
         Shared<Tracked> owner;
         RoutineRun* run = nullptr;
         Frame parent;
+        // Routines above this one in its chain.
+        int depth = 0;
         const char* source = "";
     };
 
@@ -70,10 +73,12 @@ private:
 };
 
 // Owns the child for the length of the wait, so that a stop unwinds it before its parent.
+// Entering it counts as a step of the work that the chain does without waiting (see RoutineScheduler), and so does
+// awaiting no routine.
 struct Routine::Awaited {
     Routine child;
 
-    bool await_ready() const { return !child; }
+    bool await_ready() const;
     std::coroutine_handle<> await_suspend(Frame parent) const;
     void await_resume() const {}
 };
@@ -88,7 +93,8 @@ struct [[nodiscard]] Wait {
     // Set while the routine waits. A condition that fails later is rethrown in the routine, which it ends alone.
     RoutineRun* waiting = nullptr;
 
-    bool await_ready() const { return condition && condition(); }
+    // A condition that already holds costs no frame, but counts as a step as the entry of a child does.
+    bool await_ready() const;
     void await_suspend(Routine::Frame frame);
     void await_resume() const;
 };
@@ -119,10 +125,32 @@ private:
 };
 
 // Owns every started routine and resumes them once a frame, in the order started.
+//
+// No frame runs for ever: what one resumption does before it waits (with the routines that it starts, which run
+// inside it) is counted in steps, a step being a child entered, no routine awaited, a condition that already holds or
+// a routine started. Past kMostSteps every wait is taken as a frame's: the chain goes on in the next frame, and one
+// error names it. A routine started inside kMostNested others, and a child entered below kDeepestChain routines, are
+// past what the stack or the heap should hold: the first begins in the next frame, the second is not run at all.
+// Real play stays far inside all three, so there they change nothing.
 class RoutineScheduler {
 public:
+    static const std::int64_t kMostSteps;
+    static const int kMostNested;
+    static const int kDeepestChain;
+
+    // The most that any resumption has reached since the last ResetPeaks, for measuring how near play comes.
+    struct Peaks {
+        std::int64_t steps = 0;
+        int nested = 0;
+        int chain = 0;
+    };
+    static Peaks ReachedPeaks();
+    static void ResetPeaks();
+
     // Runs the routine at once, up to its first wait. `adopt` gets its handle before that.
     static RoutineHandle Start(Routine routine, const std::function<void(RoutineHandle)>& adopt);
     static void Step();
     static void StopAll();
+    // The name of the routine being run, or "" between routines. Safe to read from any thread.
+    static const char* Running();
 };

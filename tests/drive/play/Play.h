@@ -32,5 +32,7 @@ struct PlayOptions {
 StateJson PlayRun(const PlayOptions& options);
 // What the process holds: its resident set and the bytes allocated and not yet freed, in megabytes.
 StateJson MemoryInUse();
-// Prints one report a line, with the memory that the process holds after the run. False when a run stalled.
-bool RunPlay(PlayOptions options, int firstSeed, int lastSeed);
+// Prints one report a line, with the memory that the process holds after the run. The runs are played in a worker
+// process: one that freezes is reported as "frozen", one that crashes as "crashed", and the next seed is played in a
+// fresh worker. False when a run stalled, froze or crashed, or a worker logged an error.
+bool RunPlay(const PlayOptions& options, int firstSeed, int lastSeed);

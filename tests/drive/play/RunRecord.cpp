@@ -1,5 +1,6 @@
 #include "drive/play/RunRecord.h"
 
+#include "drive/FreezeWatch.h"
 #include "drive/GameSession.h"
 #include "engine/Engine.h"
 #include "framework/event/EventMgr.h"
@@ -55,6 +56,7 @@ void RunRecord::WatchRoom(const RogueManager& run) {
     moneyInRoom_ = run.player->data->Money();
     sanityInRoom_ = run.player->data->Health();
     const SceneType type = SceneSwitcher::Instance()->CurrentSceneType();
+    FreezeWatch::Note("room", EnumName(type));
     if (type == SceneType::Store) ++habits_.storeVisits;
     if (type == SceneType::Fire) ++habits_.campVisits;
     TakeState();
@@ -114,11 +116,16 @@ void RunRecord::WatchBattle(const RogueManager& run) {
         battles_.push_back({.name = name, .sanityBefore = sanity});
         battle_ = battle;
         turn_ = 0;
+        FreezeWatch::Note("battle", name);
+        FreezeWatch::Note("turn", 0);
     }
     const int turn = battle->Progress()->CurrentTurnNum();
     battles_.back().sanityAfter = sanity;
     if (battle->IsPlayerPhase()) battles_.back().turns = turn + 1;
-    if (std::exchange(turn_, turn) != turn) TakeState();
+    if (std::exchange(turn_, turn) != turn) {
+        FreezeWatch::Note("turn", turn);
+        TakeState();
+    }
 }
 
 // An event shown on the map is among the shown ids once its panel opens; only an option closes the panel again. A

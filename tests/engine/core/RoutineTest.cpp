@@ -51,6 +51,42 @@ struct Counter : Tracked {
     int value = 7;
 };
 
+// Chains that would never wait, each in its own way. They count their trips, and the test stops them.
+Routine SpinThroughChildren(int* trips) {
+    const auto child = []() -> Routine { co_return; };
+    for (;;) {
+        co_await child();
+        ++*trips;
+    }
+}
+
+Routine SpinThroughNoRoutine(int* trips) {
+    for (;;) {
+        co_await Routine();
+        ++*trips;
+    }
+}
+
+Routine SpinThroughAHeldCondition(int* trips) {
+    for (;;) {
+        co_await Until([] { return true; });
+        ++*trips;
+    }
+}
+
+// Far past what any stack could hold.
+constexpr int kEndless = 1 << 30;
+
+// Each relay starts the next one, which runs at once inside it.
+Routine RelayOnwards(int* trips) {
+    if (++*trips < kEndless) RoutineScheduler::Start(RelayOnwards(trips), [](RoutineHandle) {});
+    co_return;
+}
+
+Routine DiveDeeper(int* trips) {
+    if (++*trips < kEndless) co_await DiveDeeper(trips);
+}
+
 Routine UseNone() {
     Ref<SceneObject>()->Destroy();
     co_return;
@@ -134,6 +170,53 @@ TEST_F(Routines, KeepTheirOwnerAliveUntilTheyEnd) {
     Step();
     EXPECT_EQ(result, 7);
     EXPECT_FALSE(weak);
+}
+
+TEST_F(Routines, AChainThatNeverWaitsGoesOnFrameByFrameAndIsNamedOnce) {
+    const std::pair<std::string, Routine (*)(int*)> spins[] = {
+        {"SpinThroughChildren", SpinThroughChildren},
+        {"SpinThroughNoRoutine", SpinThroughNoRoutine},
+        {"SpinThroughAHeldCondition", SpinThroughAHeldCondition},
+    };
+    for (const auto& [name, spin] : spins) {
+        int trips = 0;
+        const RoutineHandle spinning = Start(spin(&trips));
+        // Started, it runs a frame's worth and hands back; the other routines of the frame still run.
+        EXPECT_GT(trips, RoutineScheduler::kMostSteps / 2) << name;
+        EXPECT_LE(trips, RoutineScheduler::kMostSteps) << name;
+        bool neighbourRan = false;
+        Start(NoteAfter(NextFrame(), "neighbour"));
+        Start([](bool* ran) -> Routine {
+            co_await NextFrame();
+            *ran = true;
+        }(&neighbourRan));
+        const int firstFrame = trips;
+        Step(2);
+        // A few steps a frame from now on, since its trips may grow dearer.
+        EXPECT_GT(trips, firstFrame + 1) << name << " goes on in the next frames";
+        EXPECT_LT(trips, firstFrame + RoutineScheduler::kMostSteps / 10) << name;
+        EXPECT_TRUE(neighbourRan) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(name)));
+        spinning.Stop();
+        Step();
+    }
+    EXPECT_THAT(trace, ElementsAre("neighbour", "neighbour", "neighbour"));
+}
+
+TEST_F(Routines, StartsNestedPastTheStackAndChainsPastTheHeapAreHeldBack) {
+    int relays = 0;
+    Start(RelayOnwards(&relays));
+    EXPECT_EQ(relays, RoutineScheduler::kMostNested);
+    Step();
+    EXPECT_EQ(relays, 2 * RoutineScheduler::kMostNested) << "the held relay begins in the next frame";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("RelayOnwards")));
+    RoutineScheduler::StopAll();
+
+    int dives = 0;
+    const RoutineHandle diving = Start(DiveDeeper(&dives));
+    EXPECT_EQ(dives, RoutineScheduler::kDeepestChain + 1) << "the first and those below it";
+    EXPECT_FALSE(diving.IsRunning()) << "the deepest child is not run, and the chain unwinds";
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("DiveDeeper")));
 }
 
 TEST_F(Routines, AFailureEndsThatRoutineAloneAndNamesIt) {

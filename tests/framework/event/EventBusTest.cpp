@@ -29,6 +29,15 @@ struct Ear : Tracked {
     char letter;
 };
 
+// Answers every ping with another, inside its own dispatch.
+struct Echo : Tracked {
+    void Answer(Shared<Ping> ping) {
+        ++heard;
+        EventMgr::Trigger<Ping>(ping);
+    }
+    int heard = 0;
+};
+
 class Events : public EngineTest {
 protected:
     ~Events() override {
@@ -118,6 +127,18 @@ TEST_F(Events, ResumableListenersPlayOneAfterAnother) {
     EXPECT_TRUE(running);
     Step();
     EXPECT_FALSE(running);
+}
+
+TEST_F(Events, AChainOfListenersRaisingMessagesIsCutAtItsDepthOnceADispatch) {
+    const auto echo = MakeShared<Echo>();
+    EventMgr::AddListener<Ping>({echo, &Echo::Answer});
+    EventMgr::AddListener<Ping>({a, &Ear::Hear});
+    for (int dispatch = 1; dispatch <= 2; ++dispatch) {
+        EventMgr::Trigger(Ping{});
+        EXPECT_EQ(echo->heard, dispatch * EventMgr::kDeepestDispatch);
+        EXPECT_EQ(Take(), std::string(EventMgr::kDeepestDispatch, 'a')) << "every dispatch that was let through ends";
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Ping")));
+    }
 }
 
 TEST_F(Events, AHookListenerAddedAgainKeepsItsSeniority) {
