@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -109,8 +110,8 @@ void main() {
 
 constexpr int kMessageLength = 1024;
 
-// Returns the compiler's complaint, or nothing.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+// Compiles one stage; the caller deletes the shader. The complaint is empty when it compiled.
+std::pair<GLuint, std::string> Compile(GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -119,9 +120,15 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     std::array<char, kMessageLength> message{};
     if (!compiled) glGetShaderInfoLog(shader, kMessageLength, nullptr, message.data());
+    return {shader, compiled ? std::string() : std::string(message.data())};
+}
+
+// Returns the compiler's complaint, or nothing.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+    auto [shader, complaint] = Compile(stage, source);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    return message.data();
+    return complaint;
 }
 
 // The components of each type that a uniform may be fixed as.
@@ -180,17 +187,10 @@ std::string FragmentBody(ShaderProgram::Surface surface, const std::string& cust
 std::optional<std::string> ShaderProgram::Check(const std::string& customSource) {
     const std::string head = kVersion + ("#define MAX_LIGHTS " + std::to_string(kMaxLights) + "\n");
     const std::string source = head + kFragmentHead + FragmentBody(Surface::Custom, customSource, {});
-    const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    std::array<char, kMessageLength> message{};
-    if (!compiled) glGetShaderInfoLog(shader, kMessageLength, nullptr, message.data());
+    auto [shader, complaint] = Compile(GL_FRAGMENT_SHADER, source);
     glDeleteShader(shader);
-    if (compiled) return std::nullopt;
-    return std::string("the shader does not compile: ") + message.data();
+    if (complaint.empty()) return std::nullopt;
+    return "the shader does not compile: " + complaint;
 }
 
 ShaderProgram::ShaderProgram(Surface surface, const std::string& customSource,
