@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +79,8 @@ pid_t SpawnGame(const std::string& folder, int seed, const std::string& log) {
     const pid_t pid = fork();
     if (pid < 0) throw DriveError("cannot start a game");
     if (pid == 0) {
+        // A group of its own, so that a kill reaches the worker that plays the game too.
+        setpgid(0, 0);
         const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int none = open("/dev/null", O_WRONLY);
         dup2(none, STDOUT_FILENO);
@@ -86,6 +89,22 @@ pid_t SpawnGame(const std::string& folder, int seed, const std::string& log) {
         _exit(127);
     }
     return pid;
+}
+
+// Kills the game and its worker at once.
+bool KillGroup(pid_t game) { return kill(-game, SIGKILL) == 0 || kill(game, SIGKILL) == 0; }
+
+// The worker dies a moment after the game it plays; until then it holds the save folder's lock, and the next start
+// would be turned away as a second copy.
+void AwaitLockFree(const fs::path& saves) {
+    constexpr auto kLongest = std::chrono::seconds(10);
+    const auto began = Clock::now();
+    const int lock = open((saves / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0) return;
+    while (flock(lock, LOCK_EX | LOCK_NB) != 0 && Clock::now() - began < kLongest) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    close(lock);
 }
 
 struct Event {
@@ -155,15 +174,16 @@ public:
                 if (event.mask & IN_CREATE) ++writes;
                 if (writes == write && (event.mask & stage)) {
                     std::this_thread::sleep_for(std::chrono::microseconds(delay));
-                    killed = kill(game, SIGKILL) == 0;
+                    killed = KillGroup(game);
                     killedIn = event.name;
                 }
             }
             const double age = std::chrono::duration<double>(Clock::now() - started).count();
-            if (!killed && age >= (atSave ? kLongestWait : killAfter)) killed = kill(game, SIGKILL) == 0;
+            if (!killed && age >= (atSave ? kLongestWait : killAfter)) killed = KillGroup(game);
             if (!killed && waitpid(game, &status, WNOHANG) == game) break;
             if (killed) {
                 waitpid(game, &status, 0);
+                AwaitLockFree(saves_);
                 report["after_s"] = std::round(age * 1000) / 1000;
             }
         }
