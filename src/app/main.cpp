@@ -61,6 +61,7 @@ int Play() {
 } // namespace
 
 int main() {
+    MemoryLimit::BoundReservations();
     try {
         return Play();
     } catch (const std::bad_alloc&) {

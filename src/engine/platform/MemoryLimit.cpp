@@ -1,6 +1,7 @@
 #include "engine/platform/MemoryLimit.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -9,14 +10,22 @@
 namespace {
 
 constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20;
-// The game's own part, and what each processor adds: the software renderer starts a thread for each, with its stack
-// and the allocator's arena for that thread.
-constexpr std::uint64_t kBaseAddressSpace = 1792 * kMebibyte;
-constexpr std::uint64_t kAddressSpacePerProcessor = 80 * kMebibyte;
+// Left to itself the allocator gives every thread that allocates an arena of its own, up to eight for each processor,
+// and reserves 64 MiB of address space for each whether it is used or not; the software renderer's threads alone took
+// 2.75 GiB of it on fifteen processors before the menu showed. Two arenas keep the game's own threads, the loader and
+// the decoder, from waiting on the drawing, and bring a start on those fifteen down to 0.6 GiB.
+constexpr int kMostArenas = 2;
+// The game's own part, and what each processor adds: the renderer starts a thread for each, with its stack. Measured
+// on fifteen processors, with the arenas bounded: 0.55 GiB fails to start a thread, 0.6 GiB reaches the menu; these
+// leave a third more for the first screens.
+constexpr std::uint64_t kBaseAddressSpace = 768 * kMebibyte;
+constexpr std::uint64_t kAddressSpacePerProcessor = 16 * kMebibyte;
 
 double Gibibytes(std::uint64_t bytes) { return static_cast<double>(bytes) / static_cast<double>(1024 * kMebibyte); }
 
 } // namespace
+
+void MemoryLimit::BoundReservations() { mallopt(M_ARENA_MAX, kMostArenas); }
 
 std::uint64_t MemoryLimit::LeastAddressSpace() {
     const std::uint64_t processors = std::max(1U, std::thread::hardware_concurrency());

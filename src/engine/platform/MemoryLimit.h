@@ -9,6 +9,9 @@
 
 class MemoryLimit {
 public:
+    // First of all, before any thread starts: keeps the address space that the allocator reserves for threads from
+    // growing with the processors, so that a limit leaves the game what it is meant for.
+    static void BoundReservations();
     // None when there is no limit, or when it leaves the game what a start takes.
     static std::optional<std::string> Shortfall();
     // The one line for the player when memory ran out.
