@@ -21,7 +21,9 @@ constexpr float kDragThreshold = 5;
 constexpr int kRestingPickFrames = 4;
 // How long something that came under a pointer at rest takes no press. A window that opens where the player was
 // clicking, as the ending does where the last line's box stood, would otherwise take the next click of that rhythm.
-// A player who means to click it reads it first, or moves the pointer, which lifts the wait.
+// A player who means to click it reads it first, or moves the pointer, which lifts the wait. What the player's own
+// clicks rebuild or move inside the window they are clicking in, as a bought card's place or the console's buttons,
+// is no surprise, and takes the next click at once.
 constexpr double kArrivalSeconds = 0.5;
 
 struct Press {
@@ -41,6 +43,8 @@ struct State {
     // where the pointer was.
     Ref<SceneObject> pressable;
     std::optional<std::pair<double, Vec2>> arrival;
+    // The window of the last press that reached something.
+    Ref<SceneObject> pressedWindow;
 } state;
 
 template <class Handler>
@@ -115,6 +119,13 @@ Ref<SceneObject> Pick(Vec2 point) {
     return element ? element : PickInWorld(point);
 }
 
+// The canvas an element is drawn on, or for something in the world its topmost parent.
+Ref<SceneObject> WindowOf(Ref<SceneObject> object) {
+    if (const Ref<Canvas> canvas = object ? object->GetInParent<Canvas>() : nullptr) return canvas->Object();
+    while (object && object->Parent()) object = object->Parent();
+    return object;
+}
+
 bool IsStill(Vec2 from, Vec2 to) { return glm::distance(from, to) <= kDragThreshold * Canvas::Scale(); }
 
 // Something new under a pointer that has hardly moved, and under its last point too, came to it by itself: it opened,
@@ -124,7 +135,8 @@ void NotePressable(Vec2 lastPoint) {
     if (now == state.pressable) return;
     state.pressable = now;
     state.arrival.reset();
-    if (now && IsStill(lastPoint, state.pickedAt) && NearestWith<IClickHandler>(Pick(lastPoint)) == now)
+    if (now && WindowOf(now) != state.pressedWindow && IsStill(lastPoint, state.pickedAt) &&
+        NearestWith<IClickHandler>(Pick(lastPoint)) == now)
         state.arrival = {Time::RealNow(), state.pickedAt};
 }
 
@@ -173,6 +185,7 @@ void UpdateButton(int button, PointerEvent event) {
         press = {NearestWith<IClickHandler>(event.hit), left ? NearestWith<IDragHandler>(event.hit) : nullptr,
                  event.position};
         if (IsArriving(press.clickTarget)) press = {.position = event.position};
+        if (press.clickTarget) state.pressedWindow = WindowOf(press.clickTarget);
     }
     event.button = button;
     event.pressPosition = press.position;

@@ -15,8 +15,8 @@ struct PointerTarget {
     // A window pixel at which it really is hit.
     Vec2 point{0};
     // False for what only answers a hover, for a disabled control, and for one that has just come under the pointer
-    // at rest, which takes no press for its first moment. A collider with no handlers counts as clickable, because the
-    // game finds those by its own ray casts.
+    // at rest from another window than the one last clicked, which takes no press for its first moment. A collider with
+    // no handlers counts as clickable, because the game finds those by its own ray casts.
     bool clickable = false;
 };
 

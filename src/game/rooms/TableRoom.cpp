@@ -24,17 +24,26 @@ class PropsKeptInView final : public Component, public KeptInView {
 public:
     void Keep(const Ref<SceneObject>& prop) { pictures_.push_back(prop->GetInChildren<SpriteRenderer>()); }
 
+    // A picture turned on the table, or leaning back from the camera, shows slanted: the upright box around it all
+    // would take in much bare cloth beside it, so each piece of the picture gives its own.
     std::vector<Rect> CanvasBoxes() const override {
+        constexpr int kPieces = 6;
         std::vector<Rect> boxes;
         const CanvasProjection toCanvas = Canvas::WorldProjection();
         for (const auto& picture : pictures_) {
             if (!picture || !picture->Object()->IsActiveInHierarchy()) continue;
-            const Vec2 half = picture->DrawnSize() / 2.f;
+            const Vec2 piece = picture->DrawnSize() / static_cast<float>(kPieces);
+            const Vec2 first = -picture->DrawnSize() / 2.f;
             const SceneObject& face = *picture->Object();
-            const std::array corners{
-                face.TransformPoint({-half.x, -half.y, 0}), face.TransformPoint({half.x, -half.y, 0}),
-                face.TransformPoint({-half.x, half.y, 0}), face.TransformPoint({half.x, half.y, 0})};
-            if (const auto box = KeptInView::SeenBox(toCanvas, corners)) boxes.push_back(*box);
+            for (int i = 0; i < kPieces; ++i) {
+                for (int j = 0; j < kPieces; ++j) {
+                    const Vec2 low = first + piece * Vec2(i, j), high = low + piece;
+                    const std::array corners{
+                        face.TransformPoint({low.x, low.y, 0}), face.TransformPoint({high.x, low.y, 0}),
+                        face.TransformPoint({low.x, high.y, 0}), face.TransformPoint({high.x, high.y, 0})};
+                    if (const auto box = KeptInView::SeenBox(toCanvas, corners)) boxes.push_back(*box);
+                }
+            }
         }
         return boxes;
     }

@@ -109,14 +109,43 @@ TEST_F(PointerEventsTest, WhatOpensUnderAPointerAtRestTakesNoPressForAMoment) {
         line->onClick.Add([&] { line->Object()->Destroy(); });
         Click(kMiddle);
         StepSeconds(0.4f);
-        const auto ending = MakeButton(canvas, "Ending");
+        const auto ending = MakeButton(Canvas::Create("EndingCanvas", 1), "Ending");
         ending->Object()->SetLocalScale(2);
         Step(4);
         EXPECT_THAT(Clickable(), testing::Not(testing::Contains("Ending")));
         StepSeconds(c.after);
         Click(kMiddle + c.nudge);
         EXPECT_EQ(Contains(heard, "Ending"), c.taken);
-        ending->Object()->Destroy();
+        ending->Object()->Parent()->Destroy();
+        Hover(Vec2(0));
+        Step();
+    }
+}
+
+// What a player's click rebuilds or brings under the pointer in the window being clicked, as the next card of a store
+// or the console's buttons, takes the next click of a quick rhythm: that click is the player's, not a stray one.
+TEST_F(PointerEventsTest, WhatAClickRebuildsInItsOwnWindowTakesTheNextClick) {
+    const struct {
+        const char* after;
+        bool uncover;
+    } cases[] = {{"rebuilding itself", false}, {"uncovering a neighbour", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        heard.clear();
+        const auto below = MakeButton(canvas, "Below");
+        Ref<Button> first = MakeButton(canvas, "First");
+        first->onClick.Add([&] {
+            first->Object()->Destroy();
+            if (!c.uncover) MakeButton(canvas, "Again");
+        });
+        Click(kMiddle);
+        Step(4);
+        StepSeconds(0.15f);
+        Click(kMiddle);
+        StepSeconds(0.15f);
+        Click(kMiddle);
+        EXPECT_THAT(heard, ElementsAre("First", c.uncover ? "Below" : "Again", c.uncover ? "Below" : "Again"));
+        canvas->Object()->DestroyChildren();
         Hover(Vec2(0));
         Step();
     }

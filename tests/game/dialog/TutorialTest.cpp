@@ -151,7 +151,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 // plant in view through every line, though the click that ends a line is on the box, and the cards in hand that the
 // lines name.
 TEST_F(Tutorial, EveryLineAfterAPlayLeavesThePlantInView) {
-    for (const Vec2Int& window : {Vec2Int(960, 540), Vec2Int(1280, 720), Vec2Int(2048, 1152)}) {
+    for (const Vec2Int& window :
+         {Vec2Int(960, 540), Vec2Int(1024, 576), Vec2Int(1280, 720), Vec2Int(1536, 864), Vec2Int(2048, 1152)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         Screen::SetSize(window);
         StartRun();
@@ -188,6 +189,45 @@ TEST_F(Tutorial, EveryLineAfterAPlayLeavesThePlantInView) {
         }
     }
     Screen::SetSize(Screen::kDefaultSize);
+}
+
+// A player who clicks through the talk quickly, with the pointer at rest, reads on: no click that finds a line written
+// out, and past its first moment, leaves it standing.
+TEST_F(Tutorial, AQuickClickerAtRestReadsOnThroughTheTalk) {
+    const auto said = [] {
+        const auto box = DialogUI::Instance();
+        return box && box->IsOpen() ? box->Line() : std::string();
+    };
+    const auto clickThrough = [&] {
+        EXPECT_TRUE(game.WaitUntil([&] { return !said().empty(); }));
+        const Vec2 at = GameSession::PointOf("DialogBox");
+        int lines = 0, dead = 0;
+        for (int shown = 0, quiet = 0; quiet < 20; quiet = said().empty() ? quiet + 1 : 0) {
+            const std::string before = said();
+            const bool ready = !before.empty() && !DialogUI::Instance()->IsTypewriterShowing() && shown >= 2;
+            game.Click(at);
+            game.Wait(0.15f);
+            if (said() != before) {
+                lines += said().empty() ? 0 : 1;
+                shown = 0;
+            } else {
+                dead += ready ? 1 : 0;
+                ++shown;
+            }
+        }
+        EXPECT_GT(lines, 1);
+        EXPECT_EQ(dead, 0);
+    };
+    game.Wait(2);
+    game.Click("NewGame");
+    clickThrough();
+    for (const std::string& name : GameSession::Clickable()) {
+        if (!name.starts_with("Node_")) continue;
+        game.Click(name);
+        break;
+    }
+    clickThrough();
+    EXPECT_EQ(Room(), SceneType::Battle);
 }
 
 } // namespace

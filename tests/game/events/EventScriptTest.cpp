@@ -78,6 +78,24 @@ TEST_F(EventScript, ANewPageReplacesTheOptionsAndSeesTheRunAsItNowIs) {
     EXPECT_TRUE(MyInput::IsEnabled());
 }
 
+// The next page's button, built where the last one stood, takes the player's next click however quick: the player is
+// reading on in the window they are clicking in.
+TEST_F(EventScript, TheNextPagesButtonTakesAQuickClick) {
+    Load(WithOptions(R"({on_select = function()
+        Bridge.GainMoney(1)
+        return true, {refresh = {options = {{close_panel = true, on_select = function() Bridge.GainMoney(10) end}}}}
+    end})"));
+    Show("a");
+    const int money = Data().Money();
+    const Vec2 option = GameSession::PointOf("EventOption_0");
+    game.Click(option);
+    game.Wait(0.15f);
+    game.Click(option);
+    game.Idle();
+    EXPECT_EQ(Data().Money(), money + 11);
+    EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(EventScript, AFaultIsLoggedWithItsLineAndLeavesAWayOut) {
     const Watchdog watchdog(std::chrono::seconds(60));
     const std::pair<const char*, const char*> cases[] = {

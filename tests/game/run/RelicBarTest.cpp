@@ -1,6 +1,7 @@
 // The bar of owned relics, seen in a battle, in a boss's parting words and in the rooms between battles.
 
 #include "engine/core/Lists.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -218,6 +219,43 @@ TEST_F(RelicBarInARun, LeavesTheRoomsPropsInView) {
         game.Wait(0.5f);
         EXPECT_EQ(Reachable(), shown);
     }
+}
+
+// An icon folds only where it, or the count that would stand under it, would lie over a prop's picture: not over the
+// bare cloth beside a picture that is turned or leans back.
+TEST_F(RelicBarInARun, FoldsOnlyWhereAnIconWouldLieOverAProp) {
+    for (const Vec2Int& window : {Vec2Int(960, 540), Vec2Int(2048, 1152)}) {
+        Screen::SetSize(window);
+        for (const SceneType room : {SceneType::Fire, SceneType::Lake, SceneType::CardOption, SceneType::Chest,
+                                     SceneType::Store, SceneType::Merge, SceneType::CardCopy}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(room), window.x, window.y));
+            SceneSwitcher::Instance()->Switch(room);
+            game.Idle();
+            game.Wait(2);
+            const auto icons = ::Scene::FindComponents<ItemButton>();
+            const auto folded = std::ranges::find_if(
+                icons, [](const auto& icon) { return !icon->Object()->template Get<CanvasGroup>()->blocksRaycasts; });
+            if (folded == icons.end()) continue;
+            constexpr float kCountRoom = 20;
+            Rect place = RectOf((*folded)->Object())->CanvasRect();
+            place = {place.x, place.y - kCountRoom, place.width, place.height + kCountRoom};
+            bool over = false;
+            for (const auto& picture : ::Scene::FindComponents<SpriteRenderer>()) {
+                const auto prop = picture->Object()->Parent();
+                if (!prop || !prop->Parent() || prop->Parent()->name != "Ground") continue;
+                constexpr int kSteps = 24;
+                const Vec2 half = picture->DrawnSize() / 2.f;
+                for (int i = 0; i <= kSteps && !over; ++i) {
+                    for (int j = 0; j <= kSteps && !over; ++j) {
+                        const Vec2 local = half * (Vec2(i, j) * (2.f / kSteps) - 1.f);
+                        over = place.Contains(Canvas::WorldToCanvas(picture->Object()->TransformPoint({local, 0})));
+                    }
+                }
+            }
+            EXPECT_TRUE(over) << (*folded)->Object()->name << " folded with " << Count(Reachable()) << " shown";
+        }
+    }
+    Screen::SetSize(Screen::kDefaultSize);
 }
 
 } // namespace
