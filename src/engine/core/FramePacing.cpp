@@ -15,6 +15,7 @@ bool FramePacer::ShouldDraw(double now, bool changed) {
     if (changed || now - lastChange_ < kSettleSeconds) {
         restingDue_ = now + kRestingGap;
         restedAt_.reset();
+        costlyAt_.reset();
         return true;
     }
     if (now + kBeatTolerance < restingDue_) return false;
@@ -26,5 +27,13 @@ bool FramePacer::ShouldDraw(double now, bool changed) {
 
 void FramePacer::Drawn(double repaintedShare) {
     constexpr double kCostlyGap = 1.0 / kCostlyRestingRate;
-    if (restedAt_ && repaintedShare > kCostlyShare) restingDue_ = std::max(restingDue_, *restedAt_ + kCostlyGap);
+    // A late step may draw a frame of the slow beat somewhat after it was due; half a resting beat of grace keeps
+    // such a frame counted as following the last costly one.
+    constexpr double kGrace = 0.5 / kRestingRate;
+    if (!restedAt_ || repaintedShare <= kCostlyShare) return;
+    // A costly frame on its own (a lamp's light stepping now and then) leaves the beat alone; one that comes soon
+    // after another holds the next frame back, so that whole repaints come at most at the slower rate.
+    if (costlyAt_ && *restedAt_ - *costlyAt_ < kCostlyGap + kGrace)
+        restingDue_ = std::max(restingDue_, *restedAt_ + kCostlyGap);
+    costlyAt_ = restedAt_;
 }

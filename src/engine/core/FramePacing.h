@@ -47,9 +47,11 @@ public:
     static constexpr int kRestingRate = 20;
     // Seconds of full rate after the last change.
     static constexpr double kSettleSeconds = 0.5;
-    // A resting frame that repainted more than this share of the screen was costly, and the next one waits for the
-    // slower rate below. Standing motion that reaches much of the screen (a lamp's light over the whole lit board, the
-    // grain of a screen effect over everything) still moves, but a software renderer no longer spends a core on it.
+    // A resting frame that repainted more than this share of the screen was costly. Costly frames that follow one
+    // another closely come only at the slower rate below, and the frames between them wait too: standing motion that
+    // reaches much of the screen in every frame (the grain of a screen effect over everything) still moves, but a
+    // software renderer no longer spends a core on it. A costly frame now and then, as when a lamp's light steps,
+    // leaves the resting rate alone for the small motion around it.
     static constexpr double kCostlyShare = 0.25;
     static constexpr int kCostlyRestingRate = 5;
 
@@ -62,6 +64,8 @@ private:
     double lastChange_ = -kSettleSeconds;
     // When the last resting frame was drawn; none while the full rate holds.
     std::optional<double> restedAt_;
+    // When the last costly resting frame was drawn.
+    std::optional<double> costlyAt_;
     // When the next resting frame is due; the beat is kept, so that steps which miss it do not slow it down.
     double restingDue_ = 0;
 };

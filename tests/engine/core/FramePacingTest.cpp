@@ -2,6 +2,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 constexpr double kStep = 1.0 / 120;
@@ -12,10 +15,14 @@ protected:
     // Steps from `from` up to `to` (exclusive) and returns the numbers of those that were drawn, each of which
     // repainted that share of the screen.
     std::vector<int> Run(int from, int to, const std::vector<int>& changedAt = {}, double repainted = 0.1) {
+        return Run(from, to, changedAt, [repainted](int) { return repainted; });
+    }
+    // As above, with the share that the frame drawn in each step repaints.
+    std::vector<int> Run(int from, int to, const std::vector<int>& changedAt, const std::function<double(int)>& share) {
         std::vector<int> drawn;
         for (int step = from; step < to; ++step) {
             if (!pacer.ShouldDraw(step * kStep, std::ranges::find(changedAt, step) != changedAt.end())) continue;
-            pacer.Drawn(repainted);
+            pacer.Drawn(share(step));
             drawn.push_back(step);
         }
         return drawn;
@@ -62,6 +69,28 @@ TEST_F(Pacer, StandingMotionThatRepaintsMuchOfTheScreenRestsAtTheSlowerRate) {
     Run(2640, 2700, {}, 1);
     const std::vector<int> drawn = Run(2700, 2702, {2701}, 1);
     EXPECT_NE(std::ranges::find(drawn, 2701), drawn.end());
+}
+
+TEST_F(Pacer, AWholeRepaintNowAndThenLeavesTheSmallMotionAtTheRestingRate) {
+    Run(0, 240, {0});
+    // A light that steps three times a second: the first frame drawn after each step repaints the whole screen.
+    constexpr int kLightStep = 40;
+    int lit = -1;
+    const auto share = [&](int step) {
+        if (step / kLightStep == lit) return 0.05;
+        lit = step / kLightStep;
+        return 1.0;
+    };
+    const std::vector<int> resting = Run(240, 240 + 10 * 120, {}, share);
+    for (std::size_t i = 1; i < resting.size(); ++i)
+        EXPECT_EQ(resting[i] - resting[i - 1], 120 / FramePacer::kRestingRate)
+            << "held back after step " << resting[i - 1];
+
+    // Whole repaints that follow one another closely still come only at the slower rate, whatever comes between.
+    const auto everyOther = [](int step) { return step % 12 < 6 ? 1.0 : 0.05; };
+    EXPECT_LE(std::ranges::count_if(Run(1440, 1440 + 10 * 120, {}, everyOther),
+                                    [&](int step) { return everyOther(step) > FramePacer::kCostlyShare; }),
+              10 * FramePacer::kCostlyRestingRate + 1);
 }
 
 TEST_F(Pacer, AStallDoesNotMakeItDrawToCatchUp) {

@@ -5,9 +5,11 @@
 #include "drive/Sketching.h"
 #include "engine/core/FramePacing.h"
 #include "engine/platform/Offscreen.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ScreenPass.h"
 #include "game/cards/CardDriver.h"
 #include "game/cards/CardFactory.h"
+#include "game/effects/scenery/FlameFlicker.h"
 #include "game/run/Player.h"
 #include "game/run/RogueManager.h"
 #include "game/run/SanManager.h"
@@ -25,14 +27,18 @@ constexpr int kStepsPerRestingFrame = 60 / FramePacer::kRestingRate;
 class Resting : public GameTest {
 protected:
     // Steps and draws as the window does at rest, and counts the steps in which anything but standing motion
-    // changed what is shown.
+    // changed what is shown. Of the frames drawn, those that repainted much of the screen are counted in `costly`.
     int ChangedSteps(float seconds) {
         const int steps = static_cast<int>(seconds * 60);
         FramePacing::TakeChanged();
         int changed = 0;
+        costly = 0;
         for (int step = 0; step < steps; ++step) {
             game.Step();
-            if (step % kStepsPerRestingFrame == 0) game.Display().DrawFrame(false);
+            if (step % kStepsPerRestingFrame == 0) {
+                game.Display().DrawFrame(false);
+                costly += Graphics::RepaintedShare() > FramePacer::kCostlyShare ? 1 : 0;
+            }
             changed += FramePacing::TakeChanged() ? 1 : 0;
         }
         return changed;
@@ -45,6 +51,8 @@ protected:
         ChangedSteps(kSettleSeconds);
         EXPECT_EQ(ChangedSteps(kWatchedSeconds), 0) << screen << " does not rest";
     }
+
+    int costly = 0;
 
     void Enter(SceneType room) {
         SceneSwitcher::Instance()->Switch(room);
@@ -93,6 +101,9 @@ TEST_F(Resting, BattlesWithArmourTheBossAndLowSanity) {
     ArmourAPlant();
     ExpectRests("a battle with an armoured plant");
     EXPECT_FALSE(AScreenEffectShows());
+    // The lamp's light reaches the whole lit board, so it steps only now and then; the frames between repaint only
+    // the flame, the gleam and the motes.
+    EXPECT_LE(costly, static_cast<int>(FlameFlicker::kStepsPerSecond * kWatchedSeconds) + 1);
 
     game.EnterBattle("boss_1");
     ArmourAPlant();
