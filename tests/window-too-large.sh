@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A window made larger from outside than any display holds, as with no window manager to keep it to its largest size,
-# is brought back to it, with one line said however often it happens; the game draws on, and quits cleanly after.
+# A window sized from outside larger than any display holds, as with no window manager to keep it to its largest size,
+# never grows past it, not even for a frame: the driver would make its buffers that large, and past 32704 a side it
+# cannot draw at all. One line is said however often it happens; the game draws on, and quits cleanly after.
 # Run it under a display:
 #   xvfb-run -a -s '-screen 0 1280x720x24' tests/window-too-large.sh build/release/bin
 set -euo pipefail
@@ -20,8 +21,13 @@ sleep 2
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # The largest a side may be, and a size that the renderer cannot draw at all.
 for side in 32767 16384; do
+    # Even while the game is held still, as in a long frame, so that it cannot shrink the window back in time.
+    kill -STOP $game
     xdotool windowsize "$window" $side $side
-    # A frame or two later, and longer on a busy machine or in a checked build.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    kill -CONT $game
+    ((WIDTH <= screen_width && HEIGHT <= screen_height)) || fail "the window was made ${WIDTH}x$HEIGHT"
+    # The game carries out a size of its own a frame or two later, and longer on a busy machine or in a checked build.
     for _ in $(seq 40); do
         sleep 0.25
         kill -0 $game 2>/dev/null || fail "the game ended at $side a side"

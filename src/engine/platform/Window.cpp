@@ -77,6 +77,7 @@ Window::Window(const std::string& title, const std::string& iconAsset)
         Screen::SetUsableSize({usable.w, usable.h});
     largest_ = LargestSize();
     SDL_SetWindowMaximumSize(window, largest_.x, largest_.y);
+    TakeResizesFromOthers(window);
     Screen::SetWindowSize(Screen::Size());
     MeasureForAWhile();
     FollowScreenRequests();
@@ -117,6 +118,17 @@ void Window::PumpEvents() {
     if (ProcessEnd::TakeHangup()) Application::Quit();
     bool windowChanged = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        // Once the display sends resizes here, everything else that it says comes this way too, and is no change.
+        if (event.type == SDL_SYSWMEVENT) {
+            if (const auto asked = AskedSize(event)) {
+                const Vec2Int kept = glm::min(glm::max(*asked, kSmallestSize), largest_);
+                if (glm::any(glm::greaterThan(*asked, largest_))) TellOfLargest(*asked, kept);
+                Resize(surface_->Handle(), kept);
+                MeasureForAWhile();
+                FramePacing::Changed();
+            }
+            continue;
+        }
         // Any event, the window's own among them (shown, uncovered, resized), is drawn at once.
         FramePacing::Changed();
         if (event.type == SDL_QUIT) Application::Quit();
@@ -137,10 +149,7 @@ void Window::Measure() {
     area_ = MeasureWindow(surface_->Handle());
     if (area_.pixels.x > largest_.x || area_.pixels.y > largest_.y) {
         const Vec2Int kept = glm::min(area_.pixels, largest_);
-        if (!std::exchange(toldOfLargest_, true)) {
-            Log::Warning("The window was made {}x{}, larger than the game draws at; it is kept to {}x{}",
-                         area_.pixels.x, area_.pixels.y, kept.x, kept.y);
-        }
+        TellOfLargest(area_.pixels, kept);
         // In the window's own units, which a display with a pixel ratio counts in fewer than its pixels.
         const Vec2Int window = kept * area_.window / glm::max(area_.pixels, Vec2Int(1));
         SDL_SetWindowSize(surface_->Handle(), window.x, window.y);
@@ -148,6 +157,12 @@ void Window::Measure() {
         MeasureForAWhile();
     }
     Screen::SetSize(area_.pixels);
+}
+
+void Window::TellOfLargest(Vec2Int asked, Vec2Int kept) {
+    if (std::exchange(toldOfLargest_, true)) return;
+    Log::Warning("The window was sized to {}x{} from outside, larger than the game draws at; it is kept to {}x{}",
+                 asked.x, asked.y, kept.x, kept.y);
 }
 
 void Window::FollowScreenRequests() {

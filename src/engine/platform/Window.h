@@ -25,13 +25,16 @@ private:
     void Measure();
     // The window's size is asked of the display every frame only for a while after anything might have changed it.
     void MeasureForAWhile();
+    // Once, however often it happens.
+    void TellOfLargest(Vec2Int asked, Vec2Int kept);
 
     std::unique_ptr<GlSurface> surface_;
     bool fullScreen_ = false;
     WindowArea area_;
     std::chrono::steady_clock::time_point measureUntil_;
     // The largest that the game draws at: what the renderer can draw into, and no more than all the displays hold.
-    // A window made larger from outside, as with no window manager to keep to the limit, is brought back to it.
+    // With no window manager to keep to the limit, another program's resize is carried out within it by the game; where
+    // the display cannot send resizes here, a window made larger from outside is brought back to it before drawing.
     Vec2Int largest_;
     bool toldOfLargest_ = false;
 };
