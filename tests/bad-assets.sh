@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game, and the driver, on damaged copies of the built assets. Each must end at once with one message
 # that names the cause and a failing status: no crash, no hang, no flood of errors. Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/bad-assets.sh build/release
+#   tests/on-display.sh 1280x720 tests/bad-assets.sh build/release
 set -euo pipefail
 build=$(realpath "$1")
 export XDG_DATA_HOME ALSOFT_DRIVERS=null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game to a new prefix, moves that tree elsewhere and plays it from another folder with a real pointer,
 # and checks the desktop entry, the icon and the licence notices. Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/install.sh build/release
+#   tests/on-display.sh 1280x720 tests/install.sh build/release
 set -euo pipefail
 build=$(realpath "$1")
 tests=$(realpath "$(dirname "$0")")

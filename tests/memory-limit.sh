@@ -3,7 +3,7 @@
 # failing status, without a crash and without a word of blame for a picture or a font. Under a limit that leaves it
 # what a start takes, it opens its window and plays on until it is told to end. Run it under a display, where the
 # window would open:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/memory-limit.sh build/release/bin
+#   tests/on-display.sh 1280x720 tests/memory-limit.sh build/release/bin
 set -euo pipefail
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
@@ -37,7 +37,7 @@ for gibibytes in 1.5 2 3; do
     ) 2>"$log" &
     game=$!
     status=0
-    timeout 60 xdotool search --sync --name '^Mirefold$' >/dev/null || echo "memory limit of $gibibytes GiB: no window opened" >&2
+    timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$' >/dev/null || echo "memory limit of $gibibytes GiB: no window opened" >&2
     # The menu's first frames, under the limit too.
     sleep 2
     kill -TERM $game 2>/dev/null || true

@@ -3,7 +3,7 @@
 # without a display, and the driver on the same folder, each say so in one line and end having touched nothing there,
 # not even a draft that the first may be writing. Once the first is killed, a new copy starts at once. Run it under a
 # display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/one-copy.sh build/release/bin
+#   tests/on-display.sh 1280x720 tests/one-copy.sh build/release/bin
 set -euo pipefail
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
@@ -42,7 +42,7 @@ refused() {
 case='the first copy'
 "$bin/mirefold" 2>"$work/first.log" &
 first=$!
-timeout 60 xdotool search --sync --name '^Mirefold$' >/dev/null || fail "no window opened"
+timeout 60 xdotool search --sync --all --pid $first --name '^Mirefold$' >/dev/null || fail "no window opened"
 # A moment for it to clear its own leftovers and reach the menu.
 sleep 3
 # As if the first were in the middle of a save: a copy that took it for a leftover would remove it.
@@ -94,7 +94,7 @@ wait $first || true
 first=
 "$bin/mirefold" 2>"$work/log" &
 first=$!
-timeout 60 xdotool search --sync --name '^Mirefold$' >/dev/null || fail "no window opened"
+timeout 60 xdotool search --sync --all --pid $first --name '^Mirefold$' >/dev/null || fail "no window opened"
 sleep 2
 kill -0 $first 2>/dev/null || fail "did not keep running"
 # What the killed copy left half written is a leftover now, and goes.

@@ -34,7 +34,7 @@ start() {
     # The game is started with the hangup in its default state, whatever this script was given.
     env --default-signal=HUP "$bin/mirefold" 2>"$log" &
     game=$!
-    timeout 60 xdotool search --sync --name '^Mirefold$' >/dev/null || fail "no window opened"
+    timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$' >/dev/null || fail "no window opened"
     # A moment for the menu to come in.
     sleep 2
 }

@@ -3,7 +3,7 @@
 # never grows past it, not even for a frame: the driver would make its buffers that large, and past 32704 a side it
 # cannot draw at all. One line is said however often it happens; the game draws on, and quits cleanly after.
 # Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window-too-large.sh build/release/bin
+#   tests/on-display.sh 1280x720 tests/window-too-large.sh build/release/bin
 set -euo pipefail
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
@@ -16,7 +16,7 @@ fail() { echo "window too large: $1" >&2; cat "$log" >&2; exit 1; }
 
 "$bin/mirefold" 2>"$log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^Mirefold$' | head -1) || fail "no window opened"
+window=$(timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$') || fail "no window opened"
 sleep 2
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 # The largest a side may be, and a size that the renderer cannot draw at all.

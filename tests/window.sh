@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window, and uses its menu with a real pointer. Run it under a display:
-#   xvfb-run -a -s '-screen 0 1280x720x24' tests/window.sh [--full-screen] build/release/bin [DRIVER]
+#   tests/on-display.sh 1280x720 tests/window.sh [--full-screen] build/release/bin [DRIVER]
 # The driver, which finds the button, is the one beside the game unless named. With --full-screen the settings ask for
 # full screen, which a display without a window manager never grants: the game must still show and answer the window
 # that it has.
@@ -25,7 +25,7 @@ grep -q '^Mirefold: ' "$log" || fail "no message for a missing display"
 
 "$bin/mirefold" 2>"$log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^Mirefold$') || fail "no window opened"
+window=$(timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$') || fail "no window opened"
 # The window's size follows the screen's, so ask where the button lies at that size, once it has settled.
 size=
 for _ in $(seq 20); do
@@ -34,12 +34,20 @@ for _ in $(seq 20); do
     size=${WIDTH}x$HEIGHT
     sleep 0.5
 done
-read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$drive" script - --size "$size")
-# The menu takes a moment to come in, and longer on a busy machine.
+aimed=
+# The menu takes a moment to come in, and longer on a busy machine; a slow start may also size the window after it
+# seemed settled, and then the button is looked for again.
 for _ in $(seq 60); do
     kill -0 $game 2>/dev/null || break
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    if [[ $aimed != "${WIDTH}x$HEIGHT" ]]; then
+        aimed=${WIDTH}x$HEIGHT
+        read -r x y < <(printf 'idle\nwait 2\nwhere Quit\n' | "$drive" script - --size "$aimed")
+    fi
     xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 click 1 sleep 0.5 2>/dev/null || true
 done
-if kill -0 $game 2>/dev/null; then fail "clicking the quit button did not end the game"; fi
+if kill -0 $game 2>/dev/null; then
+    fail "clicking the quit button at $x,$y of a ${WIDTH}x$HEIGHT window did not end the game"
+fi
 wait $game || fail "the game ended with status $?"
 if grep -q '^error:' "$log"; then fail "the game logged an error"; fi

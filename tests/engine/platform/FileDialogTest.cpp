@@ -1,4 +1,5 @@
-// The desktop's file chooser, opened for real on a display. Run under one by `xvfb-run`; elsewhere it is skipped.
+// The desktop's file chooser, opened for real on a display. Run under one by `tests/on-display.sh`; elsewhere it is
+// skipped.
 
 #include <chrono>
 #include <cstdio>
