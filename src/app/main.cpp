@@ -62,6 +62,7 @@ int Play() {
 
 int main() {
     MemoryLimit::BoundReservations();
+    MemoryLimit::MapLargeBuffersApart();
     try {
         return Play();
     } catch (const std::bad_alloc&) {
