@@ -210,6 +210,17 @@ TEST_F(Drawing, AFrameThatNeedNotBeWholeShowsANewPictureOnceAnotherThreadHasDeco
     EXPECT_NE(shown, empty);
 }
 
+TEST_F(Drawing, APictureDecodedAheadShowsAsOneDecodedInTheFrame) {
+    const auto sprite = Sprite::Load("Image/Screens/Title");
+    const Image decoded = sprite->texture->ToImage();
+    sprite->texture->DecodeAhead();
+    const auto backdrop = SceneObject::Create("Backdrop")->Add<SpriteRenderer>(sprite, Vec2(4, 2.25f));
+    const Image ahead = offscreen.Screenshot();
+    backdrop->sprite = Sprite::Create(Texture::FromImage(decoded));
+    EXPECT_EQ(offscreen.Screenshot(), ahead);
+    EXPECT_NE(ahead.At(80, 45), Pixel{});
+}
+
 // Enough card pictures for several of the atlas's pages, which are made on another thread.
 TEST_F(Drawing, PicturesOnEveryPageOfTheAtlasShowAsTheyWouldAlone) {
     constexpr int kPictures = 40;
