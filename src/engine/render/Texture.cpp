@@ -118,6 +118,7 @@ void Texture::UpdateDistances(PixelRect area, std::span<const std::uint8_t> dist
     for (std::size_t row = 0; std::cmp_less(row, area.height); ++row)
         std::copy_n(&distances[row * area.width], area.width, &distances_[(area.y + row) * size_.x + area.x]);
     changed_ = changed_.Union(area);
+    reachedRows_ = std::max(reachedRows_, area.y + area.height);
 }
 
 void Texture::DecodeAhead() {

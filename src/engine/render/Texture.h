@@ -42,6 +42,8 @@ public:
     void Update(const Image& source) { Update(source, source.Bounds()); }
     // Writes `area.width * area.height` bytes, rows from the bottom. Only for CreateDistanceField.
     void UpdateDistances(PixelRect area, std::span<const std::uint8_t> distances);
+    // How many rows from the bottom the distances written so far reach.
+    int ReachedRows() const { return reachedRows_; }
 
     // The file of a shipped picture; empty for the other kinds.
     const std::string& Path() const { return path_; }
@@ -73,4 +75,5 @@ private:
     // have reached take memory.
     std::unique_ptr<std::uint8_t[], FreeBytes> distances_;
     mutable PixelRect changed_;
+    int reachedRows_ = 0;
 };
