@@ -12,6 +12,7 @@
 #include "engine/platform/MemoryLimit.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
+#include "game/screens/MainMenuPanel.h"
 #include "game/screens/settings/DisplayMode.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/sketch/import/DesktopImagePicker.h"
@@ -39,6 +40,7 @@ int Play() {
         Application::ShowFailure(*shortfall);
         return Fail(*shortfall);
     }
+    MainMenuPanel::DecodeBackdropAhead();
     Window window("Mirefold", "Image/Screens/WindowIcon");
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
@@ -62,6 +64,7 @@ int Play() {
 
 int main() {
     MemoryLimit::BoundReservations();
+    MemoryLimit::MapLargeBuffersApart();
     try {
         return Play();
     } catch (const std::bad_alloc&) {

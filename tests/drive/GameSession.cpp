@@ -26,6 +26,7 @@
 #include "game/run/RoomInterfaces.h"
 #include "game/run/SceneDataBridge.h"
 #include "game/run/SceneSwitcher.h"
+#include "game/screens/MainMenuPanel.h"
 #include "game/services/GameSceneManager.h"
 #include "game/services/definitions/CardFamilySO.h"
 #include "game/services/input/MyInput.h"
@@ -284,7 +285,11 @@ void GameSession::EnterBattle(const std::string& battleName) {
 }
 
 Offscreen& GameSession::Display() {
-    if (!display_) display_ = std::make_unique<Offscreen>(GlSurface::kDepthBits, options_.window);
+    if (!display_) {
+        // As the game does before its window opens, so that the bench's start-up is the game's.
+        MainMenuPanel::DecodeBackdropAhead();
+        display_ = std::make_unique<Offscreen>(GlSurface::kDepthBits, options_.window);
+    }
     return *display_;
 }
 

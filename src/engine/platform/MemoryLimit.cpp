@@ -20,12 +20,15 @@ constexpr int kMostArenas = 2;
 // leave a third more for the first screens.
 constexpr std::uint64_t kBaseAddressSpace = 768 * kMebibyte;
 constexpr std::uint64_t kAddressSpacePerProcessor = 16 * kMebibyte;
+constexpr int kOwnMappingBytes = 256 << 10;
 
 double Gibibytes(std::uint64_t bytes) { return static_cast<double>(bytes) / static_cast<double>(1024 * kMebibyte); }
 
 } // namespace
 
 void MemoryLimit::BoundReservations() { mallopt(M_ARENA_MAX, kMostArenas); }
+
+void MemoryLimit::MapLargeBuffersApart() { mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes); }
 
 std::uint64_t MemoryLimit::LeastAddressSpace() {
     const std::uint64_t processors = std::max(1U, std::thread::hardware_concurrency());

@@ -1,11 +1,9 @@
 #include "engine/render/Graphics.h"
 
 #include <epoxy/gl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "engine/core/ScopeExit.h"
+#include "engine/platform/MemoryLimit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FrameComposer.h"
 #include "engine/text/Font.h"
@@ -23,18 +21,6 @@ std::size_t nextRequired = 0;
 void CompileRequiredShaders(bool all) {
     for (bool first = true; nextRequired < requiredShaders.size() && (all || first); first = false)
         composer->GetPainter().CheckShader(requiredShaders[nextRequired++]);
-}
-
-// Pictures are decoded, padded and halved in buffers of a megabyte or more that live for a moment, on two threads,
-// and a software renderer keeps its textures in the heap too. Left to itself the allocator soon serves such buffers
-// from the heap, where each leaves a hole when freed that keeps the heap tens of megabytes larger than what it holds;
-// in mappings of their own they go back to the system as they are freed.
-constexpr int kOwnMappingBytes = 256 << 10;
-
-void GiveLargeBuffersMappingsOfTheirOwn() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
 }
 
 } // namespace
@@ -77,7 +63,7 @@ void Graphics::PrepareShader(const std::string& assetName, std::span<const Mater
 }
 
 void Graphics::Start(int depthBits, SideContext side) {
-    GiveLargeBuffersMappingsOfTheirOwn();
+    MemoryLimit::MapLargeBuffersApart();
     composer = std::make_unique<FrameComposer>(depthBits, std::move(side));
     nextRequired = 0;
 }

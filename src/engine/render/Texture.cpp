@@ -118,11 +118,21 @@ void Texture::UpdateDistances(PixelRect area, std::span<const std::uint8_t> dist
     for (std::size_t row = 0; std::cmp_less(row, area.height); ++row)
         std::copy_n(&distances[row * area.width], area.width, &distances_[(area.y + row) * size_.x + area.x]);
     changed_ = changed_.Union(area);
+    reachedRows_ = std::max(reachedRows_, area.y + area.height);
+}
+
+void Texture::DecodeAhead() {
+    if (kind_ != Kind::File || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, [path = path_] { return Image::Load(path); });
 }
 
 Image Texture::ToImage() const {
     if (kind_ == Kind::Pixels) return image_;
     if (kind_ == Kind::File) {
+        // What went wrong on the other thread is found again below, and told as for any other picture.
+        if (ahead_.valid()) {
+            if (auto image = ahead_.get(); image && image->Size() == size_) return std::move(*image);
+        }
         std::string problem = "the picture changed while the game ran";
         if (auto image = Image::Load(path_, &problem); image && image->Size() == size_) return std::move(*image);
         Application::Fail(fmt::format("{}: {}", path_, problem));

@@ -3,7 +3,9 @@
 // it when it is first drawn, so a headless game decodes no pixels.
 
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Tracked.h"
@@ -40,11 +42,17 @@ public:
     void Update(const Image& source) { Update(source, source.Bounds()); }
     // Writes `area.width * area.height` bytes, rows from the bottom. Only for CreateDistanceField.
     void UpdateDistances(PixelRect area, std::span<const std::uint8_t> distances);
+    // How many rows from the bottom the distances written so far reach.
+    int ReachedRows() const { return reachedRows_; }
 
     // The file of a shipped picture; empty for the other kinds.
     const std::string& Path() const { return path_; }
     // A copy of the pixels; a file is decoded for it. Blank for a target: use Graphics::ReadBack.
     Image ToImage() const;
+    // Starts decoding a file's pixels on a thread of its own, for a picture that the first frame is sure to show, while
+    // the main thread is busy opening the window; the next ToImage takes them, waiting if they are not ready yet. Only
+    // the window asks: a headless game decodes no pixels. Both calls are for the main thread.
+    void DecodeAhead();
 
     // For the renderer.
     const Image& OwnedImage() const { return image_; }
@@ -58,6 +66,8 @@ private:
     Vec2Int size_;
     std::string path_;
     Image image_;
+    // Once taken, the pixels are let go: the renderer keeps its own copy.
+    mutable std::future<std::optional<Image>> ahead_;
     struct FreeBytes {
         void operator()(std::uint8_t* bytes) const { std::free(bytes); }
     };
@@ -65,4 +75,5 @@ private:
     // have reached take memory.
     std::unique_ptr<std::uint8_t[], FreeBytes> distances_;
     mutable PixelRect changed_;
+    int reachedRows_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/text/WorldText.h"
 #include "game/effects/ConfirmUI.h"
@@ -32,6 +33,7 @@ constexpr float kButtonPitch = 0.082f;
 constexpr Vec2 kButtonSize{0.28f, 0.068f};
 constexpr float kButtonPixelsPerUnit = 1000;
 constexpr float kButtonTextSize = 0.033f;
+constexpr const char* kBackdrop = "Image/Screens/Title";
 
 Ref<WorldText> AddText(const Ref<SceneObject>& parent, std::string text, const TextStyle& style, Color color) {
     const auto label = parent->CreateChild("Text")->Add<WorldText>(std::move(text), Vec2(0), style, color);
@@ -48,8 +50,7 @@ Ref<SceneObject> AddPiece(const Ref<SceneObject>& menu, std::string name, float 
 }
 
 void BuildBackdrop(const Ref<SceneObject>& menu) {
-    menu->Add<Environment>()->skybox = {Colors::kWhite, Colors::kWhite, Colors::kWhite,
-                                        Sprite::Load("Image/Screens/Title")};
+    menu->Add<Environment>()->skybox = {Colors::kWhite, Colors::kWhite, Colors::kWhite, Sprite::Load(kBackdrop)};
     menu->CreateChild("Camera", -kForward * kEyeDistance)->Add<VirtualCamera>()->fieldOfView =
         2 * glm::degrees(std::atan(kHalfHeight / kEyeDistance));
     const auto fireflies = menu->CreateChild("Fireflies", {0, -0.08f, 0.1f})
@@ -157,6 +158,8 @@ void MainMenuPanel::RefreshContinueButton() const {
         loadGameButton->Lock();
     }
 }
+
+void MainMenuPanel::DecodeBackdropAhead() { Texture::Load(kBackdrop)->DecodeAhead(); }
 
 bool MainMenuPanel::HasCompletedTutorial() { return UserSaveManager::Load()->tutorialCompleted; }
 

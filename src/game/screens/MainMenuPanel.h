@@ -25,6 +25,9 @@ public:
     void ContinueGame();
     void RefreshContinueButton() const;
 
+    // The window calls it before it opens, which takes long enough for the title's picture to be decoded meanwhile.
+    static void DecodeBackdropAhead();
+
     static bool HasCompletedTutorial();
     static void MarkTutorialCompleted();
 

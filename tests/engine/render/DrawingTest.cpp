@@ -7,6 +7,7 @@
 #include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/Offscreen.h"
@@ -20,6 +21,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
 #include "support/EngineTest.h"
@@ -208,6 +211,41 @@ TEST_F(Drawing, AFrameThatNeedNotBeWholeShowsANewPictureOnceAnotherThreadHasDeco
     card->sprite = Sprite::Create(Texture::FromImage(sprite->texture->ToImage()));
     EXPECT_THAT(shown, IsAbout(offscreen.Screenshot().At(centre.x, centre.y).ToColor()));
     EXPECT_NE(shown, empty);
+}
+
+TEST_F(Drawing, APictureDecodedAheadShowsAsOneDecodedInTheFrame) {
+    const auto sprite = Sprite::Load("Image/Screens/Title");
+    const Image decoded = sprite->texture->ToImage();
+    sprite->texture->DecodeAhead();
+    const auto backdrop = SceneObject::Create("Backdrop")->Add<SpriteRenderer>(sprite, Vec2(4, 2.25f));
+    const Image ahead = offscreen.Screenshot();
+    backdrop->sprite = Sprite::Create(Texture::FromImage(decoded));
+    EXPECT_EQ(offscreen.Screenshot(), ahead);
+    EXPECT_NE(ahead.At(80, 45), Pixel{});
+}
+
+// The font's page holds only the rows that glyphs have reached, and is made anew, taller, as more are drawn into it.
+TEST_F(Drawing, TextShowsTheSameOnceItsFontsPageHasGrown) {
+    const auto fresh = [](char32_t from, int count) {
+        std::u32string codes;
+        for (char32_t code = from; std::ssize(codes) < count; ++code) {
+            if (Font::HasGlyph(code)) codes.push_back(code);
+        }
+        return codes;
+    };
+    const Image blank = offscreen.Screenshot();
+    const std::u32string shown = fresh(U'\u8C00', 3);
+    SceneObject::Create("Label")->Add<WorldText>(ToUtf8(shown), Vec2(4, 2), TextStyle{.size = 1});
+    const Image before = offscreen.Screenshot();
+    // A shelf's worth more, drawn too, so that what the page grows for lies wholly above the label's glyphs.
+    for (const char32_t code : fresh(U'\u8C40', 40)) Font::Glyph(code);
+    EXPECT_EQ(offscreen.Screenshot(), before);
+    const Texture* page = Font::Glyph(shown[0]).page;
+    const int reached = page->ReachedRows();
+    for (const char32_t code : fresh(U'\u8D00', 300)) Font::Glyph(code);
+    EXPECT_TRUE(page->ReachedRows() > reached || Font::Glyph(U'\u8D00').page != page);
+    EXPECT_EQ(offscreen.Screenshot(), before);
+    EXPECT_NE(before, blank);
 }
 
 // Enough card pictures for several of the atlas's pages, which are made on another thread.

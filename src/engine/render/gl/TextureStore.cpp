@@ -25,6 +25,9 @@ constexpr Vec2Int RoundedUp(Vec2Int size) { return (size + kAtlasPadding - 1) / 
 // The tallest cell a picture takes.
 constexpr int kTallestCell = RoundedUp(Vec2Int(kLargestInAtlas + 2 * kAtlasPadding)).y;
 constexpr std::int64_t kIdleFrames = 3600;
+// Glyphs fill a page of the font from the bottom, and the menu's few reach an eighth of it: the texture starts that
+// low and doubles as they climb, since a software renderer keeps and clears every row of it.
+constexpr int kFewestDistanceRows = 256;
 
 // Leaves the new texture bound.
 GLuint NewTexture(Vec2Int size, int levels, bool oneChannel = false) {
@@ -113,6 +116,11 @@ TextureStore::Placement TextureStore::Place(const Texture& texture, bool alone) 
     }
     Upload(texture, entry);
     entry.lastUsed = frame_;
+    if (texture.GetKind() == Texture::Kind::DistanceField) {
+        return {entry.handle,
+                {texture.Width(), entry.rows},
+                {0, 0, 1, static_cast<float>(texture.Height()) / static_cast<float>(entry.rows)}};
+    }
     return {entry.handle, texture.Size()};
 }
 
@@ -244,6 +252,7 @@ bool TextureStore::KeepInAtlas(const Texture& texture, Entry& entry) {
 }
 
 void TextureStore::Upload(const Texture& texture, Entry& entry) {
+    if (texture.GetKind() == Texture::Kind::DistanceField) return UploadDistances(texture, entry);
     const PixelRect whole{0, 0, texture.Width(), texture.Height()};
     PixelRect changed = texture.TakeChangedArea();
     const int levels = LevelsFor(texture);
@@ -272,11 +281,26 @@ void TextureStore::Upload(const Texture& texture, Entry& entry) {
             break;
         }
         case Texture::Kind::DistanceField:
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.y, whole.width, changed.height, GL_RED, GL_UNSIGNED_BYTE,
-                            &texture.Distances()[static_cast<std::size_t>(changed.y) * whole.width]);
-            break;
         case Texture::Kind::Target: break;
     }
+}
+
+void TextureStore::UploadDistances(const Texture& texture, Entry& entry) {
+    PixelRect rows = texture.TakeChangedArea();
+    if (entry.handle == 0 || texture.ReachedRows() > entry.rows) {
+        int height = kFewestDistanceRows;
+        while (height < texture.ReachedRows()) height *= 2;
+        // What this frame drew before still reads the lower texture, with the coordinates it had.
+        if (entry.handle != 0) retired_.push_back(std::exchange(entry.handle, 0));
+        entry.rows = std::min(height, texture.Height());
+        entry.handle = NewTexture({texture.Width(), entry.rows}, 1, true);
+        rows = {0, 0, texture.Width(), texture.ReachedRows()};
+    }
+    if (rows.IsEmpty()) return;
+    ++writes_;
+    glBindTexture(GL_TEXTURE_2D, entry.handle);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.y, texture.Width(), rows.height, GL_RED, GL_UNSIGNED_BYTE,
+                    &texture.Distances()[static_cast<std::size_t>(rows.y) * texture.Width()]);
 }
 
 void TextureStore::Release(Entry& entry) {

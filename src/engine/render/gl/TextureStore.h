@@ -57,12 +57,15 @@ private:
         std::optional<std::vector<Image>> decoded;
         // A bit for each of the parts of a shipped picture, set where it is opaque throughout.
         OpacityCells opaqueCells;
+        // A distance field's texture holds its lowest rows only, past the highest that a glyph has reached.
+        int rows = 0;
     };
 
     Entry& EntryOf(const Texture& texture);
     bool MustWait(const Texture& texture, Entry& entry);
     bool KeepInAtlas(const Texture& texture, Entry& entry);
     void Upload(const Texture& texture, Entry& entry);
+    void UploadDistances(const Texture& texture, Entry& entry);
     void Release(Entry& entry);
 
     std::unordered_map<const Texture*, Entry> entries_;
