@@ -101,8 +101,8 @@ Image Image::Resized(int width, int height) const {
 }
 
 Image Image::Halved() const {
-    Image half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
     if (IsEmpty()) return {};
+    Image half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
     const int right = width_ > 1 ? 1 : 0;
     for (int y = 0; y < half.height_; ++y) {
         const Pixel* low = &At(0, 2 * y);

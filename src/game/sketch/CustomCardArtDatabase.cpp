@@ -74,8 +74,8 @@ struct Store {
 
 std::optional<Store> loadedStore;
 
-// The card's gallery decodes every painting of the card, each at the size that a card shows it (2.2 MB, and as much
-// again on the graphics card), so these bound what opening one costs and what the file can ask to be decoded. A player
+// The card's gallery decodes every painting of the card, each at the size that a card shows it (2.2 MB, and a third
+// more on the graphics card), so these bound what opening one costs and what the file can ask to be decoded. A player
 // keeps a few paintings of the cards they like: thirty of one card, painted one by one on the board, and three hundred
 // in all are far past that. The database paints no more than these, so it never writes a file that it would refuse. The
 // picture bytes are checked as they are decoded.
