@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include <array>
+
 namespace {
 
 struct Tap {
@@ -96,6 +98,33 @@ Image Image::Resized(int width, int height) const {
         }
     }
     return result;
+}
+
+Image Image::Halved() const {
+    if (IsEmpty()) return {};
+    Image half(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+    const int right = width_ > 1 ? 1 : 0;
+    for (int y = 0; y < half.height_; ++y) {
+        const Pixel* low = &At(0, 2 * y);
+        const Pixel* high = &At(0, std::min(2 * y + 1, height_ - 1));
+        Pixel* out = &half.At(0, y);
+        for (int left = half.width_; left > 0; --left, low += 2, high += 2) {
+            const std::array quad{low[0], low[right], high[0], high[right]};
+            int alpha = 0;
+            for (const Pixel& pixel : quad) alpha += pixel.a;
+            if (alpha == 0) {
+                *out++ = {};
+                continue;
+            }
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                int sum = 0;
+                for (const Pixel& pixel : quad) sum += pixel.*channel * pixel.a;
+                return static_cast<std::uint8_t>((sum + alpha / 2) / alpha);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), static_cast<std::uint8_t>((alpha + 2) / 4)};
+        }
+    }
+    return half;
 }
 
 Image Image::Cropped(PixelRect area) const {

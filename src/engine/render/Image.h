@@ -62,6 +62,9 @@ public:
     std::span<const Pixel> Pixels() const { return pixels_; }
 
     Image Resized(int width, int height) const;
+    // Half as wide and high, rounded down but never below 1: each pixel is the mean of four, weighted by their alpha
+    // so that clear ones lend no colour. Where all four are opaque it is the renderer's own halving, to the bit.
+    Image Halved() const;
     Image Cropped(PixelRect area) const;
     // Overwrites the pixels under `source`; what falls outside is dropped.
     void Paste(const Image& source, int x, int y);

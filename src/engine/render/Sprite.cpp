@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -44,8 +45,8 @@ Shared<Sprite> Sprite::Create(Shared<Texture> texture, float pixelsPerUnit) {
     if (!texture) return nullptr;
     auto sprite = MakeShared<Sprite>();
     sprite->rect = Rect::FromCorners(Vec2(0), texture->Size());
+    sprite->pixelsPerUnit = std::ldexp(pixelsPerUnit, -texture->Halvings());
     sprite->texture = std::move(texture);
-    sprite->pixelsPerUnit = pixelsPerUnit;
     return sprite;
 }
 

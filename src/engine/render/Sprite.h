@@ -17,7 +17,7 @@ struct Sprite {
     static Shared<Sprite> Load(const std::string& assetName);
     // As Load, for a picture that need not exist.
     static Shared<Sprite> Find(const std::string& assetName);
-    // The whole texture; none for none.
+    // The whole texture; none for none. One that FromFile halved is as large in the world as the whole picture.
     static Shared<Sprite> Create(Shared<Texture> texture, float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     Vec2 PixelSize() const { return rect.Size(); }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/assets/AssetIndex.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -15,28 +16,12 @@ Shared<Texture> Broken(std::string cause) {
     return Texture::FromImage(Image(1, 1));
 }
 
-// One decoded picture file, known by its bytes.
+// One decoded picture file, known by the digest of its bytes: a copy of them would cost as much as the file.
 struct Decoded {
-    std::vector<std::uint8_t> bytes;
+    Digest digest;
     Vec2Int largest;
     std::weak_ptr<Texture> texture;
 };
-
-std::uint64_t HashOf(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint64_t kOffset = 0xcbf29ce484222325, kPrime = 0x100000001b3;
-    std::uint64_t hash = kOffset;
-    for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * kPrime;
-    return hash;
-}
-
-// The largest size within `largest` with the picture's proportions, as the sketch board shrinks a picture.
-Image ShrunkToFit(Image image, Vec2Int largest) {
-    if (image.Width() <= largest.x && image.Height() <= largest.y) return image;
-    const double scale =
-        std::min(static_cast<double>(largest.x) / image.Width(), static_cast<double>(largest.y) / image.Height());
-    return image.Resized(std::max(1, RoundToInt(image.Width() * scale)),
-                         std::max(1, RoundToInt(image.Height() * scale)));
-}
 
 } // namespace
 
@@ -44,12 +29,11 @@ Shared<Texture> Texture::FromFile(std::span<const std::uint8_t> bytes, Vec2Int l
     largest = glm::max(largest, 1);
     static std::mutex guard;
     static std::unordered_multimap<std::uint64_t, Decoded> decoded;
-    const std::uint64_t hash = HashOf(bytes);
+    const Digest digest = Digest::Of(bytes);
     const auto find = [&]() -> Shared<Texture> {
-        const auto [begin, end] = decoded.equal_range(hash);
+        const auto [begin, end] = decoded.equal_range(digest.Prefix());
         for (auto at = begin; at != end; ++at) {
-            if (at->second.largest == largest && std::ranges::equal(at->second.bytes, bytes))
-                return at->second.texture.lock();
+            if (at->second.largest == largest && at->second.digest == digest) return at->second.texture.lock();
         }
         return nullptr;
     };
@@ -62,10 +46,13 @@ Shared<Texture> Texture::FromFile(std::span<const std::uint8_t> bytes, Vec2Int l
     // Decoded unlocked: another picture need not wait for this one.
     auto image = Image::Decode(bytes, problem);
     if (!image) return nullptr;
-    auto texture = FromImage(ShrunkToFit(std::move(*image), largest));
+    int halvings = 0;
+    for (; image->Width() > largest.x || image->Height() > largest.y; ++halvings) *image = image->Halved();
+    auto texture = FromImage(std::move(*image));
+    texture->halvings_ = halvings;
     const std::scoped_lock lock(guard);
     if (auto earlier = find()) return earlier;
-    decoded.emplace(hash, Decoded{{bytes.begin(), bytes.end()}, largest, texture});
+    decoded.emplace(digest.Prefix(), Decoded{digest, largest, texture});
     return texture;
 }
 

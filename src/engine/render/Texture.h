@@ -21,8 +21,10 @@ public:
     // Owns the image, which Update may change later.
     static Shared<Texture> FromImage(Image image);
     // A PNG or JPEG file's picture, decoded once for all who ask with the same bytes and bound for as long as any of
-    // them holds it, and so never to be changed. One larger than `largest` is scaled down to fit, keeping its
-    // proportions, so that what it costs is bounded by the caller. None when it cannot be decoded.
+    // them holds it, and so never to be changed; it is known by the digest of the bytes, which it keeps no copy of.
+    // One larger than `largest` is halved until it fits, as the renderer halves a picture for its smaller levels, and
+    // the renderer then makes as many fewer levels of it: drawn no larger than its halved size, it looks just as the
+    // whole picture would, at a quarter of the cost for each halving. None when it cannot be decoded.
     static Shared<Texture> FromFile(std::span<const std::uint8_t> bytes, Vec2Int largest,
                                     std::string* problem = nullptr);
     // One byte a texel, 128 on the outline and more inside, for DrawList::Glyphs. It starts as all zeros.
@@ -36,6 +38,8 @@ public:
     int Width() const { return size_.x; }
     int Height() const { return size_.y; }
     Vec2Int Size() const { return size_; }
+    // How many times FromFile halved the file's picture to make this one.
+    int Halvings() const { return halvings_; }
 
     // Copies that area from an image of this texture's size. Only for FromImage.
     void Update(const Image& source, PixelRect area);
@@ -64,6 +68,7 @@ public:
 private:
     Kind kind_;
     Vec2Int size_;
+    int halvings_ = 0;
     std::string path_;
     Image image_;
     // Once taken, the pixels are let go: the renderer keeps its own copy.

@@ -136,7 +136,7 @@ Shared<Texture> CardData::PaintingTexture(std::span<const std::uint8_t> png) {
         Log::Warning("A painting of {} x {} is larger than the board", size->x, size->y);
         return nullptr;
     }
-    return Texture::FromFile(png, kPaintingSize);
+    return Texture::FromFile(png, kPaintingShownSize);
 }
 
 Shared<Sprite> CardData::GetCustomArtSprite() const {

@@ -67,8 +67,13 @@ public:
     // The sketch board's size, and so every painting's. A larger one, which only an edited file holds, is refused
     // before it is decoded, and the card shows its printed picture.
     static constexpr Vec2Int kPaintingSize{1800, 1200};
-    // A painting's picture, shared by every card and every stored painting with the same bytes; none when the
-    // bytes cannot be decoded or the picture is larger than the board.
+    // The most of a painting that a card shows: half the board. No card is drawn wider than about a ninth of the
+    // window (the atlas's and a tooltip's, under 300 pixels at 2560 by 1440), and its art is 360 of its 410 pixels,
+    // so the art reaches this only in a window past 8000 pixels wide. The board decodes the whole picture itself.
+    static constexpr Vec2Int kPaintingShownSize = kPaintingSize / 2;
+    // A painting's picture as cards show it, halved to kPaintingShownSize and drawn just as the whole picture would
+    // be, shared by every card and every stored painting with the same bytes; none when the bytes cannot be decoded
+    // or the picture is larger than the board.
     static Shared<Texture> PaintingTexture(std::span<const std::uint8_t> png);
 
     bool HasCustomArt() const { return CustomArtPngData != nullptr; }

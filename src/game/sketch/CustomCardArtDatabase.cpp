@@ -74,11 +74,11 @@ struct Store {
 
 std::optional<Store> loadedStore;
 
-// The card's gallery decodes every painting of the card at the board's size, 8.6 MB each and as much again on the
-// graphics card, so these bound what opening one costs (about half a gigabyte) and what the file can ask to be
-// decoded. A player keeps a few paintings of the cards they like: thirty of one card, painted one by one on the board,
-// and three hundred in all are far past that. The database paints no more than these, so it never writes a file
-// that it would refuse. The picture bytes are checked as they are decoded.
+// The card's gallery decodes every painting of the card, each at the size that a card shows it (2.2 MB, and a third
+// more on the graphics card), so these bound what opening one costs and what the file can ask to be decoded. A player
+// keeps a few paintings of the cards they like: thirty of one card, painted one by one on the board, and three hundred
+// in all are far past that. The database paints no more than these, so it never writes a file that it would refuse. The
+// picture bytes are checked as they are decoded.
 constexpr int kMaxPaintingsPerCard = 30;
 constexpr int kMaxPaintings = 300;
 
@@ -223,6 +223,12 @@ std::vector<Shared<Sprite>> CustomCardArtDatabase::GetSprites(CardType type) {
 Shared<Sprite> CustomCardArtDatabase::GetDefaultSprite(CardType type) {
     const int* index = CurrentStore().defaultIndexMap.Find(type);
     return index ? EntriesOf(type)[*index]->GetSprite(type, *index) : nullptr;
+}
+
+std::optional<Image> CustomCardArtDatabase::DecodeWhole(CardType type, const Shared<Sprite>& sprite) {
+    const auto index = FindIndex(type, sprite);
+    if (!index) return std::nullopt;
+    return Image::Decode(*EntriesOf(type)[*index]->PngData);
 }
 
 Shared<Sprite> CustomCardArtDatabase::AddCandidate(CardType type, const Image& texture) {

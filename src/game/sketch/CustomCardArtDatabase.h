@@ -3,12 +3,13 @@
 // save file, which is rewritten at every change. A change that cannot be written is taken back and reported as a
 // failure. A painting is named by a sprite that the database handed out for it.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Image.h"
 #include "game/services/definitions/CardType.h"
 
-class Image;
 struct Sprite;
 
 class CustomCardArtDatabase {
@@ -23,6 +24,10 @@ public:
     // In the order painted. Those that cannot be decoded are left out.
     static std::vector<Shared<Sprite>> GetSprites(CardType type);
     static Shared<Sprite> GetDefaultSprite(CardType type);
+
+    // The painting at the board's size, decoded anew from its bytes, since its sprite holds it only as large as a
+    // card shows it; none when the sprite names no painting of the type.
+    static std::optional<Image> DecodeWhole(CardType type, const Shared<Sprite>& sprite);
 
     // These two give the painting's new sprite, or none when they failed, as adding one does past the most paintings
     // that a card or the database holds. Neither changes which one is the default.

@@ -1,5 +1,7 @@
 #include "game/sketch/CustomCardArtSelector.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "game/card_ui/collection/UICardDisplayManager.h"
 #include "game/cards/Card.h"
@@ -155,8 +157,11 @@ void Selector::OnNewArtConfirmed(const std::optional<Image>& painting) {
 
 void Selector::ModifyCurrentCardArt() {
     if (!RequireSelection()) return;
+    // Whole, for the board alone, and let go of once it is on the board.
+    auto whole = Database::DecodeWhole(currentCardType, currentSelectedSprite);
+    const auto canvas = whole ? Sprite::Create(Texture::FromImage(std::move(*whole))) : nullptr;
     drawBroadPanel->SetOriginCardImage(PrintedArt());
-    if (!drawBroadPanel->OpenForDrawing({this, &Selector::OnModifiedArtConfirmed}, nullptr, currentSelectedSprite))
+    if (!canvas || !drawBroadPanel->OpenForDrawing({this, &Selector::OnModifiedArtConfirmed}, nullptr, canvas))
         PopTextPanel::Notify("当前选中图片不可读，无法载入画布");
 }
 

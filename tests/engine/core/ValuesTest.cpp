@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Color.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Random.h"
@@ -55,6 +56,25 @@ TEST(Rotations, ReadBackAsTheirAngles) {
     EXPECT_LT(glm::distance(ToEuler(Euler(30, -45, 10)), Vec3(30, 315, 10)), 1e-3);
     EXPECT_LT(glm::distance(Euler(90, 0, 0) * kForward, -kUp), 1e-5);
     EXPECT_LT(glm::distance(LookRotation(kRight) * kRight, -kForward), 1e-5);
+}
+
+// Across the edges of the padding: a tail that fits in the last block, one that needs another, and many blocks.
+TEST(Digests, AreTheStandardOnes) {
+    const auto hex = [](const Digest& digest) {
+        std::string text;
+        for (const std::uint8_t byte : digest.bytes) text += fmt::format("{:02x}", byte);
+        return text;
+    };
+    const auto of = [](std::string_view text) {
+        return Digest::Of({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    };
+    EXPECT_EQ(hex(of("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex(of("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(hex(of("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(hex(of(std::string(1'000'000, 'a'))), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_NE(of(std::string(64, 'a')), of(std::string(63, 'a') + 'b'));
+    EXPECT_EQ(of("abc").Prefix(), 0xba7816bf8f01cfea);
 }
 
 } // namespace

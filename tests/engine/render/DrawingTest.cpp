@@ -6,6 +6,7 @@
 
 #include "drive/TableScene.h"
 #include "engine/assets/AssetIndex.h"
+#include "engine/core/Random.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Application.h"
@@ -192,6 +193,31 @@ TEST_F(Drawing, AChangedPartOfATextureShowsAtItsPlace) {
     texture->Update(image, {55, 55, 45, 45});
     EXPECT_THAT(SeenAt({0.25f, 0.25f, 0}), IsAbout(Colors::kRed));
     EXPECT_THAT(SeenAt({0.25f, -0.25f, 0}), IsAbout(Colors::kBlue));
+}
+
+// A picture file larger than it may be is halved to fit, and drawn no larger than that it looks as the whole picture
+// would, to the bit where it is opaque, at every size: the renderer samples the same halvings of it.
+TEST_F(Drawing, APictureHalvedToFitIsDrawnAsTheWholeOneWould) {
+    Image noise(64, 48);
+    RandomGenerator random(3);
+    for (Pixel& pixel : noise.Pixels())
+        pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random.Next() | 0xff000000u));
+    const auto whole = Texture::FromImage(noise);
+    const auto shown = SceneObject::Create("Shown")->Add<PictureOverlay>(nullptr, Rect{});
+    for (const Vec2Int& largest : {Vec2Int(32, 40), Vec2Int(20, 12)}) {
+        const auto halved = Texture::FromFile(noise.EncodePng(), largest);
+        ASSERT_TRUE(halved);
+        EXPECT_LE(halved->Width(), largest.x);
+        EXPECT_LE(halved->Height(), largest.y);
+        EXPECT_EQ(Sprite::Create(halved)->WorldSize(), Sprite::Create(whole)->WorldSize());
+        for (const int width : {3, 5, 8, 11, halved->Width()}) {
+            shown->place = Rect{4, 4, static_cast<float>(width), width * 0.75f};
+            shown->picture = whole;
+            const Image expected = offscreen.Screenshot();
+            shown->picture = halved;
+            EXPECT_TRUE(offscreen.Screenshot() == expected) << halved->Width() << " wide, drawn " << width << " wide";
+        }
+    }
 }
 
 TEST_F(Drawing, AFrameThatNeedNotBeWholeShowsANewPictureOnceAnotherThreadHasDecodedIt) {

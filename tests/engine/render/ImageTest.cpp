@@ -137,6 +137,18 @@ TEST(Image, ResizingLeavesNoDarkFringeBesideTransparency) {
     EXPECT_EQ(image.Resized(1, 1).At(0, 0), (Pixel{200, 100, 0, 127}));
 }
 
+// Of odd sizes, the last row or column is left out, as the renderer's own halving leaves it.
+TEST(Image, HalvingWeighsPixelsByTheirAlpha) {
+    Image image(3, 3, {0, 0, 255, 255});
+    image.At(1, 0) = {255, 0, 0, 0};
+    image.At(0, 1) = {255, 255, 255, 51};
+    const Image half = image.Halved();
+    ASSERT_EQ(half.Size(), Vec2Int(1, 1));
+    EXPECT_EQ(half.At(0, 0), (Pixel{23, 23, 255, 140})) << "the clear red lends nothing";
+    EXPECT_EQ(Image(1, 3, {9, 9, 9, 9}).Halved(), Image(1, 1, {9, 9, 9, 9}));
+    EXPECT_EQ(Image(2, 2).Halved(), Image(1, 1));
+}
+
 TEST(Image, CroppingPastTheEdgeGivesClearPixels) {
     const Image image = Speckles(), corner = image.Cropped({35, -1, 4, 4});
     EXPECT_EQ(corner.At(1, 1), image.At(36, 0));

@@ -72,8 +72,8 @@ TEST_F(CardState, TheSavedFormKeepsAllButTheStacksAndIsClampedOnReading) {
 }
 
 // A run may hold many cards painted alike, each with its own copy of the bytes, and a save may be edited: a picture is
-// decoded once for all of them, and one larger than the sketch board is kept at no more than the board's size.
-// The board paints at its own size, so a larger painting, which only an edited file holds, is never decoded.
+// decoded once for all of them, at the size that a card shows it. The board paints at its own size, so a larger
+// painting, which only an edited file holds, is never decoded.
 TEST_F(CardState, CardsPaintedAlikeShareOnePictureAndOneLargerThanTheBoardIsNotShown) {
     const Unit plant = CardFactory::CreateCard(DefinePlant());
     const Image strip(CardData::kPaintingSize.x, CardData::kPaintingSize.y / 4, {10, 200, 10, 255});
@@ -87,7 +87,7 @@ TEST_F(CardState, CardsPaintedAlikeShareOnePictureAndOneLargerThanTheBoardIsNotS
     }
     const auto picture = deck.front()->GetDisplayArtSprite()->texture;
     for (const auto& card : deck) EXPECT_EQ(card->GetDisplayArtSprite()->texture.get(), picture.get());
-    EXPECT_EQ(picture->Size(), strip.Size());
+    EXPECT_EQ(picture->Size(), strip.Size() / 2);
     EXPECT_EQ(picture->OwnedImage().At(0, 0), (Pixel{10, 200, 10, 255}));
     EXPECT_EQ(deck[1]->CustomArtPngData.get(), deck[0]->CustomArtPngData.get()) << "a clone shares the bytes";
 

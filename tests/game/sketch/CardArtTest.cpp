@@ -88,8 +88,8 @@ TEST_F(CardArt, BrokenPartsOfTheFileAreDropped) {
     EXPECT_FALSE(Database::ClearCurrentIndex(CardType::Podslinger));
 }
 
-// Each painting keeps a sprite of its own, which names it, over a picture decoded once for all that are alike; one
-// larger than the board, which only an edited file holds, is kept at the board's size.
+// Each painting keeps a sprite of its own, which names it, over a picture decoded once for all that are alike, and
+// only as large as a card shows it.
 TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
     const Vec2Int board = SketchBoard::DrawBoard::kSize;
     const std::string entry = R"({"PngData": ")" + Base64::Encode(Image(board.x, board.y).EncodePng()) + "\"}";
@@ -99,7 +99,7 @@ TEST_F(CardArt, PaintingsAlikeShareOnePictureButKeepTheirPlaces) {
     Database::LoadCustomCardArt();
     ASSERT_NE(Nth(0), Nth(1));
     EXPECT_EQ(Nth(0)->texture.get(), Nth(1)->texture.get());
-    EXPECT_EQ(Nth(0)->texture->Size(), board);
+    EXPECT_EQ(Nth(0)->texture->Size(), Game::Cards::CardData::kPaintingShownSize);
     EXPECT_EQ(Database::GetDefaultSprite(kType), Nth(1));
 
     Database::RemoveCandidate(kType, Nth(0));
@@ -154,7 +154,7 @@ TEST_F(CardArt, APaintingIsOnTheBoardAfterARestartPixelForPixel) {
     game.EnterBattle("court_weak_1");
     const auto card = CardFactory::CreateCardAtGrid(kType, 0, 2, false);
     const auto art = card->Object()->Find("Art")->Get<SpriteRenderer>();
-    EXPECT_TRUE(art->sprite->texture->OwnedImage() == painted);
+    EXPECT_TRUE(art->sprite->texture->OwnedImage() == painted.Halved());
 
     // In a run, a change shows at once, and closing the selector leaves the cards a picture.
     game.Idle();

@@ -73,7 +73,8 @@ void WriteLevels(const std::vector<Image>& levels, Vec2Int origin) {
 int LevelsFor(const Texture& texture) {
     if (texture.GetKind() == Texture::Kind::Target || texture.GetKind() == Texture::Kind::DistanceField) return 1;
     const int possible = std::bit_width(static_cast<unsigned>(std::min(texture.Width(), texture.Height())));
-    return std::min(possible, kAtlasLevels);
+    // A halved picture's levels are the whole one's after the first, so that it is drawn as the whole one would be.
+    return std::clamp(kAtlasLevels - texture.Halvings(), 1, possible);
 }
 
 bool SuitsAtlas(const Texture& texture) {
