@@ -17,6 +17,13 @@ for _ in $(seq 600); do
     sleep 0.1
 done
 [[ -s $number ]] || { echo "on-display: the display server did not start" >&2; exit 1; }
+export DISPLAY=:$(<"$number")
+# Taken once a client is answered, so that the first thing the command opens finds the display there.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "on-display: $DISPLAY answers no client" >&2; exit 1; }
 status=0
-DISPLAY=:$(<"$number") "$@" || status=$?
+"$@" || status=$?
 exit $status
