@@ -4,6 +4,7 @@
 # on a display of its own, which the case may take away.
 #   tests/window-ends.sh build/release/bin
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
 # A checked build's leak report still counts as something said, but not the list of suppressions that it used.
@@ -25,12 +26,8 @@ fail() {
 # start CASE: a display, and the game on it once its window is there.
 start() {
     case=$1 shown=0
-    local number=$XDG_DATA_HOME/display
-    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$number" 2>/dev/null &
-    server=$!
-    for _ in $(seq 100); do [[ -s $number ]] && break; sleep 0.1; done
-    export DISPLAY=:$(<"$number")
-    rm "$number"
+    start_display 1280x720
+    server=$display_server
     # The game is started with the hangup in its default state, whatever this script was given.
     env --default-signal=HUP "$bin/mirefold" 2>"$log" &
     game=$!
