@@ -53,6 +53,8 @@ std::string MakePrivateFolder() {
 } // namespace
 
 GameSession::GameSession(SessionOptions options) : options_(std::move(options)), ownsSaves_(options_.saves.empty()) {
+    // A process that starts a session plays one game after another.
+    Definitions::KeepParses();
     if (ownsSaves_) options_.saves = MakePrivateFolder();
     frameBegan_ = frameDue_ = std::chrono::steady_clock::now();
     Engine::Reset();

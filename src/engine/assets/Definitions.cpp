@@ -14,16 +14,19 @@ std::map<std::string, Shared<Definition>, std::less<>> loaded;
 std::vector<AssetMention> mentions;
 const Definition* beingRead = nullptr;
 
-// What each text parsed to. Every new game reads the same files again, and a text always parses alike, so the
-// parse is kept by the very text; a text that does not parse is not kept. Kept parses are never dropped, since a
-// definition that is being read may load others, so there is a bound, for a process that reads texts without end.
+// What each text parsed to, in a process that plays many games: every new game reads the same files again, and a
+// text always parses alike, so the parse is kept by the very text; a text that does not parse is not kept. Kept parses
+// are never dropped, since a definition that is being read may load others, so there is a bound, for a process that
+// reads texts without end. A process that plays one game reads each file once and keeps nothing.
 class ParsedTexts {
 public:
-    // The parse of `source`: a kept one, or when there is no room, one that `own` holds.
+    void Keep() { keeping_ = true; }
+
+    // The parse of `source`: a kept one, or when none is kept, one that `own` holds.
     const Json& Parse(std::string_view source, std::optional<Json>& own) {
         if (const auto known = parsed_.find(source); known != parsed_.end()) return known->second;
         Json document = Json::Parse(source);
-        if (bytes_ + source.size() > kMaxBytes) return own.emplace(std::move(document));
+        if (!keeping_ || bytes_ + source.size() > kMaxBytes) return own.emplace(std::move(document));
         bytes_ += source.size();
         return parsed_.emplace(std::string(source), std::move(document)).first->second;
     }
@@ -36,6 +39,7 @@ private:
     };
     std::unordered_map<std::string, Json, Hash, std::equal_to<>> parsed_;
     std::size_t bytes_ = 0;
+    bool keeping_ = false;
 };
 ParsedTexts parsedTexts;
 
@@ -85,6 +89,8 @@ std::optional<std::string> Definitions::Locate(std::string_view folder, std::str
 }
 
 bool Definitions::IsLoaded(std::string_view assetName) { return loaded.contains(assetName); }
+
+void Definitions::KeepParses() { parsedTexts.Keep(); }
 
 void Definitions::Clear() {
     loaded.clear();

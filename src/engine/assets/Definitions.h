@@ -47,6 +47,9 @@ public:
     static bool IsLoaded(std::string_view assetName);
     // Forgets what was loaded, for when the asset folder changes.
     static void Clear();
+    // For a process that plays many games: from now on each text's parse is kept, so that the next game that reads the
+    // same files does not parse them again. A game played once keeps none.
+    static void KeepParses();
 
     // Notes an asset named by the definition that is being read.
     static void Mention(std::string field, std::string name, std::optional<AssetKind> kind);

@@ -66,6 +66,7 @@ TEST_F(DefinitionFiles, AMistakeNamesItsFileAndField) {
 
 // Each new game reads its files again and must see what they hold now, whatever they held before.
 TEST_F(DefinitionFiles, AFileWrittenAgainIsReadAgain) {
+    Definitions::KeepParses();
     for (const int cost : {1, 2, 1}) {
         assets.Add("CardConfig/Changing.json", fmt::format(R"({{"sunCost": {}}})", cost));
         Definitions::Clear();
