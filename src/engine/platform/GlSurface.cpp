@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kNoDisplay = "无法打开窗口：没有可用的显示器。No display is available";
 constexpr const char* kNoOpenGl = "无法启动：需要支持 OpenGL 3.3 的显卡驱动。OpenGL 3.3 is not available";
-constexpr Vec2Int kHiddenSize{16, 16};
 
 [[noreturn]] void Fail(const char* what, const char* detail = SDL_GetError()) {
     throw std::runtime_error(std::string(what) + " (" + detail + ")");
@@ -72,7 +71,8 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+    // A depth buffer as large as the window would be memory that nothing draws into.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Vec2Int size = hidden ? kHiddenSize : Screen::Size();
     const Uint32 flags = hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -81,15 +81,7 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail(kNoOpenGl);
     KeepLibrariesForTheLeakChecker();
-    // The display picks the buffer; asking is only a lower bound.
-    int got = 0;
-    if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &got) != 0) got = 0;
-    if (got < kDepthBits)
-        Log::Error(
-            "The window's depth buffer has {} bits, fewer than the {} the drawing needs: pictures lying on cards "
-            "may be cut.",
-            got, kDepthBits);
-    Graphics::Start(got, OpenSide());
+    Graphics::Start(depthBits, OpenSide());
 }
 
 Graphics::SideContext GlSurface::OpenSide() {

@@ -11,10 +11,13 @@ struct SDL_Window;
 class GlSurface {
 public:
     enum class Kind { OnDisplay, Hidden };
-    // What the drawing needs, and what a window asks for. A display may give more; one that gives less is reported.
+    // What the drawing needs. The window's own picture has no depth: the world is drawn into pictures of the game's
+    // own, which get a depth buffer of these bits, and the window is only copied into.
     static constexpr int kDepthBits = 24;
+    // A hidden surface's own picture, which the drawing never needs to be large, since it draws into targets.
+    static constexpr Vec2Int kHiddenSize{16, 16};
 
-    // Throws std::runtime_error, naming the cause. A hidden surface has exactly the depth bits asked for.
+    // Throws std::runtime_error, naming the cause.
     GlSurface(Kind kind, const std::string& title, int depthBits = kDepthBits);
     ~GlSurface() { Close(); }
     GlSurface(const GlSurface&) = delete;

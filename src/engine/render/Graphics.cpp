@@ -4,6 +4,7 @@
 
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/MemoryLimit.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/FrameComposer.h"
 #include "engine/text/Font.h"
@@ -23,6 +24,20 @@ void CompileRequiredShaders(bool all) {
         composer->GetPainter().CheckShader(requiredShaders[nextRequired++]);
 }
 
+// From the target, or from the window when none, with the colours that are kept multiplied by their alpha divided back.
+Image ReadPixels(const Texture* target, Vec2Int size) {
+    Image image(size.x, size.y);
+    if (!composer) return image;
+    composer->GetPainter().Target(target);
+    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+    for (Pixel& pixel : image.Pixels()) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const Color stored = pixel.ToColor();
+        pixel = Pixel::From((stored * (1 / stored.a)).WithAlpha(stored.a));
+    }
+    return image;
+}
+
 } // namespace
 
 void Graphics::Capture(const Texture& target, const Filter& filter, const Camera* camera) {
@@ -35,18 +50,9 @@ void Graphics::Blit(const Texture& source, const Texture& target, const Material
     composer->Written();
 }
 
-Image Graphics::ReadBack(const Texture& target) {
-    Image image(target.Width(), target.Height());
-    if (!composer) return image;
-    composer->GetPainter().Target(&target);
-    glReadPixels(0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
-    for (Pixel& pixel : image.Pixels()) {
-        if (pixel.a == 0 || pixel.a == 255) continue;
-        const Color stored = pixel.ToColor();
-        pixel = Pixel::From((stored * (1 / stored.a)).WithAlpha(stored.a));
-    }
-    return image;
-}
+Image Graphics::ReadBack(const Texture& target) { return ReadPixels(&target, target.Size()); }
+
+Image Graphics::ReadBackWindow() { return ReadPixels(nullptr, Screen::Size()); }
 
 std::optional<std::string> Graphics::ShaderProblem(const std::string& assetName) {
     if (!composer) return std::nullopt;

@@ -32,6 +32,8 @@ public:
     // Fills a target with the source, through the material's shader when there is one.
     static void Blit(const Texture& source, const Texture& target, const Material* material = nullptr);
     static Image ReadBack(const Texture& target);
+    // What the window's picture holds before it is shown.
+    static Image ReadBackWindow();
     // Compiles a shader asset, and says in one line what is wrong with it, if anything. Nothing until started.
     static std::optional<std::string> ShaderProblem(const std::string& assetName);
     // The shaders that the game cannot go on without. The compiler checks them as drawing starts, one after each of
@@ -42,9 +44,9 @@ public:
     // with it. Nothing until started.
     static void PrepareShader(const std::string& assetName, std::span<const Material::Uniform> constants);
 
-    // For the platform layer, with its context current. A null target is the window. Targets get a depth buffer of
-    // as many bits as the window's, so that a frame drawn through one looks the same as one drawn straight. The side
-    // context must outlive Stop.
+    // For the platform layer, with its context current. A null target is the window, which needs no depth buffer:
+    // the world is drawn into targets, which get one of `depthBits`, and copied to it. The side context must outlive
+    // Stop.
     static void Start(int depthBits, SideContext side = {});
     static void Stop();
     // The largest picture that this renderer can draw into and copy to the window, the least of its largest texture,

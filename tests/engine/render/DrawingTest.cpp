@@ -333,6 +333,40 @@ TEST_F(Drawing, PicturesShowAsTheyWouldAloneWhileTheAtlasFirstPageGrows) {
     }
 }
 
+// The window's own picture has no depth buffer, so the world is never drawn straight into it: frames for the window,
+// whole one after another or through a pass of the overlays alone, still hide what lies behind. Two squares cross, so
+// that no order of drawing alone shows each in front where it is.
+TEST_F(Drawing, FramesForTheWindowHideWhatLiesBehind) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-window-{}", getpid());
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Keep.frag") << "vec4 Shade(vec2 uv) { return Sample(uv); }";
+    const ScopeExit restore([&folder, shipped = AssetIndex::Root()] {
+        AssetIndex::SetRoot(shipped);
+        std::filesystem::remove_all(folder);
+    });
+    AssetIndex::SetRoot(folder.string());
+
+    Screen::SetSize(GlSurface::kHiddenSize);
+    SceneObject::Create("Wall")->Add<MeshRenderer>(Mesh::Quad(Vec2(4)), Colors::kRed);
+    const auto crossing = SceneObject::Create("Crossing")->Add<MeshRenderer>(Mesh::Quad(Vec2(4)), Colors::kBlue);
+    // Its right half nearer than the red one, its left half farther.
+    crossing->Object()->SetRotation(Euler(0, 45, 0));
+    const Vec2Int size = GlSurface::kHiddenSize;
+    // A view that moves changes the frame all over, and a frame that does after another one did is painted whole.
+    float nudged = 0;
+    const auto expectEachInFront = [&](const std::string& frame) {
+        camera->Object()->SetPosition({nudged += 0.001f, 0, -3});
+        Graphics::DrawFrame(nullptr);
+        const Image window = Graphics::ReadBackWindow();
+        // Just left of where they cross the blue one lies behind; drawn with no depth to test, it would cover the red.
+        EXPECT_THAT(window.At(size.x * 3 / 8, size.y / 2).ToColor(), IsAbout(Colors::kRed)) << frame;
+        EXPECT_THAT(window.At(size.x * 5 / 8, size.y / 2).ToColor(), IsAbout(Colors::kBlue)) << frame;
+    };
+    for (const char* frame : {"first", "second", "third"}) expectEachInFront(frame);
+    SceneObject::Create("Pass")->Add<ScreenPass>("Keep", ScreenPass::Stage::Interface);
+    expectEachInFront("through a pass");
+}
+
 TEST_F(Drawing, APassChangesOnlyItsStageAndABrokenOneEndsTheGame) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("mirefold-shaders-{}", getpid());
     std::filesystem::create_directories(folder);

@@ -133,7 +133,13 @@ void FrameComposer::DrawFrame(const Texture* target) {
         lastWhole_ = true;
         repainted_ = 1;
         ThroughPasses(scene, Final, target, [&](const Texture* frame) {
-            ThroughPasses(scene, World, frame, [&](const Texture* world) { DrawWorld(merged, world); });
+            ThroughPasses(scene, World, frame, [&](const Texture* world) {
+                if (world) return DrawWorld(merged, world);
+                // The window has no depth buffer of its own.
+                const Shared<Texture> deep = Scratch();
+                DrawWorld(merged, deep.get());
+                painter_.Copy(deep.get(), nullptr);
+            });
             ThroughPasses(scene, Interface, frame, [&](const Texture* overlays) {
                 painter_.Target(overlays);
                 if (overlays != frame) painter_.Clear(Colors::kClear);
@@ -154,8 +160,9 @@ void FrameComposer::DrawDamaged(const Merged& merged, const Texture* target) {
     else
         damage_.Forget();
     // A frame that changes all over after another that did is most likely not the last to: it is painted straight
-    // into its target, and the picture is made again once the screen settles.
-    const bool straight = !parts && lastWhole_;
+    // into its target, and the picture is made again once the screen settles. Not into the window, which has no depth
+    // buffer: there the picture is made whole and copied.
+    const bool straight = !parts && lastWhole_ && target;
     lastWhole_ = !parts;
     if (straight) {
         canvasHolds_ = false;

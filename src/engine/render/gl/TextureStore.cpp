@@ -81,7 +81,6 @@ bool SuitsAtlas(const Texture& texture) {
     return texture.GetKind() == Texture::Kind::File && std::max(texture.Width(), texture.Height()) <= kLargestInAtlas;
 }
 
-// As deep as the window's buffer, so that a frame drawn by way of a target matches one drawn straight to the window.
 GLenum DepthFormat(int bits) {
     if (bits <= 16) return GL_DEPTH_COMPONENT16;
     return bits <= 24 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT32;
