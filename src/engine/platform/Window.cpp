@@ -96,6 +96,8 @@ void Window::Run() {
         const Clock::time_point now = Clock::now();
         Engine::Step(std::min(std::chrono::duration<float>(now - previous).count(), kLongestStep));
         previous = now;
+        // The step that asked to quit is the last: a frame that nobody would see is neither drawn nor waited for.
+        if (Application::IsQuitting()) break;
 
         // Every step goes on at the full rate; a frame in which only the scenery's standing motion moved may be left
         // undrawn, and then nothing is swapped either, so the window keeps the last frame whole.
@@ -112,6 +114,8 @@ void Window::Run() {
             std::this_thread::sleep_until(due);
         }
     }
+    // The player sees the answer at once, while the game is taken down behind the window.
+    SDL_HideWindow(surface_->Handle());
 }
 
 void Window::PumpEvents() {

@@ -15,7 +15,7 @@ public:
     Window(const std::string& title, const std::string& iconAsset);
     ~Window();
 
-    // Feeds input, steps the engine and draws, until Application::Quit.
+    // Feeds input, steps the engine and draws, until Application::Quit, and then hides the window.
     void Run();
 
 private:
