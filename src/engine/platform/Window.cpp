@@ -86,6 +86,8 @@ Window::Window(const std::string& title, const std::string& iconAsset)
 
 Window::~Window() = default;
 
+void Window::Close() { surface_.reset(); }
+
 void Window::Run() {
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start, due = start;

@@ -17,6 +17,8 @@ public:
 
     // Feeds input, steps the engine and draws, until Application::Quit, and then hides the window.
     void Run();
+    // Takes the window and its graphics down before the object goes, which then only lets go of the rest.
+    void Close();
 
 private:
     void PumpEvents();
