@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
@@ -110,6 +111,9 @@ void Window::Run() {
             SDL_GL_SwapWindow(surface_->Handle());
             pacer.Drawn(Graphics::RepaintedShare());
         }
+        // An input that had to wait for the next step, as the release of a click pressed and let go between two
+        // frames, is taken at once rather than a frame later; the beat goes on from the last deadline.
+        if (Input::HasPendingEvents()) continue;
         if (const int rate = visible ? Application::TargetFrameRate() : kHiddenFrameRate; rate > 0) {
             // Counting from the last deadline keeps oversleeping from adding up.
             due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
