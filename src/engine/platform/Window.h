@@ -17,7 +17,8 @@ public:
 
     // Feeds input, steps the engine and draws, until Application::Quit, and then hides the window.
     void Run();
-    // Takes the window and its graphics down before the object goes, which then only lets go of the rest.
+    // Takes the window and its graphics down before the object itself goes, so that whoever ends the game can place
+    // that among the rest of its end. Nothing else may be asked of the window after it.
     void Close();
 
 private:
