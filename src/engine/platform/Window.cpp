@@ -117,11 +117,31 @@ void Window::Run() {
         if (const int rate = visible ? Application::TargetFrameRate() : kHiddenFrameRate; rate > 0) {
             // Counting from the last deadline keeps oversleeping from adding up.
             due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
-            std::this_thread::sleep_until(due);
+            WaitUntil(due);
         }
     }
     // The player sees the answer at once, while the game is taken down behind the window.
     SDL_HideWindow(surface_->Handle());
+}
+
+void Window::WaitUntil(Clock::time_point due) {
+    while (!Application::IsQuitting()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+        // The display is waited on in whole milliseconds.
+        if (left < 1) return std::this_thread::sleep_until(due);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 0) continue;
+        const auto queued = [](SDL_EventType first, SDL_EventType last) {
+            return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, first, last) > 0;
+        };
+        if (queued(SDL_QUIT, SDL_QUIT) || queued(SDL_KEYDOWN, SDL_KEYUP) ||
+            queued(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) || queued(SDL_FINGERDOWN, SDL_FINGERUP)) {
+            // What came while waiting lies after the end that the wait marked for the next round of polling, which
+            // would otherwise stop short of it.
+            SDL_FlushEvent(SDL_POLLSENTINEL);
+            return;
+        }
+        PumpEvents();
+    }
 }
 
 void Window::PumpEvents() {

@@ -23,6 +23,10 @@ public:
 
 private:
     void PumpEvents();
+    // Sleeps until `due`, but a press or a key, let go of too, or a quit, ends the wait at once, so that the step that
+    // answers it need not wait for the frame's time. Whatever else comes meanwhile, as the pointer's moves, is taken
+    // in and waits for the frame.
+    void WaitUntil(std::chrono::steady_clock::time_point due);
     void FollowScreenRequests();
     bool IsVisible() const;
     void Measure();
