@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "app/App.h"
 #include "engine/Engine.h"
@@ -45,9 +46,12 @@ int Play() {
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
     Audio::Open();
-    const ScopeExit shutDown([] {
+    const ScopeExit shutDown([&window] {
+        // The sound device closes beside the rest: that waits on the device's own thread, and need not hold up the
+        // window's end. No sound is made once it is closing.
+        const std::jthread soundClosing = Audio::CloseAlongside();
         Engine::Reset();
-        Audio::Close();
+        window.Close();
     });
     SketchBoard::DrawBoardImageImporter::picker = std::make_unique<SketchBoard::DesktopImagePicker>();
     try {

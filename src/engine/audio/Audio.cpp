@@ -15,6 +15,26 @@ ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::array<float, 2> groupDecibels{};
 
+struct Held {
+    ALCcontext* context;
+    ALCdevice* device;
+};
+
+// What is left to do once no sound plays: waiting for the device to stop.
+void LetGo(Held held) {
+    if (held.context) alcDestroyContext(held.context);
+    if (held.device) alcCloseDevice(held.device);
+}
+
+// Silences everything and takes the device out of the game's hands.
+Held Withdraw() {
+    if (context) {
+        AudioVoice::ReleaseAll();
+        alcMakeContextCurrent(nullptr);
+    }
+    return {std::exchange(context, nullptr), std::exchange(device, nullptr)};
+}
+
 } // namespace
 
 void Audio::Open() {
@@ -28,13 +48,11 @@ void Audio::Open() {
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
 }
 
-void Audio::Close() {
-    if (context) {
-        AudioVoice::ReleaseAll();
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(std::exchange(context, nullptr));
-    }
-    if (device) alcCloseDevice(std::exchange(device, nullptr));
+void Audio::Close() { LetGo(Withdraw()); }
+
+std::jthread Audio::CloseAlongside() {
+    if (!device) return {};
+    return std::jthread(LetGo, Withdraw());
 }
 
 bool Audio::IsOpen() { return context != nullptr; }

@@ -1,6 +1,8 @@
 #pragma once
 // The sound device and its two volume groups. Until Open succeeds everything plays silently, keeping time all the same.
 
+#include <thread>
+
 enum class AudioGroup { Effects, Music };
 
 class Audio {
@@ -8,6 +10,10 @@ public:
     // Without a device it logs a warning and the game goes on without sound.
     static void Open();
     static void Close();
+    // Closes the device as Close does, every sound at once, but the device is let go of on a thread of its own, which
+    // the one returned joins: the device's own mixing thread may sleep for most of a period before it sees that it is
+    // to end, and the caller can take down the rest meanwhile.
+    [[nodiscard]] static std::jthread CloseAlongside();
     static bool IsOpen();
     // Once a frame, after the sources have been updated and destroyed.
     static void Step();

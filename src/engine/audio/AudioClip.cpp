@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/assets/AssetIndex.h"
-#include "engine/audio/VorbisReader.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 
@@ -20,9 +19,15 @@ Shared<AudioClip> AudioClip::Load(std::string_view name) {
 }
 
 float AudioClip::Length() const {
-    if (!length_) {
-        length_ = 0;
-        Guarded(name_, [this] { length_ = static_cast<float>(VorbisReader(file_).Length()); });
-    }
-    return *length_;
+    if (!length_) Guarded(name_, [this] { Open(); });
+    return length_.value_or(0);
+}
+
+VorbisReader AudioClip::Open() const {
+    const bool measured = IsMeasured();
+    // A file that cannot be read is not tried again for its length.
+    if (!measured) length_ = 0;
+    VorbisReader reader(file_);
+    if (!measured) length_ = static_cast<float>(reader.Length());
+    return reader;
 }

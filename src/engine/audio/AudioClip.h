@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/VorbisReader.h"
 #include "engine/core/Tracked.h"
 
 class AudioClip {
@@ -18,6 +19,11 @@ public:
     const std::string& File() const { return file_; }
     // In seconds. A file that does not decode is a logged error and has length 0.
     float Length() const;
+    // Whether the file has been looked at for its length.
+    bool IsMeasured() const { return length_.has_value(); }
+    // The file opened to be decoded, whose length is then known too, so that playing a clip reads it once. Throws
+    // AssetError as VorbisReader does, and the clip then has length 0.
+    VorbisReader Open() const;
 
 private:
     std::string name_;

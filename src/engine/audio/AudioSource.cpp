@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioVoice.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -26,12 +27,17 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Play(float fromSeconds) {
     Stop();
-    if (!clip || clip->Length() <= 0 || !IsActiveAndEnabled()) return;
+    if (!clip || !IsActiveAndEnabled()) return;
+    // Making the voice reads the file, and the clip's length with it; without a device only the length is read. A
+    // clip already found silent or unreadable is not tried again.
+    if (Audio::IsOpen() && (!clip->IsMeasured() || clip->Length() > 0)) {
+        Guarded(clip->Name(), [&] {
+            voice_ = std::make_unique<AudioVoice>(*clip, fromSeconds, group == AudioGroup::Music, SettingsOf(*this));
+        });
+    }
+    if (clip->Length() <= 0) return Stop();
     playing_ = true;
     position_ = fromSeconds;
-    if (Audio::IsOpen()) {
-        voice_ = std::make_unique<AudioVoice>(*clip, fromSeconds, group == AudioGroup::Music, SettingsOf(*this));
-    }
 }
 
 void AudioSource::Stop() {

@@ -53,7 +53,7 @@ bool Fill(ALuint buffer, VorbisReader& reader, double seconds) {
 ALuint Decoded(const AudioClip& clip) {
     ALuint& buffer = decodedClips[clip.File()];
     if (buffer == 0) {
-        VorbisReader reader(clip.File());
+        VorbisReader reader = clip.Open();
         alGenBuffers(1, &buffer);
         Fill(buffer, reader, reader.Length());
     }
@@ -71,7 +71,7 @@ ALint Query(ALuint source, ALenum property) {
 AudioVoice::AudioVoice(const AudioClip& clip, float fromSeconds, bool streamed, const Settings& settings) {
     // The file is opened first, so that a failure leaves nothing behind on the device.
     const ALuint decoded = streamed ? 0 : Decoded(clip);
-    if (streamed) stream_.emplace(clip.File()).Seek(fromSeconds);
+    if (streamed) stream_.emplace(clip.Open()).Seek(fromSeconds);
 
     FreeFadings(false);
     alGenSources(1, &source_);

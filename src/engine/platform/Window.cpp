@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/FramePacing.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GlSurface.h"
 #include "engine/platform/InputEvents.h"
@@ -86,6 +87,8 @@ Window::Window(const std::string& title, const std::string& iconAsset)
 
 Window::~Window() = default;
 
+void Window::Close() { surface_.reset(); }
+
 void Window::Run() {
     const Clock::time_point start = Clock::now();
     Clock::time_point previous = start, due = start;
@@ -96,6 +99,8 @@ void Window::Run() {
         const Clock::time_point now = Clock::now();
         Engine::Step(std::min(std::chrono::duration<float>(now - previous).count(), kLongestStep));
         previous = now;
+        // The step that asked to quit is the last: a frame that nobody would see is neither drawn nor waited for.
+        if (Application::IsQuitting()) break;
 
         // Every step goes on at the full rate; a frame in which only the scenery's standing motion moved may be left
         // undrawn, and then nothing is swapped either, so the window keeps the last frame whole.
@@ -106,11 +111,36 @@ void Window::Run() {
             SDL_GL_SwapWindow(surface_->Handle());
             pacer.Drawn(Graphics::RepaintedShare());
         }
+        // An input that had to wait for the next step, as the release of a click pressed and let go between two
+        // frames, is taken at once rather than a frame later; the beat goes on from the last deadline.
+        if (Input::HasPendingEvents()) continue;
         if (const int rate = visible ? Application::TargetFrameRate() : kHiddenFrameRate; rate > 0) {
             // Counting from the last deadline keeps oversleeping from adding up.
             due = std::max(due + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
-            std::this_thread::sleep_until(due);
+            WaitUntil(due);
         }
+    }
+    // The player sees the answer at once, while the game is taken down behind the window.
+    SDL_HideWindow(surface_->Handle());
+}
+
+void Window::WaitUntil(Clock::time_point due) {
+    while (!Application::IsQuitting()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+        // The display is waited on in whole milliseconds.
+        if (left < 1) return std::this_thread::sleep_until(due);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 0) continue;
+        const auto queued = [](SDL_EventType first, SDL_EventType last) {
+            return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, first, last) > 0;
+        };
+        if (queued(SDL_QUIT, SDL_QUIT) || queued(SDL_KEYDOWN, SDL_KEYUP) ||
+            queued(SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP) || queued(SDL_FINGERDOWN, SDL_FINGERUP)) {
+            // What came while waiting lies after the end that the wait marked for the next round of polling, which
+            // would otherwise stop short of it.
+            SDL_FlushEvent(SDL_POLLSENTINEL);
+            return;
+        }
+        PumpEvents();
     }
 }
 

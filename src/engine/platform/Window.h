@@ -15,11 +15,18 @@ public:
     Window(const std::string& title, const std::string& iconAsset);
     ~Window();
 
-    // Feeds input, steps the engine and draws, until Application::Quit.
+    // Feeds input, steps the engine and draws, until Application::Quit, and then hides the window.
     void Run();
+    // Takes the window and its graphics down before the object itself goes, so that whoever ends the game can place
+    // that among the rest of its end. Nothing else may be asked of the window after it.
+    void Close();
 
 private:
     void PumpEvents();
+    // Sleeps until `due`, but a press or a key, let go of too, or a quit, ends the wait at once, so that the step that
+    // answers it need not wait for the frame's time. Whatever else comes meanwhile, as the pointer's moves, is taken
+    // in and waits for the frame.
+    void WaitUntil(std::chrono::steady_clock::time_point due);
     void FollowScreenRequests();
     bool IsVisible() const;
     void Measure();

@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -6,8 +9,10 @@
 #include <iterator>
 #include <thread>
 
+#include "engine/assets/AssetIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -33,6 +38,54 @@ TEST_F(Sound, ASourceKeepsTheSameTimeWithAndWithoutADevice) {
     Audio::Close();
     Step();
     EXPECT_TRUE(source->IsPlaying());
+}
+
+// How many times `file` is opened while `work` runs.
+int OpensOf(const std::string& file, const std::function<void()>& work) {
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // With the closes watched too, two opens are never told of as one.
+    inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE);
+    work();
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length = 0; (length = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return opens;
+}
+
+TEST_F(Sound, AClipsFirstPlayReadsItsFileOnce) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Audio::Open();
+    ASSERT_TRUE(Audio::IsOpen());
+    const TempFolder folder;
+    folder.Write("broken.ogg", "no sound at all");
+    const struct {
+        const char* name;
+        std::string file;
+        AudioGroup group;
+        bool readable;
+    } cases[] = {{"Sound/bell", *AssetIndex::FindFile("Sound/bell", AssetKind::Sound), AudioGroup::Effects, true},
+                 {"Music/Map", *AssetIndex::FindFile("Music/Map", AssetKind::Sound), AudioGroup::Music, true},
+                 {"Sound/broken", folder.Path() + "/broken.ogg", AudioGroup::Effects, false}};
+    const auto source = SceneObject::Create("Source")->Add<AudioSource>();
+    for (const auto& [name, file, group, readable] : cases) {
+        // A clip of its own is neither measured nor decoded yet.
+        source->clip = MakeShared<AudioClip>(name, file);
+        source->group = group;
+        EXPECT_EQ(OpensOf(file, [&] { source->Play(); }), 1) << name;
+        EXPECT_EQ(source->IsPlaying(), readable) << name;
+        // One that cannot be read is told of once, and not read again on the next play.
+        if (!readable) EXPECT_EQ(OpensOf(file, [&] { source->Play(); }), 0) << name;
+        EXPECT_EQ(TakeErrors().size(), readable ? 0U : 1U) << name;
+        source->Stop();
+    }
+    Audio::Close();
 }
 
 // The samples of the device's wave-file output, its two channels mixed down.
