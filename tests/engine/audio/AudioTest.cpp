@@ -65,13 +65,19 @@ TEST_F(Sound, AClipsFirstPlayReadsItsFileOnce) {
     ASSERT_TRUE(Audio::IsOpen());
     const TempFolder folder;
     folder.Write("broken.ogg", "no sound at all");
+    // Copies of the game's own, which other tests running beside this one may open too.
+    const auto copied = [&folder](const char* name, const char* file) {
+        const std::string copy = folder.Path() + "/" + file;
+        std::filesystem::copy_file(*AssetIndex::FindFile(name, AssetKind::Sound), copy);
+        return copy;
+    };
     const struct {
         const char* name;
         std::string file;
         AudioGroup group;
         bool readable;
-    } cases[] = {{"Sound/bell", *AssetIndex::FindFile("Sound/bell", AssetKind::Sound), AudioGroup::Effects, true},
-                 {"Music/Map", *AssetIndex::FindFile("Music/Map", AssetKind::Sound), AudioGroup::Music, true},
+    } cases[] = {{"Sound/bell", copied("Sound/bell", "bell.ogg"), AudioGroup::Effects, true},
+                 {"Music/Map", copied("Music/Map", "map.ogg"), AudioGroup::Music, true},
                  {"Sound/broken", folder.Path() + "/broken.ogg", AudioGroup::Effects, false}};
     const auto source = SceneObject::Create("Source")->Add<AudioSource>();
     for (const auto& [name, file, group, readable] : cases) {
