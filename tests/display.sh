@@ -27,3 +27,17 @@ start_display() {
     echo "display: $DISPLAY answers no client" >&2
     return 1
 }
+
+# The window of the game process $1 once it shows, and its size once two looks half a second apart agree: sets
+# `window` and `size` (WxH), and the window's geometry as xdotool tells it, or returns 1 when no window opens within
+# a minute.
+find_game_window() {
+    window=$(timeout 60 xdotool search --sync --all --pid "$1" --name '^Mirefold$') || return 1
+    size=
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        [[ $size == "${WIDTH}x$HEIGHT" ]] && break
+        size=${WIDTH}x$HEIGHT
+        sleep 0.5
+    done
+}

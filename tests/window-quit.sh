@@ -3,6 +3,7 @@
 # it without a window, and nothing else is left in the save folder but the game's own lock. Run it under a display:
 #   tests/on-display.sh 1280x720 tests/window-quit.sh build/release/bin
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 bin=$1
 export XDG_DATA_HOME ALSOFT_DRIVERS=null
 work=$(mktemp -d)
@@ -15,14 +16,7 @@ fail() { echo "window quit: $1" >&2; cat "$log" >&2; exit 1; }
 
 "$bin/mirefold" 2>"$log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$') || fail "no window opened"
-size=
-for _ in $(seq 20); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ $size == "${WIDTH}x$HEIGHT" ]] && break
-    size=${WIDTH}x$HEIGHT
-    sleep 0.5
-done
+find_game_window $game || fail "no window opened"
 # Where each button lies once the one before it has been clicked; the driver keeps saves of its own.
 places=$(printf '%s\n' idle 'wait 2' 'where Settings' 'click Settings' 'wait 1' 'where music_volume_Left' \
     'click music_volume_Left' 'wait 1' 'where QuitGame' | "$bin/mirefold-drive" script - --size "$size" --saves "$work/driver")

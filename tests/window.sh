@@ -5,6 +5,7 @@
 # full screen, which a display without a window manager never grants: the game must still show and answer the window
 # that it has.
 set -euo pipefail
+source "$(dirname "$0")/display.sh"
 full_screen=false
 if [[ ${1-} == --full-screen ]]; then full_screen=true; shift; fi
 bin=$1
@@ -25,15 +26,8 @@ grep -q '^Mirefold: ' "$log" || fail "no message for a missing display"
 
 "$bin/mirefold" 2>"$log" &
 game=$!
-window=$(timeout 60 xdotool search --sync --all --pid $game --name '^Mirefold$') || fail "no window opened"
 # The window's size follows the screen's, so ask where the button lies at that size, once it has settled.
-size=
-for _ in $(seq 20); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [[ $size == "${WIDTH}x$HEIGHT" ]] && break
-    size=${WIDTH}x$HEIGHT
-    sleep 0.5
-done
+find_game_window $game || fail "no window opened"
 aimed=
 # The menu takes a moment to come in, and longer on a busy machine; a slow start may also size the window after it
 # seemed settled, and then the button is looked for again.
