@@ -40,6 +40,31 @@ TEST_F(Sound, ASourceKeepsTheSameTimeWithAndWithoutADevice) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
+// The game opens its device beside the window: whatever follows, a device opened ahead is the game's or let go of.
+TEST_F(Sound, ADeviceOpenedAheadIsTakenByOpenOrLetGoByClose) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Audio::OpenAhead();
+    EXPECT_FALSE(Audio::IsOpen());
+    Audio::Open();
+    EXPECT_TRUE(Audio::IsOpen());
+    // Asked again while open, it changes nothing.
+    Audio::OpenAhead();
+    Audio::Close();
+    EXPECT_FALSE(Audio::IsOpen());
+
+    // Closed before it was ever taken: the next Open opens a device of its own.
+    Audio::OpenAhead();
+    Audio::Close();
+    EXPECT_FALSE(Audio::IsOpen());
+    Audio::Open();
+    EXPECT_TRUE(Audio::IsOpen());
+    const auto source = SceneObject::Create("Source")->Add<AudioSource>();
+    source->clip = AudioClip::Load("Sound/bell");
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    Audio::Close();
+}
+
 // How many times `file` is opened while `work` runs.
 int OpensOf(const std::string& file, const std::function<void()>& work) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
