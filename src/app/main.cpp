@@ -45,13 +45,14 @@ int Play() {
     }
     // What needs no window is done beside its opening, most of which is spent loading the graphics driver.
     MainMenuPanel::DecodeBackdropAhead();
-    ConfigLoader::ReadAhead();
-    Audio::OpenAhead();
     const ScopeExit aheadDone([] {
         Definitions::DropReadAhead();
         Audio::Close();
     });
-    Window window("Mirefold", "Image/Screens/WindowIcon");
+    Window window("Mirefold", "Image/Screens/WindowIcon", [] {
+        ConfigLoader::ReadAhead();
+        Audio::OpenAhead();
+    });
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
     Audio::Open();

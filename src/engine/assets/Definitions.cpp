@@ -56,7 +56,8 @@ public:
             for (std::string& name : AssetIndex::List(folder, AssetKind::Definition)) names.push_back(std::move(name));
         }
         awaited_ = {names.begin(), names.end()};
-        coming_ = std::async(std::launch::async, [names = std::move(names)] {
+        // With no thread to spare, the files are read as they are loaded.
+        coming_ = std::async(std::launch::async | std::launch::deferred, [names = std::move(names)] {
             Parsed parsed;
             for (const std::string& name : names) {
                 try {

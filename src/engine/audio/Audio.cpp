@@ -61,7 +61,8 @@ void TakeOpened() {
 } // namespace
 
 void Audio::OpenAhead() {
-    if (!IsOpen() && !opening.valid()) opening = std::async(std::launch::async, OpenDevice);
+    // With no thread to spare, it is opened when taken.
+    if (!IsOpen() && !opening.valid()) opening = std::async(std::launch::async | std::launch::deferred, OpenDevice);
 }
 
 void Audio::Open() {

@@ -46,16 +46,18 @@ void KeepLibrariesForTheLeakChecker() {
 
 } // namespace
 
-GlSurface::GlSurface(Kind kind, const std::string& title, int depthBits) {
+GlSurface::GlSurface(Kind kind, const std::string& title, int depthBits,
+                     const std::function<void()>& whileDriverLoads) {
     try {
-        Open(kind, title, depthBits);
+        Open(kind, title, depthBits, whileDriverLoads);
     } catch (...) {
         Close();
         throw;
     }
 }
 
-void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
+void GlSurface::Open(Kind kind, const std::string& title, int depthBits,
+                     const std::function<void()>& whileDriverLoads) {
     const bool hidden = kind == Kind::Hidden;
     if (hidden) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -71,6 +73,7 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver()))
         Fail(kNoDisplay, "neither X11 nor Wayland answers");
+    if (whileDriverLoads) whileDriverLoads();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
