@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "engine/Engine.h"
+#include "engine/assets/Definitions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "game/screens/MainMenuPanel.h"
 #include "game/screens/settings/DisplayMode.h"
+#include "game/services/definitions/ConfigLoader.h"
 #include "game/services/saves/SaveUtils.h"
 #include "game/sketch/import/DesktopImagePicker.h"
 #include "game/sketch/import/DrawBoardImageImporter.h"
@@ -41,8 +43,16 @@ int Play() {
         Application::ShowFailure(*shortfall);
         return Fail(*shortfall);
     }
+    // What needs no window is done beside its opening, most of which is spent loading the graphics driver.
     MainMenuPanel::DecodeBackdropAhead();
-    Window window("Mirefold", "Image/Screens/WindowIcon");
+    const ScopeExit aheadDone([] {
+        Definitions::DropReadAhead();
+        Audio::Close();
+    });
+    Window window("Mirefold", "Image/Screens/WindowIcon", [] {
+        ConfigLoader::ReadAhead();
+        Audio::OpenAhead();
+    });
     if (const auto& failure = Application::Failure()) return Fail(*failure);
     Screen::SetWindowSize(DisplayMode::WindowedSize(Screen::DesktopSize()));
     Audio::Open();

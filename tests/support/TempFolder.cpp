@@ -10,9 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Definitions still being read ahead from the old folder are let go of first.
 void UseAssets(const std::string& root) {
-    AssetIndex::SetRoot(root);
     Definitions::Clear();
+    AssetIndex::SetRoot(root);
 }
 
 } // namespace

@@ -79,6 +79,13 @@ Index& Current() {
     return *current;
 }
 
+// Only reads the index, so that threads may look up names while another works.
+const FilesByName& FilesOf(AssetKind kind) {
+    static const FilesByName none;
+    const auto found = Current().files.find(kind);
+    return found == Current().files.end() ? none : found->second;
+}
+
 std::optional<std::string> Lookup(const FilesByName& files, std::string_view name) {
     const auto found = files.find(name);
     return found == files.end() ? std::nullopt : std::optional(found->second);
@@ -100,7 +107,7 @@ void AssetIndex::SetRoot(const std::string& folder) {
 const std::string& AssetIndex::Root() { return Current().root; }
 
 std::optional<std::string> AssetIndex::FindFile(std::string_view name, AssetKind kind) {
-    const auto file = Lookup(Current().files[kind], name);
+    const auto file = Lookup(FilesOf(kind), name);
     return file || kind != AssetKind::Text ? file : Lookup(Current().textsWithExtension, name);
 }
 
@@ -108,7 +115,7 @@ std::vector<std::string> AssetIndex::List(std::string_view folder, AssetKind kin
     std::string prefix(folder);
     if (!prefix.empty() && !prefix.ends_with('/')) prefix += '/';
 
-    const FilesByName& files = Current().files[kind];
+    const FilesByName& files = FilesOf(kind);
     std::vector<std::string> names;
     for (auto file = files.lower_bound(prefix); file != files.end() && file->first.starts_with(prefix); ++file) {
         names.push_back(file->first);

@@ -1,6 +1,7 @@
 #pragma once
 // The index of the assets that ship, and the only way from a name to a file. A name is the path under the asset
-// folder without its extension; a text asset also answers to its name with the extension.
+// folder without its extension; a text asset also answers to its name with the extension. Once the index is made, its
+// lookups only read it, so threads may look up and read assets side by side while no root is being set.
 
 #include <optional>
 #include <stdexcept>

@@ -1,8 +1,10 @@
 #include "engine/assets/Definitions.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "engine/assets/JsonRecord.h"
@@ -43,11 +45,66 @@ private:
 };
 ParsedTexts parsedTexts;
 
-void Read(Definition& definition, std::string_view source) {
+// The definitions read and parsed on a thread of its own while the game starts: most of the time that loading them
+// takes is spent opening and reading several hundred files, which need not wait for the window to open.
+class TextsAhead {
+public:
+    void Start(const std::vector<std::string>& folders) {
+        Drop();
+        std::vector<std::string> names;
+        for (const std::string& folder : folders) {
+            for (std::string& name : AssetIndex::List(folder, AssetKind::Definition)) names.push_back(std::move(name));
+        }
+        awaited_ = {names.begin(), names.end()};
+        // With no thread to spare, the files are read as they are loaded.
+        coming_ = std::async(std::launch::async | std::launch::deferred, [names = std::move(names)] {
+            Parsed parsed;
+            for (const std::string& name : names) {
+                try {
+                    if (const auto source = AssetIndex::ReadText(name, AssetKind::Definition))
+                        parsed.emplace(name, Json::Parse(*source));
+                } catch (const std::exception&) {
+                    // Its own load reads it again and names what is wrong.
+                    parsed.emplace(name, std::nullopt);
+                }
+            }
+            return parsed;
+        });
+    }
+
+    // What was made for this definition, waiting for it when it is one of those being read; none for any other.
+    std::optional<Json> Take(std::string_view assetName) {
+        const auto awaited = awaited_.find(assetName);
+        if (awaited == awaited_.end()) return std::nullopt;
+        awaited_.erase(awaited);
+        if (coming_.valid()) parsed_ = coming_.get();
+        const auto made = parsed_.find(assetName);
+        if (made == parsed_.end()) return std::nullopt;
+        std::optional<Json> document = std::move(made->second);
+        parsed_.erase(made);
+        return document;
+    }
+
+    void Drop() {
+        if (coming_.valid()) coming_.wait();
+        coming_ = {};
+        parsed_.clear();
+        awaited_.clear();
+    }
+
+private:
+    // None for a file that could not be read or parsed.
+    using Parsed = std::map<std::string, std::optional<Json>, std::less<>>;
+    std::future<Parsed> coming_;
+    Parsed parsed_;
+    std::set<std::string, std::less<>> awaited_;
+};
+TextsAhead textsAhead;
+
+void Read(Definition& definition, std::string_view source, std::optional<Json> own) {
     const ScopeExit restore([outer = std::exchange(beingRead, &definition)] { beingRead = outer; });
     try {
-        std::optional<Json> own;
-        const Json& document = parsedTexts.Parse(source, own);
+        const Json& document = own ? *own : parsedTexts.Parse(source, own);
         const JsonField root(document, JsonRules::Strict);
         JsonRecord json(root);
         definition.Fields(json);
@@ -65,8 +122,9 @@ Shared<Definition> Definitions::Load(std::string_view assetName, std::type_index
         if (type != typeid(definition)) throw AssetError(definition.File() + ": used as two kinds of definition");
         return known->second;
     }
-    const auto source = AssetIndex::ReadText(assetName, AssetKind::Definition);
-    if (!source) return nullptr;
+    std::optional<Json> ahead = textsAhead.Take(assetName);
+    const auto source = ahead ? std::optional<std::string>() : AssetIndex::ReadText(assetName, AssetKind::Definition);
+    if (!ahead && !source) return nullptr;
 
     auto definition = make();
     definition->assetName = assetName;
@@ -74,7 +132,7 @@ Shared<Definition> Definitions::Load(std::string_view assetName, std::type_index
     // Entered before it is read, so that definitions may refer to each other in a circle.
     loaded[definition->assetName] = definition;
     ScopeExit forget([&] { loaded.erase(definition->assetName); });
-    Read(*definition, *source);
+    Read(*definition, source ? *source : std::string_view(), std::move(ahead));
     forget.Dismiss();
     return definition;
 }
@@ -92,7 +150,12 @@ bool Definitions::IsLoaded(std::string_view assetName) { return loaded.contains(
 
 void Definitions::KeepParses() { parsedTexts.Keep(); }
 
+void Definitions::ReadAhead(const std::vector<std::string>& folders) { textsAhead.Start(folders); }
+
+void Definitions::DropReadAhead() { textsAhead.Drop(); }
+
 void Definitions::Clear() {
+    textsAhead.Drop();
     loaded.clear();
     mentions.clear();
 }

@@ -50,6 +50,12 @@ public:
     // For a process that plays many games: from now on each text's parse is kept, so that the next game that reads the
     // same files does not parse them again. A game played once keeps none.
     static void KeepParses();
+    // Reads and parses every definition in these folders on a thread of its own, while the caller goes on with other
+    // work, such as opening a window; the loads of those definitions then take what it made rather than read their
+    // files again, waiting for it if need be. A file it could not read or parse is left to its load, which says why.
+    static void ReadAhead(const std::vector<std::string>& folders);
+    // Waits for the reading ahead, if any, and lets go of what no load took.
+    static void DropReadAhead();
 
     // Notes an asset named by the definition that is being read.
     static void Mention(std::string field, std::string name, std::optional<AssetKind> kind);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 
 #include "engine/audio/AudioVoice.h"
 #include "engine/core/Log.h"
@@ -35,22 +36,50 @@ Held Withdraw() {
     return {std::exchange(context, nullptr), std::exchange(device, nullptr)};
 }
 
+// A device with its context made current, or none, with nothing left open.
+Held OpenDevice() {
+    ALCdevice* opened = alcOpenDevice(nullptr);
+    ALCcontext* made = opened ? alcCreateContext(opened, nullptr) : nullptr;
+    if (!made || !alcMakeContextCurrent(made)) {
+        LetGo({made, opened});
+        return {};
+    }
+    return {made, opened};
+}
+
+// The device being opened: on a thread of its own once asked for ahead, else by whoever takes it.
+std::future<Held> opening;
+
+// The game's from now on, whether or not it opened.
+void TakeOpened() {
+    if (!opening.valid()) return;
+    const Held held = opening.get();
+    context = held.context;
+    device = held.device;
+}
+
 } // namespace
+
+void Audio::OpenAhead() {
+    // With no thread to spare, it is opened when taken.
+    if (!IsOpen() && !opening.valid()) opening = std::async(std::launch::async | std::launch::deferred, OpenDevice);
+}
 
 void Audio::Open() {
     if (IsOpen()) return;
-    device = alcOpenDevice(nullptr);
-    context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (!context || !alcMakeContextCurrent(context)) {
-        Log::Warning("There is no sound device; the game runs silent.");
-        return Close();
-    }
+    if (!opening.valid()) opening = std::async(std::launch::deferred, OpenDevice);
+    TakeOpened();
+    if (!IsOpen()) return Log::Warning("There is no sound device; the game runs silent.");
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
 }
 
-void Audio::Close() { LetGo(Withdraw()); }
+void Audio::Close() {
+    TakeOpened();
+    LetGo(Withdraw());
+}
 
 std::jthread Audio::CloseAlongside() {
+    TakeOpened();
     if (!device) return {};
     return std::jthread(LetGo, Withdraw());
 }

@@ -9,6 +9,9 @@ class Audio {
 public:
     // Without a device it logs a warning and the game goes on without sound.
     static void Open();
+    // Starts opening the device on a thread of its own, as a sound server may take a while to answer; the Open that
+    // follows waits for it. Until then nothing of the device may be used.
+    static void OpenAhead();
     static void Close();
     // Closes the device as Close does, every sound at once, but the device is let go of on a thread of its own, which
     // the one returned joins: the device's own mixing thread may sleep for most of a period before it sees that it is

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/GlDriverAhead.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
 
@@ -45,16 +46,18 @@ void KeepLibrariesForTheLeakChecker() {
 
 } // namespace
 
-GlSurface::GlSurface(Kind kind, const std::string& title, int depthBits) {
+GlSurface::GlSurface(Kind kind, const std::string& title, int depthBits,
+                     const std::function<void()>& whileDriverLoads) {
     try {
-        Open(kind, title, depthBits);
+        Open(kind, title, depthBits, whileDriverLoads);
     } catch (...) {
         Close();
         throw;
     }
 }
 
-void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
+void GlSurface::Open(Kind kind, const std::string& title, int depthBits,
+                     const std::function<void()>& whileDriverLoads) {
     const bool hidden = kind == Kind::Hidden;
     if (hidden) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -64,9 +67,13 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window system's start and the graphics driver's loading take about as long, and go on side by side.
+    std::optional<GlDriverAhead> driverAhead;
+    if (!hidden) driverAhead.emplace();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail(kNoDisplay);
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver()))
         Fail(kNoDisplay, "neither X11 nor Wayland answers");
+    if (whileDriverLoads) whileDriverLoads();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -80,6 +87,7 @@ void GlSurface::Open(Kind kind, const std::string& title, int depthBits) {
     if (!window_) Fail(kNoOpenGl);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) Fail(kNoOpenGl);
+    driverAhead.reset();
     KeepLibrariesForTheLeakChecker();
     Graphics::Start(depthBits, OpenSide());
 }

@@ -64,8 +64,9 @@ Vec2Int LargestSize() {
 
 } // namespace
 
-Window::Window(const std::string& title, const std::string& iconAsset)
-    : surface_(std::make_unique<GlSurface>(GlSurface::Kind::OnDisplay, title)) {
+Window::Window(const std::string& title, const std::string& iconAsset, const std::function<void()>& whileDriverLoads)
+    : surface_(
+          std::make_unique<GlSurface>(GlSurface::Kind::OnDisplay, title, GlSurface::kDepthBits, whileDriverLoads)) {
     SDL_Window* window = surface_->Handle();
     SDL_SetWindowMinimumSize(window, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);

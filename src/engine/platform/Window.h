@@ -2,6 +2,7 @@
 // The game's real window and the loop that runs in it. It owns the graphics context.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,9 @@ class GlSurface;
 
 class Window {
 public:
-    // Throws std::runtime_error with a message for the player when there is no display or no OpenGL 3.3.
-    Window(const std::string& title, const std::string& iconAsset);
+    // Throws std::runtime_error with a message for the player when there is no display or no OpenGL 3.3. What
+    // `whileDriverLoads` sets going on other threads runs while the graphics driver loads (see GlSurface).
+    Window(const std::string& title, const std::string& iconAsset, const std::function<void()>& whileDriverLoads = {});
     ~Window();
 
     // Feeds input, steps the engine and draws, until Application::Quit, and then hides the window.

@@ -1,5 +1,4 @@
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <AL/alc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "engine/assets/AssetIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
+#include "support/FileOpens.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -40,23 +40,31 @@ TEST_F(Sound, ASourceKeepsTheSameTimeWithAndWithoutADevice) {
     EXPECT_TRUE(source->IsPlaying());
 }
 
-// How many times `file` is opened while `work` runs.
-int OpensOf(const std::string& file, const std::function<void()>& work) {
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    // With the closes watched too, two opens are never told of as one.
-    inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE);
-    work();
-    int opens = 0;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t length = 0; (length = read(watch, events, sizeof events)) > 0;) {
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    close(watch);
-    return opens;
+// The game opens its device beside the window: whatever follows, a device opened ahead is the game's or let go of.
+TEST_F(Sound, ADeviceOpenedAheadIsTakenByOpenOrLetGoByClose) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Audio::OpenAhead();
+    Audio::Open();
+    EXPECT_TRUE(Audio::IsOpen());
+    Audio::Close();
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+
+    // Closed before it was ever taken, once the device is open: nothing is left open, and the next Open opens a device
+    // of its own.
+    Audio::OpenAhead();
+    for (int wait = 0; wait < 500 && !alcGetCurrentContext(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_NE(alcGetCurrentContext(), nullptr);
+    Audio::Close();
+    EXPECT_FALSE(Audio::IsOpen());
+    EXPECT_EQ(alcGetCurrentContext(), nullptr);
+    Audio::Open();
+    EXPECT_TRUE(Audio::IsOpen());
+    const auto source = SceneObject::Create("Source")->Add<AudioSource>();
+    source->clip = AudioClip::Load("Sound/bell");
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    Audio::Close();
 }
 
 TEST_F(Sound, AClipsFirstPlayReadsItsFileOnce) {

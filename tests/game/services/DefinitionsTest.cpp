@@ -7,6 +7,7 @@
 #include "game/services/definitions/CardPoolMgr.h"
 #include "game/services/definitions/ConfigLoader.h"
 #include "support/EngineTest.h"
+#include "support/FileOpens.h"
 #include "support/TempFolder.h"
 
 namespace Game::Cards::Skill {
@@ -73,6 +74,47 @@ TEST_F(DefinitionFiles, AFileWrittenAgainIsReadAgain) {
         const auto config = Definitions::Load<CardConfig>("CardConfig/Changing");
         ASSERT_TRUE(config);
         EXPECT_EQ(config->sunCost, cost);
+    }
+}
+
+// The game's start reads its tables' files on a thread of its own while the window opens: what that thread made must
+// load as the files read in turn do, mistakes and all, and without reading a file twice unless it did not parse.
+TEST_F(DefinitionFiles, WhatWasReadAheadLoadsAsTheFilesReadInTurnDo) {
+    const struct {
+        const char* content;
+        const char* problem;
+        bool parses;
+    } cases[] = {
+        {R"({"CardType": "Thistle", "sunCost": 2, "cardSkills": ["Venom"]})", "", true},
+        {R"({"sunCost": 1.5})", "CardConfig/Card.json: sunCost: expected a whole number", true},
+        {R"({"cardSkills": ["Nope"]})", "CardConfig/Card.json: cardSkills[0]: there is no 'Nope' in SkillConfig", true},
+        {"{\n\"sunCost\" 1}", "CardConfig/Card.json: parse error at line 2", false},
+    };
+    assets.Add("SkillConfig/Venom.json", R"({"ScriptObject": "CS_Listed"})");
+    for (const auto& [content, problem, parses] : cases) {
+        assets.Add("CardConfig/Card.json", content);
+        const std::string file = *AssetIndex::FindFile("CardConfig/Card", AssetKind::Definition);
+        std::vector<std::string> outcomes;
+        for (const bool ahead : {false, true}) {
+            Definitions::Clear();
+            const int opens = OpensOf(file, [&] {
+                if (ahead) ConfigLoader::ReadAhead();
+                try {
+                    ConfigLoader::LoadSkillConfig();
+                    ConfigLoader::LoadCardConfig();
+                    const auto card = ConfigLoader::CardConfigsDic.GetOr(CardType::Thistle);
+                    ASSERT_TRUE(card);
+                    outcomes.push_back(fmt::format("{} {} {}", card->sunCost, card->cardSkills.size(),
+                                                   card->cardSkills.front()->name));
+                } catch (const AssetError& error) {
+                    outcomes.emplace_back(error.what());
+                }
+                Definitions::DropReadAhead();
+            });
+            EXPECT_EQ(opens, ahead && !parses ? 2 : 1) << content << (ahead ? ", read ahead" : "");
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << content;
+        if (*problem) EXPECT_THAT(outcomes[1], HasSubstr(problem));
     }
 }
 

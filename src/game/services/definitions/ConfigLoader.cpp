@@ -9,6 +9,11 @@ void ConfigLoader::LoadResources() {
     LoadMergeConfig();
     LoadBattleConfig();
     LoadItemConfig();
+    Definitions::DropReadAhead();
+}
+
+void ConfigLoader::ReadAhead() {
+    Definitions::ReadAhead({SkillConfigPath, CardLoadPath, MergeConfigPath, BattleConfigPath, ItemConnfigLoadPath});
 }
 
 void ConfigLoader::LoadSkillConfig() {

@@ -18,6 +18,8 @@ public:
 
     // Throws AssetError for a malformed definition or a repeated card type.
     static void LoadResources();
+    // Has the files of every table read and parsed on a thread of its own, for a LoadResources that follows.
+    static void ReadAhead();
     // Each replaces its table. A skill without a behaviour class is logged and left out.
     static void LoadSkillConfig();
     static void LoadCardConfig();
