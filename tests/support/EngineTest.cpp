@@ -3,9 +3,13 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Graphics.h"
 
 EngineTest::EngineTest() {
     Engine::Reset();
+    // What a game launched by an earlier test required is not this test's to draw with, least of all from assets of
+    // its own.
+    Graphics::RequireShaders({});
     SeedEntropy(1);
     Log::OnLine().Add({this, &EngineTest::Record});
 }
